@@ -1,0 +1,5 @@
+import { shellBridge } from './shellBridge';
+
+export function currentWindowLabel(): WindowLabel {
+  return shellBridge()?.windowLabel ?? 'main';
+}

@@ -1,0 +1,5 @@
+import { shellBridge } from './shellBridge';
+
+export function isDesktopShell(): boolean {
+  return shellBridge() !== undefined;
+}

@@ -1,0 +1,37 @@
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, describe, expect, it } from 'vitest';
+import { readBuildConstants } from './readBuildConstants';
+
+const scratch = mkdtempSync(join(tmpdir(), 'sevanto-build-constants-'));
+afterAll(() => rmSync(scratch, { recursive: true, force: true }));
+
+function writeConfig(name: string, content: string): string {
+  const path = join(scratch, name);
+  writeFileSync(path, content);
+  return path;
+}
+
+describe('readBuildConstants', () => {
+  it('takes product name and version from the identity block, ignoring other sections', () => {
+    const path = writeConfig(
+      'ok.json',
+      JSON.stringify({
+        identity: { productName: 'Sevanto', version: '0.3.61', identifier: 'com.sevanto.desktop' },
+        native: { appServiceBaseUrl: 'https://example.invalid' },
+      }),
+    );
+    expect(readBuildConstants(path)).toEqual({ productName: 'Sevanto', version: '0.3.61' });
+  });
+
+  it.each([
+    ['a missing file', null, /Cannot read the product configuration .*ENOENT.*SEVANTO_CONFIG/],
+    ['malformed JSON', '{ "identity": ', /not valid JSON/],
+    ['no identity block', '{ "native": {} }', /missing required fields \(identity:/],
+    ['an empty version', '{ "identity": { "productName": "Sevanto", "version": "" } }', /identity\.version/],
+  ])('fails clearly on %s', (name, content, message) => {
+    const path = content === null ? join(scratch, 'absent.json') : writeConfig(`${name}.json`, content);
+    expect(() => readBuildConstants(path)).toThrow(message);
+  });
+});

@@ -1,0 +1,26 @@
+import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import react from '@vitejs/plugin-react';
+import { defineConfig } from 'vite';
+import { readBuildConstants } from './tooling/readBuildConstants.ts';
+
+const defaultConfigPath = fileURLToPath(new URL('../config/sevanto.json', import.meta.url));
+const configPath = process.env.SEVANTO_CONFIG ? resolve(process.env.SEVANTO_CONFIG) : defaultConfigPath;
+const constants = readBuildConstants(configPath);
+
+export default defineConfig({
+  base: '/',
+  plugins: [react()],
+  define: {
+    __SEVANTO_VERSION__: JSON.stringify(constants.version),
+    __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),
+  },
+  build: {
+    outDir: 'dist',
+    assetsDir: 'assets',
+    emptyOutDir: true,
+    sourcemap: false,
+    // The polyfill would be emitted as an inline script, which the window's CSP (script-src 'self') blocks.
+    modulePreload: { polyfill: false },
+  },
+});

@@ -1,0 +1,13 @@
+import { defineConfig } from 'vitest/config';
+
+// Unit tests use fixed build constants so they do not depend on the product configuration file.
+export default defineConfig({
+  define: {
+    __SEVANTO_VERSION__: JSON.stringify('0.0.0-test'),
+    __SEVANTO_PRODUCT_NAME__: JSON.stringify('Sevanto'),
+  },
+  test: {
+    environment: 'node',
+    include: ['src/**/*.test.ts', 'tooling/**/*.test.ts'],
+  },
+});

@@ -1,0 +1,194 @@
+#include "shell/app_window_linux.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "shell/asset_server.h"
+
+namespace sevanto::shell {
+namespace {
+
+constexpr const char* kMessageHandler = "sevanto";
+
+// "main" is often hidden while the page's controller keeps working (hotkeys,
+// recording timers), so nothing may slow down or suspend a hidden page.
+constexpr std::array<std::string_view, 3> kFeaturesOffForHiddenPages{
+    "HiddenPageDOMTimerThrottling",
+    "PageVisibilityBasedProcessSuppression",
+    "HiddenPageCSSAnimationSuspension",
+};
+
+WebKitSettings* new_web_settings(const config::WindowConfig& config) {
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_enable_page_cache(settings, FALSE);
+  webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // Our pages are a form-like interface and a small animation: software
+  // rendering starts faster and saves about 100 MiB of GPU-path buffers.
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  if (!config.background_throttling) {
+    WebKitFeatureList* features = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+      WebKitFeature* feature = webkit_feature_list_get(features, i);
+      const std::string_view id = webkit_feature_get_identifier(feature);
+      for (std::string_view off : kFeaturesOffForHiddenPages) {
+        if (id == off) webkit_settings_set_feature_enabled(settings, feature, FALSE);
+      }
+    }
+    webkit_feature_list_unref(features);
+  }
+  return settings;
+}
+
+// Answers a page's bridge call on the main thread, in the JavaScript context
+// the message came from.
+class ScriptReplySink final : public BridgeReply::Sink {
+ public:
+  ScriptReplySink(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  ~ScriptReplySink() override {
+    webkit_script_message_reply_unref(reply_);
+    g_object_unref(context_);
+  }
+  ScriptReplySink(const ScriptReplySink&) = delete;
+  ScriptReplySink& operator=(const ScriptReplySink&) = delete;
+
+  void deliver(const nlohmann::json& envelope) override {
+    const std::string text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    JSCValue* value = jsc_value_new_from_json(context_, text.c_str());
+    webkit_script_message_reply_return_value(reply_, value);
+    g_object_unref(value);
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+};
+
+}  // namespace
+
+AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
+                     WebKitWebContext* context, WebKitWebView* related, BridgeHandler handler)
+    : label_(config.label), handler_(std::move(handler)) {
+  content_manager_ = webkit_user_content_manager_new();
+  const std::string script = bridge_script(config.label, kMessageHandler);
+  WebKitUserScript* user_script = webkit_user_script_new(
+      script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      nullptr, nullptr);
+  webkit_user_content_manager_add_script(content_manager_, user_script);
+  webkit_user_script_unref(user_script);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_,
+                                                                         kMessageHandler, nullptr);
+  const std::string signal = std::string("script-message-with-reply-received::") + kMessageHandler;
+  g_signal_connect(content_manager_, signal.c_str(), G_CALLBACK(on_script_message), this);
+
+  WebKitSettings* settings = new_web_settings(config);
+  if (related != nullptr) {
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "settings",
+                                         settings, "user-content-manager", content_manager_, nullptr));
+  } else {
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
+                                         settings, "user-content-manager", content_manager_, nullptr));
+  }
+  g_object_unref(settings);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+
+  window_ = GTK_WINDOW(gtk_application_window_new(app));
+  apply_window_settings(config);
+  if (config.transparent) {
+    GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(view_, &clear);
+  }
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  gtk_widget_show(GTK_WIDGET(view_));
+  webkit_web_view_load_uri(view_, app_page_url(config.page).c_str());
+}
+
+AppWindow::~AppWindow() {
+  g_signal_handlers_disconnect_by_data(content_manager_, this);
+  g_signal_handlers_disconnect_by_data(view_, this);
+  gtk_widget_destroy(GTK_WIDGET(window_));
+  g_object_unref(content_manager_);
+}
+
+void AppWindow::apply_window_settings(const config::WindowConfig& config) {
+  gtk_window_set_title(window_, std::string(config.title).c_str());
+  gtk_window_set_default_size(window_, config.width, config.height);
+  GdkGeometry hints{};
+  hints.min_width = config.min_width;
+  hints.min_height = config.min_height;
+  gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+  if (!config.resizable) gtk_widget_set_size_request(GTK_WIDGET(view_), config.width, config.height);
+  gtk_window_set_resizable(window_, config.resizable);
+  gtk_window_set_decorated(window_, config.decorations);
+  gtk_window_set_focus_on_map(window_, config.focus_on_create);
+  gtk_window_set_accept_focus(window_, config.focusable);
+  gtk_window_set_keep_above(window_, config.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
+  gtk_window_set_skip_pager_hint(window_, config.skip_taskbar);
+  if (config.visible_on_all_workspaces) gtk_window_stick(window_);
+  if (config.transparent) {
+    GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(GTK_WIDGET(window_)));
+    if (visual != nullptr) gtk_widget_set_visual(GTK_WIDGET(window_), visual);
+    gtk_widget_set_app_paintable(GTK_WIDGET(window_), TRUE);
+  }
+}
+
+void AppWindow::show() { gtk_widget_show(GTK_WIDGET(window_)); }
+void AppWindow::hide() { gtk_widget_hide(GTK_WIDGET(window_)); }
+void AppWindow::unminimize() { gtk_window_deiconify(window_); }
+void AppWindow::focus() { gtk_window_present(window_); }
+bool AppWindow::is_visible() const { return gtk_widget_get_visible(GTK_WIDGET(window_)); }
+
+void AppWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer self) {
+  if (event == WEBKIT_LOAD_FINISHED) {
+    static_cast<AppWindow*>(self)->load_finished_at_ = std::chrono::steady_clock::now();
+  }
+}
+
+// Our pages never leave our own origin and never open windows: foreign
+// content must not reach the command bridge.
+gboolean AppWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer /*self*/) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      WebKitNavigationAction* action =
+          webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (uri != nullptr && is_app_origin_uri(uri)) return FALSE;
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSCValue* message,
+                                      WebKitScriptMessageReply* reply, gpointer self_data) {
+  auto* self = static_cast<AppWindow*>(self_data);
+  BridgeReply answer(std::make_unique<ScriptReplySink>(reply, jsc_value_get_context(message)));
+  const char* page_uri = webkit_web_view_get_uri(self->view_);
+  if (page_uri == nullptr || !is_app_origin_uri(page_uri)) {
+    answer.answer(error_envelope("Commands are only accepted from Sevanto's own pages."));
+    return TRUE;
+  }
+  char* text = jsc_value_to_json(message, 0);
+  nlohmann::json parsed = nlohmann::json::parse(text != nullptr ? text : "null", nullptr, false);
+  g_free(text);
+  Result<BridgeCall> call = parse_bridge_message(parsed);
+  if (!call) {
+    answer.answer(error_envelope(call.error()));
+    return TRUE;
+  }
+  self->handler_(*self, std::move(call).value(), std::move(answer));
+  return TRUE;
+}
+
+}  // namespace sevanto::shell

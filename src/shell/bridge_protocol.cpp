@@ -1,0 +1,46 @@
+#include "shell/bridge_protocol.h"
+
+namespace sevanto::shell {
+
+Result<BridgeCall> parse_bridge_message(const nlohmann::json& message) {
+  if (!message.is_object()) return fail("A bridge message must be an object.");
+  auto cmd = message.find("cmd");
+  if (cmd == message.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty()) {
+    return fail("A bridge message must name its command in \"cmd\".");
+  }
+  BridgeCall call{cmd->get<std::string>(), nlohmann::json::object()};
+  if (auto args = message.find("args"); args != message.end() && !args->is_null()) {
+    if (!args->is_object()) return fail("The arguments of " + call.command + " must be an object.");
+    call.args = *args;
+  }
+  return call;
+}
+
+nlohmann::json success_envelope(nlohmann::json value) {
+  return {{"ok", true}, {"value", std::move(value)}};
+}
+
+nlohmann::json error_envelope(std::string_view text) {
+  return {{"ok", false}, {"error", std::string(text)}};
+}
+
+bool is_shell_command(std::string_view command) { return command.starts_with("plugin:"); }
+
+std::string bridge_script(std::string_view window_label, std::string_view handler_name) {
+  const std::string label = nlohmann::json(std::string(window_label)).dump();
+  const std::string handler = nlohmann::json(std::string(handler_name)).dump();
+  return R"JS((() => {
+  'use strict';
+  const handler = window.webkit.messageHandlers[)JS" + handler + R"JS(];
+  const invoke = (cmd, args = {}) =>
+    handler.postMessage({ cmd: String(cmd), args }).then((envelope) =>
+      envelope && envelope.ok ? envelope.value : Promise.reject(envelope ? envelope.error : 'No answer.'));
+  Object.defineProperty(window, '__SEVANTO__', {
+    value: Object.freeze({ windowLabel: )JS" + label + R"JS(, invoke }),
+    writable: false, configurable: false, enumerable: false,
+  });
+})();
+)JS";
+}
+
+}  // namespace sevanto::shell

@@ -1,0 +1,37 @@
+// The wire format of the command bridge between a page and the native core.
+//
+// A page posts {"cmd": "<name>", "args": {...}} and receives an envelope:
+// {"ok": true, "value": <json>} or {"ok": false, "error": "<text>"}; the
+// injected script turns the second into a rejection with the plain text.
+// Portable and thread-safe.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace sevanto::shell {
+
+struct BridgeCall {
+  std::string command;
+  nlohmann::json args = nlohmann::json::object();
+};
+
+// Reads one posted message. Fails when it is not an object with a text
+// "cmd" and, when present, an object "args".
+Result<BridgeCall> parse_bridge_message(const nlohmann::json& message);
+
+nlohmann::json success_envelope(nlohmann::json value);
+nlohmann::json error_envelope(std::string_view text);
+
+// Whether a command belongs to the shell itself ("plugin:window|show") rather
+// than to the application's own command table.
+bool is_shell_command(std::string_view command);
+
+// The script injected at document start into the top frame of a window: it
+// defines window.__SEVANTO__ with the window's label and invoke().
+std::string bridge_script(std::string_view window_label, std::string_view handler_name);
+
+}  // namespace sevanto::shell

@@ -1,0 +1,156 @@
+"""Drives the real Sevanto executable for end-to-end tests and benchmarks.
+
+The executable must be a test build (SEVANTO_TEST_HOOKS): it then listens on
+the Unix socket named by SEVANTO_TEST_CONTROL, through which we read window
+state and run scripts in a window's page. Needs a display and a D-Bus session
+(scripts/lib/with-test-services starts both).
+"""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def executable():
+    path = os.environ.get("SEVANTO_BIN") or os.path.join(REPO, "build", "test", "src", "sevanto")
+    if not os.access(path, os.X_OK):
+        raise RuntimeError(f"no Sevanto executable at {path}; set SEVANTO_BIN")
+    return path
+
+
+def load_config():
+    with open(os.path.join(REPO, "config", "sevanto.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+class AppError(RuntimeError):
+    pass
+
+
+class App:
+    """One running copy of Sevanto with private HOME and XDG folders."""
+
+    def __init__(self, args=(), home=None, extra_env=None):
+        self.scratch = tempfile.mkdtemp(prefix="sevanto-e2e-")
+        self.home = home or os.path.join(self.scratch, "home")
+        self.socket_path = os.path.join(self.scratch, "control.sock")
+        env = dict(os.environ)
+        env.update({
+            "HOME": self.home,
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "SEVANTO_TEST_CONTROL": self.socket_path,
+        })
+        env.update(extra_env or {})
+        for key in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
+            os.makedirs(env[key], exist_ok=True)
+        self.env = env
+        self.log_path = os.path.join(self.scratch, "stderr.log")
+        self._log = open(self.log_path, "wb")
+        self.started_at = time.time()
+        self.process = subprocess.Popen([executable(), *args], env=env, stdout=self._log, stderr=self._log)
+        self._sock = None
+        self._file = None
+
+    # -- control socket -------------------------------------------------
+    def _connect(self, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise AppError(f"Sevanto exited with {self.process.returncode}:\n{self.stderr()}")
+            try:
+                sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                sock.connect(self.socket_path)
+                self._sock, self._file = sock, sock.makefile("rw", encoding="utf-8")
+                return
+            except OSError:
+                sock.close()
+                time.sleep(0.01)
+        raise AppError("the control socket never opened")
+
+    def request(self, message, timeout=30):
+        if self._file is None:
+            self._connect(timeout)
+        self._sock.settimeout(timeout)
+        self._file.write(json.dumps(message) + "\n")
+        self._file.flush()
+        line = self._file.readline()
+        if not line:
+            raise AppError(f"the control socket closed:\n{self.stderr()}")
+        reply = json.loads(line)
+        if not reply.get("ok"):
+            raise AppError(reply.get("error"))
+        return reply.get("value")
+
+    def state(self):
+        return self.request({"op": "state"})
+
+    def eval(self, window, script, timeout=30):
+        """Runs `script` as the body of an async function in the window's page."""
+        return self.request({"op": "eval", "window": window, "script": script}, timeout)
+
+    def invoke(self, window, command, args=None):
+        """Calls a command through the page's bridge: ("ok", value) or ("error", text)."""
+        script = ("try { return ['ok', await window.__SEVANTO__.invoke(cmd, args)]; }"
+                  " catch (e) { return ['error', e]; }")
+        return tuple(self.eval(window, f"const cmd = {json.dumps(command)}; const args = {json.dumps(args or {})};"
+                                       + script))
+
+    def wait_until(self, predicate, timeout=20, interval=0.02, what="condition"):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(interval)
+        raise AppError(f"timed out waiting for {what}\n{self.stderr()}")
+
+    def wait_loaded(self, labels=("main", "companion"), timeout=30):
+        def loaded():
+            windows = self.state()["windows"]
+            return all(windows.get(label, {}).get("loadFinishedEpochMs") for label in labels) and windows
+        return self.wait_until(loaded, timeout, what="the pages to load")
+
+    # -- process ----------------------------------------------------------
+    def stderr(self):
+        self._log.flush()
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def wait_exit(self, timeout=10):
+        return self.process.wait(timeout)
+
+    def close(self):
+        if self._sock is not None:
+            self._sock.close()
+            self._sock = self._file = None
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self._log.close()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def screen_pixel(x, y):
+    """The colour at (x, y) of the X screen, as 'r,g,b'."""
+    out = subprocess.run(["import", "-silent", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                         capture_output=True, text=True, check=True).stdout
+    # "0,0: (246,245,242)  #F6F5F2  srgb(246,245,242)"
+    values = out.splitlines()[-1].split("(")[1].split(")")[0]
+    return ",".join(v.strip() for v in values.split(",")[:3])

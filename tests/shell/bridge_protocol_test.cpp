@@ -1,0 +1,66 @@
+#include "shell/bridge_protocol.h"
+
+#include <gtest/gtest.h>
+
+namespace sevanto::shell {
+namespace {
+
+using nlohmann::json;
+
+TEST(BridgeProtocolTest, ReadsCalls) {
+  Result<BridgeCall> call = parse_bridge_message(json::parse(R"({"cmd":"tray_set_status","args":{"a":1}})"));
+  ASSERT_TRUE(call.ok());
+  EXPECT_EQ(call->command, "tray_set_status");
+  EXPECT_EQ(call->args, json::parse(R"({"a":1})"));
+
+  for (const char* text : {R"({"cmd":"x"})", R"({"cmd":"x","args":null})"}) {
+    Result<BridgeCall> bare = parse_bridge_message(json::parse(text));
+    ASSERT_TRUE(bare.ok()) << text;
+    EXPECT_EQ(bare->args, json::object()) << text;
+  }
+}
+
+TEST(BridgeProtocolTest, RefusesMalformedMessages) {
+  const struct {
+    const char* message;
+    const char* error;
+  } cases[] = {
+      {"null", "A bridge message must be an object."},
+      {"[1,2]", "A bridge message must be an object."},
+      {R"("x")", "A bridge message must be an object."},
+      {"{}", "A bridge message must name its command in \"cmd\"."},
+      {R"({"cmd":""})", "A bridge message must name its command in \"cmd\"."},
+      {R"({"cmd":7})", "A bridge message must name its command in \"cmd\"."},
+      {R"({"cmd":"x","args":[1]})", "The arguments of x must be an object."},
+      {R"({"cmd":"x","args":"a"})", "The arguments of x must be an object."},
+  };
+  for (const auto& c : cases) {
+    Result<BridgeCall> call = parse_bridge_message(json::parse(c.message));
+    ASSERT_FALSE(call.ok()) << c.message;
+    EXPECT_EQ(call.error(), c.error) << c.message;
+  }
+}
+
+TEST(BridgeProtocolTest, Envelopes) {
+  EXPECT_EQ(success_envelope(nullptr), json::parse(R"({"ok":true,"value":null})"));
+  EXPECT_EQ(success_envelope("0.3.61"), json::parse(R"({"ok":true,"value":"0.3.61"})"));
+  EXPECT_EQ(error_envelope("Dictation failed."), json::parse(R"({"ok":false,"error":"Dictation failed."})"));
+}
+
+TEST(BridgeProtocolTest, ShellCommandsArePrefixed) {
+  EXPECT_TRUE(is_shell_command("plugin:window|show"));
+  EXPECT_FALSE(is_shell_command("paste_text"));
+  EXPECT_FALSE(is_shell_command("Plugin:window|show"));
+}
+
+TEST(BridgeProtocolTest, ScriptEmbedsLabelAsJson) {
+  const std::string script = bridge_script("main", "sevanto");
+  EXPECT_NE(script.find(R"(windowLabel: "main")"), std::string::npos);
+  EXPECT_NE(script.find(R"(messageHandlers["sevanto"])"), std::string::npos);
+  // A label can never break out of its string literal.
+  const std::string hostile = bridge_script("\"});alert(1);//", "sevanto");
+  EXPECT_NE(hostile.find(R"(windowLabel: "\"});alert(1);//")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sevanto::shell
