@@ -70,8 +70,8 @@ class ScriptReplySink final : public BridgeReply::Sink {
 }  // namespace
 
 AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
-                     WebKitWebContext* context, WebKitWebView* related, BridgeHandler handler)
-    : label_(config.label), handler_(std::move(handler)) {
+                     WebKitWebContext* context, WebKitWebView* related, WindowCallbacks callbacks)
+    : label_(config.label), callbacks_(std::move(callbacks)) {
   content_manager_ = webkit_user_content_manager_new();
   const std::string script = bridge_script(config.label, kMessageHandler);
   WebKitUserScript* user_script = webkit_user_script_new(
@@ -98,6 +98,9 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
 
   window_ = GTK_WINDOW(gtk_application_window_new(app));
   apply_window_settings(config);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
   if (config.transparent) {
     GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(view_, &clear);
@@ -110,6 +113,7 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
 AppWindow::~AppWindow() {
   g_signal_handlers_disconnect_by_data(content_manager_, this);
   g_signal_handlers_disconnect_by_data(view_, this);
+  g_signal_handlers_disconnect_by_data(window_, this);
   gtk_widget_destroy(GTK_WIDGET(window_));
   g_object_unref(content_manager_);
 }
@@ -141,7 +145,57 @@ void AppWindow::show() { gtk_widget_show(GTK_WIDGET(window_)); }
 void AppWindow::hide() { gtk_widget_hide(GTK_WIDGET(window_)); }
 void AppWindow::unminimize() { gtk_window_deiconify(window_); }
 void AppWindow::focus() { gtk_window_present(window_); }
+void AppWindow::request_close() { gtk_window_close(window_); }
 bool AppWindow::is_visible() const { return gtk_widget_get_visible(GTK_WIDGET(window_)); }
+bool AppWindow::is_focused() const { return gtk_window_is_active(window_); }
+int AppWindow::scale_factor() const { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
+
+bool AppWindow::is_minimized() const {
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
+  return gdk_window != nullptr && (gdk_window_get_state(gdk_window) & GDK_WINDOW_STATE_ICONIFIED) != 0;
+}
+
+void AppWindow::toggle_fullscreen() {
+  if (fullscreen_) {
+    gtk_window_unfullscreen(window_);
+  } else {
+    gtk_window_fullscreen(window_);
+  }
+}
+
+void AppWindow::deliver_event(std::string_view event, const nlohmann::json& payload) {
+  const std::string event_name(event);
+  const std::string payload_text = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  GVariantBuilder arguments;
+  g_variant_builder_init(&arguments, G_VARIANT_TYPE("a{sv}"));
+  g_variant_builder_add(&arguments, "{sv}", "event", g_variant_new_string(event_name.c_str()));
+  g_variant_builder_add(&arguments, "{sv}", "payload", g_variant_new_string(payload_text.c_str()));
+  webkit_web_view_call_async_javascript_function(
+      view_, "window.__SEVANTO_DELIVER__?.(event, JSON.parse(payload));", -1, g_variant_builder_end(&arguments),
+      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean AppWindow::on_delete(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  const bool allow = !self->callbacks_.close_requested || self->callbacks_.close_requested(*self);
+  return allow ? FALSE : TRUE;
+}
+
+gboolean AppWindow::on_configure(GtkWidget* /*widget*/, GdkEventConfigure* event, gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  if (event->x != self->last_x_ || event->y != self->last_y_) {
+    self->last_x_ = event->x;
+    self->last_y_ = event->y;
+    const int scale = self->scale_factor();
+    self->deliver_event(kWindowMovedEvent, {{"x", event->x * scale}, {"y", event->y * scale}});
+  }
+  return FALSE;
+}
+
+gboolean AppWindow::on_window_state(GtkWidget* /*widget*/, GdkEventWindowState* event, gpointer data) {
+  static_cast<AppWindow*>(data)->fullscreen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  return FALSE;
+}
 
 void AppWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer self) {
   if (event == WEBKIT_LOAD_FINISHED) {
@@ -187,7 +241,7 @@ gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSC
     answer.answer(error_envelope(call.error()));
     return TRUE;
   }
-  self->handler_(*self, std::move(call).value(), std::move(answer));
+  self->callbacks_.bridge(*self, std::move(call).value(), std::move(answer));
   return TRUE;
 }
 

@@ -19,16 +19,25 @@ namespace sevanto::shell {
 
 class AppWindow;
 
-// Receives every bridge call a window's page makes; must answer `reply`
-// exactly once (any thread).
-using BridgeHandler = std::function<void(AppWindow& from, BridgeCall call, BridgeReply reply)>;
+struct WindowCallbacks {
+  // Every bridge call the window's page makes; must answer `reply` exactly
+  // once (any thread).
+  std::function<void(AppWindow& from, BridgeCall call, BridgeReply reply)> bridge;
+  // A close request (close button, Ctrl+W): answers whether the window may
+  // really close; otherwise the request is dropped.
+  std::function<bool(AppWindow& window)> close_requested;
+};
+
+// The event a window's page receives when the window has moved; payload
+// {"x", "y"} in physical pixels.
+inline constexpr std::string_view kWindowMovedEvent = "sevanto://window-moved";
 
 class AppWindow {
  public:
   // `related` (may be null) shares its web process with the new view, which
   // saves a whole web process for the second window.
   AppWindow(GtkApplication* app, const config::WindowConfig& config, WebKitWebContext* context,
-            WebKitWebView* related, BridgeHandler handler);
+            WebKitWebView* related, WindowCallbacks callbacks);
   ~AppWindow();
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;
@@ -41,7 +50,18 @@ class AppWindow {
   void hide();
   void unminimize();
   void focus();
+  void toggle_fullscreen();
+  // Asks the window to close, as its close button does.
+  void request_close();
   bool is_visible() const;
+  bool is_focused() const;
+  bool is_minimized() const;
+  // The ratio of physical pixels to logical points.
+  int scale_factor() const;
+
+  // Hands an event to the page's listeners. Main thread; an event sent before
+  // the page has loaded is dropped.
+  void deliver_event(std::string_view event, const nlohmann::json& payload);
 
   // When the main page finished loading, measured on the steady clock.
   std::optional<std::chrono::steady_clock::time_point> load_finished_at() const {
@@ -52,6 +72,9 @@ class AppWindow {
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
+  static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean on_configure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
 
@@ -61,7 +84,10 @@ class AppWindow {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   WebKitUserContentManager* content_manager_ = nullptr;
-  BridgeHandler handler_;
+  WindowCallbacks callbacks_;
+  bool fullscreen_ = false;
+  int last_x_ = -1;
+  int last_y_ = -1;
   std::optional<std::chrono::steady_clock::time_point> load_finished_at_;
 };
 

@@ -26,6 +26,14 @@ nlohmann::json error_envelope(std::string_view text) {
 
 bool is_shell_command(std::string_view command) { return command.starts_with("plugin:"); }
 
+std::string command_not_found_text(std::string_view command) {
+  return "Command " + std::string(command) + " not found";
+}
+
+std::string command_not_allowed_text(std::string_view command) {
+  return std::string(command) + " not allowed";
+}
+
 std::string bridge_script(std::string_view window_label, std::string_view handler_name) {
   const std::string label = nlohmann::json(std::string(window_label)).dump();
   const std::string handler = nlohmann::json(std::string(handler_name)).dump();
@@ -35,10 +43,30 @@ std::string bridge_script(std::string_view window_label, std::string_view handle
   const invoke = (cmd, args = {}) =>
     handler.postMessage({ cmd: String(cmd), args }).then((envelope) =>
       envelope && envelope.ok ? envelope.value : Promise.reject(envelope ? envelope.error : 'No answer.'));
-  Object.defineProperty(window, '__SEVANTO__', {
-    value: Object.freeze({ windowLabel: )JS" + label + R"JS(, invoke }),
-    writable: false, configurable: false, enumerable: false,
+  const listeners = new Map();
+  const listen = (event, callback) => {
+    const name = String(event);
+    if (!listeners.has(name)) listeners.set(name, new Set());
+    const entry = (record) => callback(record);
+    listeners.get(name).add(entry);
+    return Promise.resolve(() => { listeners.get(name)?.delete(entry); });
+  };
+  const deliver = (event, payload) => {
+    for (const entry of [...(listeners.get(event) ?? [])]) {
+      try { entry({ event, payload }); } catch (error) { console.error(error); }
+    }
+  };
+  const define = (name, value) => Object.defineProperty(window, name, {
+    value, writable: false, configurable: false, enumerable: false,
   });
+  define('__SEVANTO_DELIVER__', deliver);
+  define('__SEVANTO__', Object.freeze({
+    windowLabel: )JS" + label + R"JS(,
+    invoke,
+    listen,
+    emit: (event, payload = null) => invoke('plugin:event|emit', { event, payload }),
+    emitTo: (target, event, payload = null) => invoke('plugin:event|emit_to', { target, event, payload }),
+  }));
 })();
 )JS";
 }

@@ -30,6 +30,11 @@ nlohmann::json error_envelope(std::string_view text);
 // than to the application's own command table.
 bool is_shell_command(std::string_view command);
 
+// The refusal for a command name that no table knows.
+std::string command_not_found_text(std::string_view command);
+// The refusal for a shell command the access rules do not grant.
+std::string command_not_allowed_text(std::string_view command);
+
 // The script injected at document start into the top frame of a window: it
 // defines window.__SEVANTO__ with the window's label and invoke().
 std::string bridge_script(std::string_view window_label, std::string_view handler_name);

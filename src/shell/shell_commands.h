@@ -18,9 +18,4 @@ class AppWindow;
 // access rules are refused without running.
 nlohmann::json run_shell_command(WebShell& shell, AppWindow& from, const BridgeCall& call);
 
-// The refusal for a name that no table knows.
-std::string command_not_found_text(std::string_view command);
-// The refusal for a shell command the access rules do not grant.
-std::string command_not_allowed_text(std::string_view command);
-
 }  // namespace sevanto::shell

@@ -1,13 +1,16 @@
 // The web-view application shell: a single-instance GTK application that
-// creates the configured windows (hidden), serves them the embedded front end
-// and carries their bridge calls. Main thread only unless a method says
-// otherwise.
+// creates the configured windows (hidden), serves them the embedded front end,
+// carries their bridge calls and delivers events to their pages.
+// run() and window() are main-thread only; the EventSink and WindowControl
+// methods may be called from any thread (they post to the main thread).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "app/app_context.h"
+#include "base/result.h"
 #include "shell/bridge_protocol.h"
 #include "shell/bridge_reply.h"
 
@@ -15,21 +18,25 @@ namespace sevanto::shell {
 
 class AppWindow;
 
-class WebShell {
+class WebShell final : public EventSink, public WindowControl {
  public:
   struct Handlers {
-    // Once, on the main thread, right after both windows exist (hidden).
-    // An error text stops the process.
+    // Once, on the main thread, right after both windows exist (hidden). An
+    // error text stops the process with "Failed to setup app: {error}".
     std::function<Result<void>(WebShell&)> setup;
     // Another launch of the application, handed over to this one.
     std::function<void(WebShell&)> second_launch;
     // The application's own commands (any name that is not a shell command).
     // Must answer `reply` exactly once, from any thread.
     std::function<void(WebShell&, AppWindow& from, BridgeCall call, BridgeReply reply)> commands;
+    // The close policy: whether a window may really close.
+    std::function<bool(AppWindow& window)> allow_close;
+    // The Quit shortcut (Ctrl+Q).
+    std::function<void(WebShell&)> quit;
   };
 
   explicit WebShell(Handlers handlers);
-  ~WebShell();
+  ~WebShell() override;
   WebShell(const WebShell&) = delete;
   WebShell& operator=(const WebShell&) = delete;
 
@@ -39,6 +46,16 @@ class WebShell {
 
   // The window with this label, or nullptr (also before the windows exist).
   AppWindow* window(std::string_view label);
+  // Labels of the windows, in creation order.
+  std::vector<std::string> labels() const;
+
+  // EventSink
+  void emit_to(std::string_view label, std::string_view event, const nlohmann::json& payload) override;
+  void emit_all(std::string_view event, const nlohmann::json& payload) override;
+  // WindowControl
+  void show_window(std::string_view label) override;
+  void hide_window(std::string_view label) override;
+  void exit(int status) override;
 
  private:
   struct Impl;

@@ -13,6 +13,25 @@
 #include "shell/web_context_linux.h"
 
 namespace sevanto::shell {
+namespace {
+
+std::string web_view_folder(const char* base) {
+  return std::string(base) + "/" + std::string(config::identity().identifier) + "/webview";
+}
+
+// Runs `work` on the main thread: at once when called there, else posted.
+void on_main_thread(std::function<void()> work) {
+  auto* job = new std::function<void()>(std::move(work));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      job, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+}  // namespace
 
 struct WebShell::Impl {
   WebShell* owner = nullptr;
@@ -25,29 +44,70 @@ struct WebShell::Impl {
   int exit_status = 0;
 
   void create_windows();
+  void install_shortcuts();
   void route(AppWindow& from, BridgeCall call, BridgeReply reply);
+  AppWindow* active_window();
 
   static void on_activate(GtkApplication* app, gpointer self);
 };
 
-namespace {
-
-std::string web_view_folder(const char* base) {
-  return std::string(base) + "/" + std::string(config::identity().identifier) + "/webview";
-}
-
-}  // namespace
-
 void WebShell::Impl::create_windows() {
   context = std::make_unique<WebContextHost>(web_view_folder(g_get_user_data_dir()),
                                              web_view_folder(g_get_user_cache_dir()));
+  WindowCallbacks callbacks{
+      .bridge = [this](AppWindow& from, BridgeCall call, BridgeReply reply) {
+        route(from, std::move(call), std::move(reply));
+      },
+      .close_requested = [this](AppWindow& window) {
+        return !handlers.allow_close || handlers.allow_close(window);
+      },
+  };
   WebKitWebView* first_view = nullptr;
   for (const config::WindowConfig& window_config : config::windows()) {
-    auto handler = [this](AppWindow& from, BridgeCall call, BridgeReply reply) {
-      route(from, std::move(call), std::move(reply));
-    };
-    windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, handler));
+    windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, callbacks));
     if (first_view == nullptr) first_view = windows.back()->web_view();
+  }
+}
+
+AppWindow* WebShell::Impl::active_window() {
+  GtkWindow* active = gtk_application_get_active_window(app);
+  for (auto& window : windows) {
+    if (window->gtk_window() == active) return window.get();
+  }
+  return nullptr;
+}
+
+// The desktop equivalents of the standard menu bar: Close Window goes through
+// the close policy, Quit ends the application, Full Screen toggles.
+void WebShell::Impl::install_shortcuts() {
+  struct Shortcut {
+    const char* action;
+    const char* accel;
+    void (*activate)(GSimpleAction*, GVariant*, gpointer);
+  };
+  static const Shortcut kShortcuts[] = {
+      {"close-window", "<Control>w",
+       [](GSimpleAction*, GVariant*, gpointer data) {
+         if (AppWindow* window = static_cast<Impl*>(data)->active_window()) window->request_close();
+       }},
+      {"quit", "<Control>q",
+       [](GSimpleAction*, GVariant*, gpointer data) {
+         auto* self = static_cast<Impl*>(data);
+         if (self->handlers.quit) self->handlers.quit(*self->owner);
+       }},
+      {"toggle-fullscreen", "F11",
+       [](GSimpleAction*, GVariant*, gpointer data) {
+         if (AppWindow* window = static_cast<Impl*>(data)->active_window()) window->toggle_fullscreen();
+       }},
+  };
+  for (const Shortcut& shortcut : kShortcuts) {
+    GSimpleAction* action = g_simple_action_new(shortcut.action, nullptr);
+    g_signal_connect(action, "activate", G_CALLBACK(shortcut.activate), this);
+    g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(action));
+    g_object_unref(action);
+    const std::string detailed = std::string("app.") + shortcut.action;
+    const char* accels[] = {shortcut.accel, nullptr};
+    gtk_application_set_accels_for_action(app, detailed.c_str(), accels);
   }
 }
 
@@ -70,6 +130,7 @@ void WebShell::Impl::on_activate(GtkApplication* /*app*/, gpointer data) {
     return;
   }
   self->started = true;
+  self->install_shortcuts();
   self->create_windows();
   self->test_control = TestControl::maybe_start(*self->owner);
   if (self->handlers.setup) {
@@ -88,8 +149,8 @@ WebShell::WebShell(Handlers handlers) : impl_(std::make_unique<Impl>()) {
 }
 
 WebShell::~WebShell() {
-  impl_->windows.clear();
   impl_->test_control.reset();
+  impl_->windows.clear();
   impl_->context.reset();
   g_clear_object(&impl_->app);
 }
@@ -110,6 +171,49 @@ AppWindow* WebShell::window(std::string_view label) {
     if (window->label() == label) return window.get();
   }
   return nullptr;
+}
+
+std::vector<std::string> WebShell::labels() const {
+  std::vector<std::string> labels;
+  for (const auto& window : impl_->windows) labels.push_back(window->label());
+  return labels;
+}
+
+void WebShell::emit_to(std::string_view label, std::string_view event, const nlohmann::json& payload) {
+  on_main_thread([this, label = std::string(label), event = std::string(event), payload] {
+    if (AppWindow* target = window(label)) target->deliver_event(event, payload);
+  });
+}
+
+void WebShell::emit_all(std::string_view event, const nlohmann::json& payload) {
+  on_main_thread([this, event = std::string(event), payload] {
+    for (auto& target : impl_->windows) target->deliver_event(event, payload);
+  });
+}
+
+void WebShell::show_window(std::string_view label) {
+  on_main_thread([this, label = std::string(label)] {
+    if (AppWindow* target = window(label)) {
+      target->show();
+      target->unminimize();
+      target->focus();
+    }
+  });
+}
+
+void WebShell::hide_window(std::string_view label) {
+  on_main_thread([this, label = std::string(label)] {
+    if (AppWindow* target = window(label)) target->hide();
+  });
+}
+
+void WebShell::exit(int status) {
+  on_main_thread([this, status] {
+    impl_->exit_status = status;
+    // Closing the windows first lets the web processes end cleanly.
+    for (auto& window : impl_->windows) window->hide();
+    g_application_quit(G_APPLICATION(impl_->app));
+  });
 }
 
 }  // namespace sevanto::shell

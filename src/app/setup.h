@@ -1,0 +1,18 @@
+// The setup step: once, on the main thread, when the event loop has started
+// and both windows exist (hidden).
+#pragma once
+
+#include "app/launch_kind.h"
+#include "base/result.h"
+
+namespace sevanto {
+
+struct AppContext;
+
+// In order: the launch kind (given), the history database, the status-bar
+// item, showing "main" unless this is a launch at login, the companion panel
+// and its pointer poller, and the update schedule. A database or status-bar
+// failure ends setup with its text; nothing after it runs.
+Result<void> run_setup_step(AppContext& app, LaunchKind launch_kind);
+
+}  // namespace sevanto

@@ -1,0 +1,137 @@
+"""Start-up, windows, the close policy, single instance and the command bridge."""
+import os
+import re
+import subprocess
+import time
+import unittest
+
+from harness import App, executable
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout.strip()
+
+
+def press_in_window(title, keys):
+    """Focuses the (only) window with this title and types `keys` into it."""
+    window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$").splitlines()[0]
+    xdotool("windowfocus", "--sync", window_id)
+    xdotool("key", "--clearmodifiers", keys)
+
+
+def visible(app, label):
+    return app.state()["windows"][label]["visible"]
+
+
+class StartUpTest(unittest.TestCase):
+    def test_manual_start_shows_main_and_keeps_companion_hidden(self):
+        with App() as app:
+            windows = app.wait_loaded()
+            self.assertTrue(windows["main"]["visible"])
+            self.assertFalse(windows["companion"]["visible"])
+
+    def test_autostart_keeps_main_hidden(self):
+        with App(args=["--autostart"]) as app:
+            windows = app.wait_loaded()
+            self.assertFalse(windows["main"]["visible"])
+            self.assertFalse(windows["companion"]["visible"])
+
+    def test_second_launch_ends_and_brings_main_forward(self):
+        with App(args=["--autostart"]) as app:
+            app.wait_loaded()
+            second = subprocess.run([executable(), "--autostart"], env=app.env, capture_output=True, timeout=20)
+            self.assertEqual(second.returncode, 0, second.stderr)
+            app.wait_until(lambda: visible(app, "main"), what="main to be shown")
+            self.assertIsNone(app.process.poll())
+
+    def test_no_display_is_a_fatal_start_error(self):
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        result = subprocess.run([executable()], env=env, capture_output=True, text=True, timeout=20)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertTrue(result.stderr.startswith("error while running Sevanto: "), result.stderr)
+
+
+class WindowKeysTest(unittest.TestCase):
+    def test_close_hides_main_and_quit_exits_zero(self):
+        with App() as app:
+            app.wait_loaded()
+            press_in_window("Sevanto", "ctrl+w")
+            app.wait_until(lambda: not visible(app, "main"), what="main to hide")
+            self.assertIsNone(app.process.poll(), "closing main must not end the application")
+            # Showing it again keeps the same page: the state survives the close.
+            app.eval("main", "window.keptAcrossClose = 42; return true")
+            app.invoke("main", "plugin:window|show")
+            app.wait_until(lambda: visible(app, "main"), what="main to show again")
+            self.assertEqual(app.eval("main", "return window.keptAcrossClose"), 42)
+            press_in_window("Sevanto", "ctrl+q")
+            self.assertEqual(app.wait_exit(10), 0)
+
+    def test_close_hides_the_companion(self):
+        with App() as app:
+            app.wait_loaded()
+            self.assertEqual(app.invoke("companion", "plugin:window|show"), ("ok", None))
+            app.wait_until(lambda: visible(app, "companion"), what="companion to show")
+            press_in_window("Sevanto Companion", "ctrl+w")
+            app.wait_until(lambda: not visible(app, "companion"), what="companion to hide")
+            self.assertTrue(visible(app, "main"))
+
+
+class BridgeTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = App()
+        cls.app.wait_loaded()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.close()
+
+    def test_commands_answer_values_and_plain_error_texts(self):
+        status, session = self.app.invoke("main", "start_dictation")
+        self.assertEqual(status, "ok")
+        self.assertRegex(session, r"^session-\d{10}$")
+        self.assertAlmostEqual(int(session.split("-")[1]), time.time(), delta=60)
+        self.assertEqual(self.app.invoke("companion", "stop_dictation"), ("ok", "Dictation stopped"))
+        self.assertEqual(self.app.invoke("main", "no_such_command"), ("error", "Command no_such_command not found"))
+        self.assertEqual(self.app.invoke("main", "Stop_dictation"), ("error", "Command Stop_dictation not found"))
+        self.assertEqual(self.app.invoke("main", "open_external_url"),
+                         ("error", "Command open_external_url is missing its argument url."))
+        self.assertEqual(self.app.invoke("main", "open_external_url", {"url": "https://example.com/"}),
+                         ("error", "Only trusted Sevanto web and support email links can be opened from Sevanto."))
+
+    def test_events_reach_the_other_window(self):
+        self.app.eval("companion", """
+            window.received = [];
+            window.stopListening = await window.__SEVANTO__.listen('companion-state',
+                (record) => window.received.push(record));
+            return true""")
+        self.app.eval("main", "await window.__SEVANTO__.emitTo('companion', 'companion-state', {phase: 'recording'});"
+                              "await window.__SEVANTO__.emit('companion-state', {phase: 'idle'}); return true")
+        received = self.app.wait_until(
+            lambda: (r := self.app.eval("companion", "return window.received")) and len(r) >= 2 and r,
+            what="the events")
+        self.assertEqual(received, [{"event": "companion-state", "payload": {"phase": "recording"}},
+                                    {"event": "companion-state", "payload": {"phase": "idle"}}])
+        # After releasing the subscription nothing more arrives.
+        self.app.eval("companion", "window.stopListening(); return true")
+        self.app.eval("main", "await window.__SEVANTO__.emit('companion-state', {}); return true")
+        time.sleep(0.3)
+        self.assertEqual(len(self.app.eval("companion", "return window.received")), 2)
+
+    def test_window_operations_of_the_access_rules(self):
+        self.assertEqual(self.app.invoke("companion", "plugin:window|set_position", {"x": 40, "y": 50}), ("ok", None))
+        self.assertEqual(self.app.invoke("companion", "plugin:window|set_size", {"width": 200, "height": 120}),
+                         ("ok", None))
+        self.assertEqual(self.app.invoke("main", "plugin:window|get_all_windows"), ("ok", ["main", "companion"]))
+        status, monitors = self.app.invoke("main", "plugin:window|available_monitors")
+        self.assertEqual(status, "ok")
+        self.assertEqual(monitors[0]["workArea"]["size"], {"width": 1280, "height": 800})
+        self.assertEqual(self.app.invoke("main", "plugin:window|scale_factor"), ("ok", 1))
+        self.assertEqual(self.app.invoke("main", "plugin:window|set_always_on_top"),
+                         ("error", "plugin:window|set_always_on_top not allowed"))
+
+
+if __name__ == "__main__":
+    unittest.main()
