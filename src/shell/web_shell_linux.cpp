@@ -8,6 +8,7 @@
 
 #include "config/app_config.h"
 #include "shell/app_window_linux.h"
+#include "shell/native_window_linux.h"
 #include "shell/shell_commands.h"
 #include "shell/test_control.h"
 #include "shell/web_context_linux.h"
@@ -31,7 +32,20 @@ void on_main_thread(std::function<void()> work) {
       job, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
+// The running shell, for gtk_window_for(); set while run() runs.
+WebShell* g_running_shell = nullptr;
+
 }  // namespace
+
+GtkWindow* gtk_window_for(std::string_view label) {
+  AppWindow* window = g_running_shell != nullptr ? g_running_shell->window(label) : nullptr;
+  return window != nullptr ? window->gtk_window() : nullptr;
+}
+
+WebKitWebView* web_view_for(std::string_view label) {
+  AppWindow* window = g_running_shell != nullptr ? g_running_shell->window(label) : nullptr;
+  return window != nullptr ? window->web_view() : nullptr;
+}
 
 struct WebShell::Impl {
   WebShell* owner = nullptr;
@@ -162,7 +176,9 @@ int WebShell::run(const char* program_name) {
   // Our own arguments are parsed before we get here; GApplication would exit
   // on options it does not know.
   char* argv[] = {const_cast<char*>(program_name), nullptr};
+  g_running_shell = this;
   const int status = g_application_run(G_APPLICATION(impl_->app), 1, argv);
+  g_running_shell = nullptr;
   return status != 0 ? status : impl_->exit_status;
 }
 
