@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { App } from './app/App';
 import { currentWindowLabel } from './bridge/currentWindowLabel';
 import './app/App.css';
+import './sounds/cueUrls';
 
 const windowLabel = currentWindowLabel();
 document.body.dataset.window = windowLabel;

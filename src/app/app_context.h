@@ -17,8 +17,8 @@ class AsyncRuntime;
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  virtual void emit_to(std::string_view label, std::string_view event, const nlohmann::json& payload) = 0;
-  virtual void emit_all(std::string_view event, const nlohmann::json& payload) = 0;
+  virtual void emit_to(std::string_view label, std::string_view event, const nlohmann::ordered_json& payload) = 0;
+  virtual void emit_all(std::string_view event, const nlohmann::ordered_json& payload) = 0;
 };
 
 // Shows and hides windows by label; a label without a window does nothing.

@@ -5,7 +5,7 @@
 namespace sevanto {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 Result<std::string> as_text(const json& value) {
   if (!value.is_string()) return fail("expected text");

@@ -26,7 +26,7 @@ namespace sevanto {
 
 class CommandArgs {
  public:
-  CommandArgs(std::string_view command, const nlohmann::json& args);
+  CommandArgs(std::string_view command, const nlohmann::ordered_json& args);
 
   std::string text(std::string_view key);
   std::optional<std::string> optional_text(std::string_view key);
@@ -36,20 +36,20 @@ class CommandArgs {
   float f32(std::string_view key);
   std::vector<std::string> text_list(std::string_view key);
   // Any JSON value except null.
-  nlohmann::json any(std::string_view key);
+  nlohmann::ordered_json any(std::string_view key);
 
   // A value of a command's own type; `decoder` answers the value or why the
   // JSON does not fit (e.g. "unknown cue \"beep\"").
   template <class T>
-  T decode(std::string_view key, const std::function<Result<T>(const nlohmann::json&)>& decoder) {
-    const nlohmann::json* value = required(key);
+  T decode(std::string_view key, const std::function<Result<T>(const nlohmann::ordered_json&)>& decoder) {
+    const nlohmann::ordered_json* value = required(key);
     if (value == nullptr) return T{};
     return apply(key, *value, decoder);
   }
   template <class T>
   std::optional<T> optional_decode(std::string_view key,
-                                   const std::function<Result<T>(const nlohmann::json&)>& decoder) {
-    const nlohmann::json* value = optional(key);
+                                   const std::function<Result<T>(const nlohmann::ordered_json&)>& decoder) {
+    const nlohmann::ordered_json* value = optional(key);
     if (value == nullptr) return std::nullopt;
     return apply(key, *value, decoder);
   }
@@ -61,14 +61,14 @@ class CommandArgs {
  private:
   // The value under `key`, or nullptr after recording a failure (missing or
   // null) or when an earlier read failed.
-  const nlohmann::json* required(std::string_view key);
+  const nlohmann::ordered_json* required(std::string_view key);
   // The value under `key`, or nullptr when absent, null or after a failure.
-  const nlohmann::json* optional(std::string_view key);
+  const nlohmann::ordered_json* optional(std::string_view key);
   void refuse(std::string_view key, std::string_view reason);
 
   template <class T>
-  T apply(std::string_view key, const nlohmann::json& value,
-          const std::function<Result<T>(const nlohmann::json&)>& decoder) {
+  T apply(std::string_view key, const nlohmann::ordered_json& value,
+          const std::function<Result<T>(const nlohmann::ordered_json&)>& decoder) {
     Result<T> decoded = decoder(value);
     if (!decoded) {
       refuse(key, decoded.error());
@@ -78,7 +78,7 @@ class CommandArgs {
   }
 
   std::string command_;
-  const nlohmann::json& args_;
+  const nlohmann::ordered_json& args_;
   std::optional<std::string> error_;
 };
 

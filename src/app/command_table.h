@@ -29,7 +29,7 @@ struct CommandCall {
 };
 
 // Answers the command's JSON value (null for "nothing") or its error text.
-using CommandBody = std::function<Result<nlohmann::json>(CommandCall& call)>;
+using CommandBody = std::function<Result<nlohmann::ordered_json>(CommandCall& call)>;
 
 struct CommandRow {
   std::string name;

@@ -22,7 +22,7 @@ void Dispatcher::dispatch(shell::BridgeCall call, std::string caller, shell::Bri
     CommandArgs args(call.command, call.args);
     CommandCall command_call{args, app, caller};
     try {
-      Result<nlohmann::json> result = row->body(command_call);
+      Result<nlohmann::ordered_json> result = row->body(command_call);
       shared_reply->answer(result ? shell::success_envelope(std::move(result).value())
                                   : shell::error_envelope(result.error()));
     } catch (const std::exception& e) {

@@ -136,7 +136,7 @@ Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted
 }
 
 void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener) {
-  table.add({"open_external_url", CommandMode::kSerial, [&opener](CommandCall& call) -> Result<nlohmann::json> {
+  table.add({"open_external_url", CommandMode::kSerial, [&opener](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const std::string url = call.args.text("url");
                if (call.args.failed()) return call.args.failure();
                const config::NativeSettings& native = config::native();
@@ -144,12 +144,12 @@ void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener
                if (!opened) return fail(opened.error());
                return nullptr;
              }});
-  table.add({"start_dictation", CommandMode::kSerial, [](CommandCall&) -> Result<nlohmann::json> {
+  table.add({"start_dictation", CommandMode::kSerial, [](CommandCall&) -> Result<nlohmann::ordered_json> {
                const auto now = std::chrono::system_clock::now().time_since_epoch();
                return "session-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
              }});
   table.add({"stop_dictation", CommandMode::kSerial,
-             [](CommandCall&) -> Result<nlohmann::json> { return "Dictation stopped"; }});
+             [](CommandCall&) -> Result<nlohmann::ordered_json> { return "Dictation stopped"; }});
 }
 
 }  // namespace sevanto

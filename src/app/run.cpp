@@ -8,14 +8,22 @@
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "app/command_thread.h"
+#include "app/data_folder.h"
 #include "app/dispatcher.h"
 #include "app/external_links.h"
-#include "app/launch_kind.h"
-#include "app/main_thread.h"
+#include "runtime/main_thread.h"
 #include "app/setup.h"
+#include "autostart/autostart_commands.h"
+#include "clipboard/clipboard_commands.h"
+#include "companion/companion_commands.h"
+#include "native_recorder/native_recorder.h"
+#include "permissions/permission_commands.h"
 #include "runtime/async_runtime.h"
 #include "shell/app_window_linux.h"
 #include "shell/web_shell.h"
+#include "sounds/sounds.h"
+#include "storage/storage_commands.h"
+#include "tray/tray_commands.h"
 
 namespace sevanto {
 namespace {
@@ -23,6 +31,15 @@ namespace {
 CommandTable build_command_table() {
   CommandTable table;
   add_link_and_dictation_commands(table, desktop_opener());
+  add_data_folder_commands(table, desktop_opener());
+  autostart::add_autostart_commands(table, desktop_opener());
+  permissions::add_permission_commands(table);
+  clipboard::add_clipboard_commands(table, clipboard::system_clipboard(), clipboard::system_paste_keystroke());
+  add_storage_commands(table);
+  add_tray_commands(table);
+  add_companion_commands(table);
+  add_native_recorder_commands(table);
+  add_sounds_commands(table);
   return table;
 }
 
@@ -39,10 +56,8 @@ bool allow_close(AppState& state, shell::AppWindow& window) {
 }  // namespace
 
 int run(int argc, char** argv) {
-  const LaunchKind launch_kind = launch_kind_from_arguments(argc, argv);
-
-  // Managed state for the whole process. Creating the recorder state is where
-  // the recorder worker starts once the recorder exists.
+  // Managed state for the whole process. Creating the recorder state starts
+  // the recorder worker thread.
   AppState state;
   state.recorder = std::make_unique<NativeRecorderState>();
 
@@ -56,7 +71,7 @@ int run(int argc, char** argv) {
   std::unique_ptr<AppContext> app;
   std::unique_ptr<Dispatcher> dispatcher;
   shell::WebShell shell({
-      .setup = [&](shell::WebShell&) { return run_setup_step(*app, launch_kind); },
+      .setup = [&](shell::WebShell&) { return run_setup_step(*app); },
       .second_launch = [](shell::WebShell& s) { s.show_window("main"); },
       .commands =
           [&](shell::WebShell&, shell::AppWindow& from, shell::BridgeCall call, shell::BridgeReply reply) {

@@ -1,16 +1,26 @@
 #include "app/setup.h"
 
+#include <iostream>
+
 #include "app/app_context.h"
+#include "autostart/launch_kind.h"
+#include "companion/companion_native.h"
+#include "storage/history_database.h"
+#include "tray/tray.h"
 
 namespace sevanto {
 
-Result<void> run_setup_step(AppContext& app, LaunchKind launch_kind) {
-  // The history database opens here once the storage module exists; until
-  // then there is no database to fail.
-  // The status-bar item is built here once its module exists.
-  if (launch_kind == LaunchKind::kManual) app.windows.show_window("main");
-  // The companion panel conversion and its hit-test poller start here once
-  // the companion module exists.
+Result<void> run_setup_step(AppContext& app) {
+  const autostart::LaunchKind launch_kind = autostart::current_launch_kind();
+  if (Result<void> history = storage::init_database(); !history) return history;
+  if (Result<void> tray = configure_tray(app); !tray) return tray;
+  if (launch_kind == autostart::LaunchKind::kManual) app.windows.show_window("main");
+  if (Result<std::string> panel = promote_companion_window(); panel) {
+    std::cerr << "[companion] setup-time " << panel.value() << std::endl;
+  } else {
+    std::cerr << "[companion] setup-time panel promotion failed: " << panel.error() << std::endl;
+  }
+  start_hit_test_poller(app);
   // The update schedule starts here (5 s after a manual launch, 60 s after a
   // launch at login) once the updater exists.
   return {};

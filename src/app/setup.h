@@ -2,17 +2,17 @@
 // and both windows exist (hidden).
 #pragma once
 
-#include "app/launch_kind.h"
 #include "base/result.h"
 
 namespace sevanto {
 
 struct AppContext;
 
-// In order: the launch kind (given), the history database, the status-bar
-// item, showing "main" unless this is a launch at login, the companion panel
-// and its pointer poller, and the update schedule. A database or status-bar
-// failure ends setup with its text; nothing after it runs.
-Result<void> run_setup_step(AppContext& app, LaunchKind launch_kind);
+// In order: the launch kind (autostart::current_launch_kind), the history
+// database, the status-bar item, showing "main" unless this is a launch at
+// login, the companion panel and its pointer poller, and the update schedule.
+// A database or status-bar failure ends setup with its text; nothing after it
+// runs.
+Result<void> run_setup_step(AppContext& app);
 
 }  // namespace sevanto

@@ -1,9 +1,45 @@
-// The handle of the recorder worker that lives for the whole process.
-// Creating it starts the worker; the recorder module fills it in.
+// The handle of the recorder worker, one for the process: the mutex-guarded
+// sending end of the worker's command queue. Creating it starts the worker
+// thread (detached; it lives until the process ends or, once this state is
+// destroyed, until it has dropped any recording in progress). Thread-safe.
 #pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "base/result.h"
+
+namespace sevanto::recorder {
+class AudioInputHost;
+struct RecorderCommand;
+template <class T>
+class Sender;
+}  // namespace sevanto::recorder
 
 namespace sevanto {
 
-struct NativeRecorderState {};
+class NativeRecorderState {
+ public:
+  using HostFactory = std::function<std::unique_ptr<recorder::AudioInputHost>(std::function<void()> wake)>;
+
+  // Records through the system's audio (PulseAudio). Throws std::system_error
+  // when the worker thread cannot be started, which ends start-up.
+  NativeRecorderState();
+  // The worker creates its audio host with `make_host`, on its own thread.
+  explicit NativeRecorderState(HostFactory make_host);
+  ~NativeRecorderState();
+  NativeRecorderState(const NativeRecorderState&) = delete;
+  NativeRecorderState& operator=(const NativeRecorderState&) = delete;
+
+  // Queues `command` for the worker. Fails with "Native recorder worker is
+  // unavailable." when the worker has gone; the command, with its reply end,
+  // is dropped then.
+  Result<void> send_to_worker(recorder::RecorderCommand command);
+
+ private:
+  std::mutex mutex_;
+  std::unique_ptr<recorder::Sender<recorder::RecorderCommand>> sender_;  // guarded by mutex_
+};
 
 }  // namespace sevanto

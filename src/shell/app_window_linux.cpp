@@ -42,6 +42,14 @@ WebKitSettings* new_web_settings(const config::WindowConfig& config) {
   return settings;
 }
 
+// An undecorated window above all others on every workspace (the companion)
+// is created as a popup: GTK cannot change a window's type later, and a
+// window manager's frame around a managed window would swallow the input
+// shape that lets clicks pass through the panel.
+bool is_floating_panel(const config::WindowConfig& config) {
+  return !config.decorations && config.always_on_top && config.visible_on_all_workspaces;
+}
+
 // Answers a page's bridge call on the main thread, in the JavaScript context
 // the message came from.
 class ScriptReplySink final : public BridgeReply::Sink {
@@ -55,9 +63,11 @@ class ScriptReplySink final : public BridgeReply::Sink {
   ScriptReplySink(const ScriptReplySink&) = delete;
   ScriptReplySink& operator=(const ScriptReplySink&) = delete;
 
-  void deliver(const nlohmann::json& envelope) override {
-    const std::string text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    JSCValue* value = jsc_value_new_from_json(context_, text.c_str());
+  void deliver(const nlohmann::ordered_json& envelope) override {
+    const std::string text = envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // The envelope travels as JSON text: WebKit's own transfer of an object
+    // to the page does not keep the order of its keys.
+    JSCValue* value = jsc_value_new_string(context_, text.c_str());
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
   }
@@ -96,9 +106,13 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
 
-  window_ = GTK_WINDOW(gtk_application_window_new(app));
+  window_ = GTK_WINDOW(g_object_new(GTK_TYPE_APPLICATION_WINDOW, "application", app, "type",
+                                    is_floating_panel(config) ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL, nullptr));
   apply_window_settings(config);
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+  gtk_widget_add_events(GTK_WIDGET(window_), GDK_POINTER_MOTION_MASK | GDK_BUTTON_RELEASE_MASK);
+  g_signal_connect(window_, "motion-notify-event", G_CALLBACK(on_drag_motion), this);
+  g_signal_connect(window_, "button-release-event", G_CALLBACK(on_drag_release), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
   if (config.transparent) {
@@ -163,9 +177,9 @@ void AppWindow::toggle_fullscreen() {
   }
 }
 
-void AppWindow::deliver_event(std::string_view event, const nlohmann::json& payload) {
+void AppWindow::deliver_event(std::string_view event, const nlohmann::ordered_json& payload) {
   const std::string event_name(event);
-  const std::string payload_text = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string payload_text = payload.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   GVariantBuilder arguments;
   g_variant_builder_init(&arguments, G_VARIANT_TYPE("a{sv}"));
   g_variant_builder_add(&arguments, "{sv}", "event", g_variant_new_string(event_name.c_str()));
@@ -173,6 +187,57 @@ void AppWindow::deliver_event(std::string_view event, const nlohmann::json& payl
   webkit_web_view_call_async_javascript_function(
       view_, "window.__SEVANTO_DELIVER__?.(event, JSON.parse(payload));", -1, g_variant_builder_end(&arguments),
       nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void AppWindow::start_dragging() {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+  GdkSeat* seat = gdk_display_get_default_seat(display);
+  int pointer_x = 0;
+  int pointer_y = 0;
+  gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &pointer_x, &pointer_y);
+  if (gtk_window_get_window_type(window_) != GTK_WINDOW_POPUP) {
+    gtk_window_begin_move_drag(window_, 1, pointer_x, pointer_y, GDK_CURRENT_TIME);
+    return;
+  }
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
+  if (gdk_window == nullptr || dragging_) return;
+  int window_x = 0;
+  int window_y = 0;
+  gtk_window_get_position(window_, &window_x, &window_y);
+  drag_offset_x_ = pointer_x - window_x;
+  drag_offset_y_ = pointer_y - window_y;
+  // The grab sends every pointer event to this window until the release,
+  // also while the pointer runs ahead of the window.
+  if (gdk_seat_grab(seat, gdk_window, GDK_SEAT_CAPABILITY_ALL_POINTING, FALSE, nullptr, nullptr, nullptr, nullptr) ==
+      GDK_GRAB_SUCCESS) {
+    dragging_ = true;
+  }
+}
+
+void AppWindow::end_own_drag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  gdk_seat_ungrab(gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(window_))));
+}
+
+gboolean AppWindow::on_drag_motion(GtkWidget* /*widget*/, GdkEventMotion* event, gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  if (!self->dragging_) return FALSE;
+  // The button may have been released before the grab took hold.
+  if ((event->state & GDK_BUTTON1_MASK) == 0) {
+    self->end_own_drag();
+    return TRUE;
+  }
+  gtk_window_move(self->window_, static_cast<int>(event->x_root) - self->drag_offset_x_,
+                  static_cast<int>(event->y_root) - self->drag_offset_y_);
+  return TRUE;
+}
+
+gboolean AppWindow::on_drag_release(GtkWidget* /*widget*/, GdkEventButton* /*event*/, gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  if (!self->dragging_) return FALSE;
+  self->end_own_drag();
+  return TRUE;
 }
 
 gboolean AppWindow::on_delete(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer data) {
@@ -234,7 +299,7 @@ gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSC
     return TRUE;
   }
   char* text = jsc_value_to_json(message, 0);
-  nlohmann::json parsed = nlohmann::json::parse(text != nullptr ? text : "null", nullptr, false);
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text != nullptr ? text : "null", nullptr, false);
   g_free(text);
   Result<BridgeCall> call = parse_bridge_message(parsed);
   if (!call) {

@@ -51,6 +51,10 @@ class AppWindow {
   void unminimize();
   void focus();
   void toggle_fullscreen();
+  // Moves the window with the pointer until the first button is released.
+  // Managed windows ask the window manager; a floating panel (a popup the
+  // window manager does not move) follows the pointer itself.
+  void start_dragging();
   // Asks the window to close, as its close button does.
   void request_close();
   bool is_visible() const;
@@ -61,7 +65,7 @@ class AppWindow {
 
   // Hands an event to the page's listeners. Main thread; an event sent before
   // the page has loaded is dropped.
-  void deliver_event(std::string_view event, const nlohmann::json& payload);
+  void deliver_event(std::string_view event, const nlohmann::ordered_json& payload);
 
   // When the main page finished loading, measured on the steady clock.
   std::optional<std::chrono::steady_clock::time_point> load_finished_at() const {
@@ -73,6 +77,9 @@ class AppWindow {
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean on_drag_motion(GtkWidget* widget, GdkEventMotion* event, gpointer self);
+  static gboolean on_drag_release(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  void end_own_drag();
   static gboolean on_configure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
   static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
@@ -86,6 +93,9 @@ class AppWindow {
   WebKitUserContentManager* content_manager_ = nullptr;
   WindowCallbacks callbacks_;
   bool fullscreen_ = false;
+  bool dragging_ = false;
+  int drag_offset_x_ = 0;  // pointer minus window position, logical points
+  int drag_offset_y_ = 0;
   int last_x_ = -1;
   int last_y_ = -1;
   std::optional<std::chrono::steady_clock::time_point> load_finished_at_;

@@ -2,13 +2,13 @@
 
 namespace sevanto::shell {
 
-Result<BridgeCall> parse_bridge_message(const nlohmann::json& message) {
+Result<BridgeCall> parse_bridge_message(const nlohmann::ordered_json& message) {
   if (!message.is_object()) return fail("A bridge message must be an object.");
   auto cmd = message.find("cmd");
   if (cmd == message.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty()) {
     return fail("A bridge message must name its command in \"cmd\".");
   }
-  BridgeCall call{cmd->get<std::string>(), nlohmann::json::object()};
+  BridgeCall call{cmd->get<std::string>(), nlohmann::ordered_json::object()};
   if (auto args = message.find("args"); args != message.end() && !args->is_null()) {
     if (!args->is_object()) return fail("The arguments of " + call.command + " must be an object.");
     call.args = *args;
@@ -16,11 +16,11 @@ Result<BridgeCall> parse_bridge_message(const nlohmann::json& message) {
   return call;
 }
 
-nlohmann::json success_envelope(nlohmann::json value) {
+nlohmann::ordered_json success_envelope(nlohmann::ordered_json value) {
   return {{"ok", true}, {"value", std::move(value)}};
 }
 
-nlohmann::json error_envelope(std::string_view text) {
+nlohmann::ordered_json error_envelope(std::string_view text) {
   return {{"ok", false}, {"error", std::string(text)}};
 }
 
@@ -35,14 +35,16 @@ std::string command_not_allowed_text(std::string_view command) {
 }
 
 std::string bridge_script(std::string_view window_label, std::string_view handler_name) {
-  const std::string label = nlohmann::json(std::string(window_label)).dump();
-  const std::string handler = nlohmann::json(std::string(handler_name)).dump();
+  const std::string label = nlohmann::ordered_json(std::string(window_label)).dump();
+  const std::string handler = nlohmann::ordered_json(std::string(handler_name)).dump();
   return R"JS((() => {
   'use strict';
   const handler = window.webkit.messageHandlers[)JS" + handler + R"JS(];
   const invoke = (cmd, args = {}) =>
-    handler.postMessage({ cmd: String(cmd), args }).then((envelope) =>
-      envelope && envelope.ok ? envelope.value : Promise.reject(envelope ? envelope.error : 'No answer.'));
+    handler.postMessage({ cmd: String(cmd), args }).then((text) => {
+      const envelope = JSON.parse(text);
+      return envelope.ok ? envelope.value : Promise.reject(envelope.error);
+    });
   const listeners = new Map();
   const listen = (event, callback) => {
     const name = String(event);

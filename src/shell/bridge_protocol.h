@@ -1,6 +1,7 @@
 // The wire format of the command bridge between a page and the native core.
 //
-// A page posts {"cmd": "<name>", "args": {...}} and receives an envelope:
+// A page posts {"cmd": "<name>", "args": {...}} and receives an envelope as
+// JSON text (so the order of object keys survives the trip):
 // {"ok": true, "value": <json>} or {"ok": false, "error": "<text>"}; the
 // injected script turns the second into a rejection with the plain text.
 // Portable and thread-safe.
@@ -16,15 +17,15 @@ namespace sevanto::shell {
 
 struct BridgeCall {
   std::string command;
-  nlohmann::json args = nlohmann::json::object();
+  nlohmann::ordered_json args = nlohmann::ordered_json::object();
 };
 
 // Reads one posted message. Fails when it is not an object with a text
 // "cmd" and, when present, an object "args".
-Result<BridgeCall> parse_bridge_message(const nlohmann::json& message);
+Result<BridgeCall> parse_bridge_message(const nlohmann::ordered_json& message);
 
-nlohmann::json success_envelope(nlohmann::json value);
-nlohmann::json error_envelope(std::string_view text);
+nlohmann::ordered_json success_envelope(nlohmann::ordered_json value);
+nlohmann::ordered_json error_envelope(std::string_view text);
 
 // Whether a command belongs to the shell itself ("plugin:window|show") rather
 // than to the application's own command table.

@@ -15,7 +15,7 @@ class BridgeReply {
    public:
     virtual ~Sink() = default;
     // Delivers the envelope; called exactly once, on the main thread.
-    virtual void deliver(const nlohmann::json& envelope) = 0;
+    virtual void deliver(const nlohmann::ordered_json& envelope) = 0;
   };
 
   explicit BridgeReply(std::unique_ptr<Sink> sink);
@@ -25,7 +25,7 @@ class BridgeReply {
   BridgeReply(const BridgeReply&) = delete;
   BridgeReply& operator=(const BridgeReply&) = delete;
 
-  void answer(nlohmann::json envelope);
+  void answer(nlohmann::ordered_json envelope);
   bool answered() const { return sink_ == nullptr; }
 
  private:

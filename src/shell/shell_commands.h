@@ -16,6 +16,6 @@ class AppWindow;
 
 // Runs one shell command and answers its envelope. Commands outside the
 // access rules are refused without running.
-nlohmann::json run_shell_command(WebShell& shell, AppWindow& from, const BridgeCall& call);
+nlohmann::ordered_json run_shell_command(WebShell& shell, AppWindow& from, const BridgeCall& call);
 
 }  // namespace sevanto::shell

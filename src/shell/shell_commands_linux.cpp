@@ -11,7 +11,7 @@
 namespace sevanto::shell {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 struct ShellCall {
   WebShell& shell;
@@ -159,12 +159,7 @@ json set_size(ShellCall& call) {
 json start_dragging(ShellCall& call) {
   AppWindow* window = target_window(call);
   if (window == nullptr) return no_window();
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window->gtk_window()));
-  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
-  int x = 0;
-  int y = 0;
-  gdk_device_get_position(pointer, nullptr, &x, &y);
-  gtk_window_begin_move_drag(window->gtk_window(), 1, x, y, GDK_CURRENT_TIME);
+  window->start_dragging();
   return success_envelope(nullptr);
 }
 
@@ -215,7 +210,9 @@ const std::map<std::string, ShellCommand, std::less<>>& shell_commands() {
       {"plugin:window|get_all_windows", [](ShellCall& call) { return success_envelope(call.shell.labels()); }},
       {"plugin:window|show", on_window([](AppWindow& w) { w.show(); })},
       {"plugin:window|hide", on_window([](AppWindow& w) { w.hide(); })},
-      {"plugin:window|set_focus", on_window([](AppWindow& w) { w.focus(); })},
+      {"plugin:window|set_focus", on_window([](AppWindow& w) {
+         if (gtk_window_get_accept_focus(w.gtk_window())) w.focus();
+       })},
       {"plugin:window|unminimize", on_window([](AppWindow& w) { w.unminimize(); })},
       {"plugin:window|set_position", set_position},
       {"plugin:window|set_size", set_size},

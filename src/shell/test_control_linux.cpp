@@ -21,7 +21,7 @@
 namespace sevanto::shell {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 double epoch_ms(std::chrono::steady_clock::time_point at) {
   const auto system_at = std::chrono::system_clock::now() - (std::chrono::steady_clock::now() - at);

@@ -50,8 +50,8 @@ class WebShell final : public EventSink, public WindowControl {
   std::vector<std::string> labels() const;
 
   // EventSink
-  void emit_to(std::string_view label, std::string_view event, const nlohmann::json& payload) override;
-  void emit_all(std::string_view event, const nlohmann::json& payload) override;
+  void emit_to(std::string_view label, std::string_view event, const nlohmann::ordered_json& payload) override;
+  void emit_all(std::string_view event, const nlohmann::ordered_json& payload) override;
   // WindowControl
   void show_window(std::string_view label) override;
   void hide_window(std::string_view label) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/app_config.h"
+#include "runtime/main_thread.h"
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
 #include "shell/shell_commands.h"
@@ -18,18 +19,6 @@ namespace {
 
 std::string web_view_folder(const char* base) {
   return std::string(base) + "/" + std::string(config::identity().identifier) + "/webview";
-}
-
-// Runs `work` on the main thread: at once when called there, else posted.
-void on_main_thread(std::function<void()> work) {
-  auto* job = new std::function<void()>(std::move(work));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
-      [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      job, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 // The running shell, for gtk_window_for(); set while run() runs.
@@ -195,20 +184,20 @@ std::vector<std::string> WebShell::labels() const {
   return labels;
 }
 
-void WebShell::emit_to(std::string_view label, std::string_view event, const nlohmann::json& payload) {
-  on_main_thread([this, label = std::string(label), event = std::string(event), payload] {
+void WebShell::emit_to(std::string_view label, std::string_view event, const nlohmann::ordered_json& payload) {
+  post_to_main_thread([this, label = std::string(label), event = std::string(event), payload] {
     if (AppWindow* target = window(label)) target->deliver_event(event, payload);
   });
 }
 
-void WebShell::emit_all(std::string_view event, const nlohmann::json& payload) {
-  on_main_thread([this, event = std::string(event), payload] {
+void WebShell::emit_all(std::string_view event, const nlohmann::ordered_json& payload) {
+  post_to_main_thread([this, event = std::string(event), payload] {
     for (auto& target : impl_->windows) target->deliver_event(event, payload);
   });
 }
 
 void WebShell::show_window(std::string_view label) {
-  on_main_thread([this, label = std::string(label)] {
+  post_to_main_thread([this, label = std::string(label)] {
     if (AppWindow* target = window(label)) {
       target->show();
       target->unminimize();
@@ -218,13 +207,13 @@ void WebShell::show_window(std::string_view label) {
 }
 
 void WebShell::hide_window(std::string_view label) {
-  on_main_thread([this, label = std::string(label)] {
+  post_to_main_thread([this, label = std::string(label)] {
     if (AppWindow* target = window(label)) target->hide();
   });
 }
 
 void WebShell::exit(int status) {
-  on_main_thread([this, status] {
+  post_to_main_thread([this, status] {
     impl_->exit_status = status;
     // Closing the windows first lets the web processes end cleanly.
     for (auto& window : impl_->windows) window->hide();

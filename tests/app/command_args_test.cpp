@@ -5,7 +5,7 @@
 namespace sevanto {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 TEST(CommandArgsTest, ReadsEachKindOfArgument) {
   const json args = json::parse(R"({"statusLine":"Ready","enabled":true,"maxCount":100,"rtf":0.5,

@@ -10,13 +10,13 @@
 
 #include "app/app_context.h"
 #include "app/command_thread.h"
-#include "app/main_thread.h"
+#include "runtime/main_thread.h"
 #include "runtime/async_runtime.h"
 
 namespace sevanto {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class NoEvents final : public EventSink {
  public:

@@ -5,7 +5,7 @@
 namespace sevanto::shell {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 TEST(BridgeProtocolTest, ReadsCalls) {
   Result<BridgeCall> call = parse_bridge_message(json::parse(R"({"cmd":"tray_set_status","args":{"a":1}})"));

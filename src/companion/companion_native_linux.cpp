@@ -1,0 +1,166 @@
+#include <gtk/gtk.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "runtime/main_thread.h"
+#include "app/app_context.h"
+#include "companion/companion_native.h"
+#include "companion/companion_panel_report.h"
+#include "companion/hit_test.h"
+#include "companion/hit_test_poller.h"
+#include "companion/x11_pointer_linux.h"
+#include "shell/native_window_linux.h"
+
+namespace sevanto {
+namespace {
+
+constexpr const char* kCompanionLabel = "companion";
+constexpr const char* kPointerEvent = "companion-pointer";
+// Marks a window that has been made the panel once.
+constexpr const char* kPanelMark = "sevanto-companion-panel";
+
+PanelFrame frame_of(GtkWindow* window) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  gtk_window_get_position(window, &x, &y);
+  gtk_window_get_size(window, &width, &height);
+  return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)};
+}
+
+// Pass-through is an empty input shape. The widget call (not the GdkWindow
+// one) keeps the shape across GTK's own re-applications on realize and map.
+void set_passes_clicks_through(GtkWindow* window, bool pass_through) {
+  if (pass_through) {
+    cairo_region_t* nowhere = cairo_region_create();
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window), nowhere);
+    cairo_region_destroy(nowhere);
+  } else {
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window), nullptr);
+  }
+}
+
+// Posts steps until the application shuts down (its main loop has ended).
+class MainLoopStepPoster final : public StepPoster {
+ public:
+  explicit MainLoopStepPoster(GApplication* application) {
+    g_signal_connect(application, "shutdown", G_CALLBACK(on_shutdown), this);
+  }
+
+  bool post(std::function<void()> step) override {
+    if (ended_.load()) return false;
+    post_to_main_thread(std::move(step));
+    return true;
+  }
+
+ private:
+  static void on_shutdown(GApplication* /*application*/, gpointer self) {
+    static_cast<MainLoopStepPoster*>(self)->ended_.store(true);
+  }
+
+  std::atomic<bool> ended_{false};
+};
+
+class SleepingClock final : public PollClock {
+ public:
+  void sleep_for(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+};
+
+}  // namespace
+
+Result<std::string> promote_companion_window() {
+  if (!g_main_context_is_owner(g_main_context_default())) {
+    return fail("promote_companion_window must run on the main thread");
+  }
+  GtkWindow* window = shell::gtk_window_for(kCompanionLabel);
+  if (window == nullptr) return fail("companion window not yet created");
+
+  // A window's type is fixed when it is created: only a popup escapes the
+  // window manager's focus handling and frame.
+  PanelReport report;
+  const bool popup = gtk_window_get_window_type(window) == GTK_WINDOW_POPUP;
+  report.window_type = popup ? "popup" : "toplevel";
+  if (popup) {
+    report.converted = g_object_get_data(G_OBJECT(window), kPanelMark) == nullptr;
+    g_object_set_data(G_OBJECT(window), kPanelMark, GINT_TO_POINTER(1));
+  } else {
+    report.converted = std::string(kPanelRefusalText);
+  }
+  report.frame_before = frame_of(window);
+
+  if (popup) {
+    gtk_window_set_accept_focus(window, FALSE);
+    gtk_window_set_focus_on_map(window, FALSE);
+  }
+  // For a popup the window manager ignores these; a managed toplevel still
+  // floats above other windows on every workspace with them.
+  gtk_window_set_keep_above(window, TRUE);
+  gtk_window_stick(window);
+  gtk_window_set_skip_taskbar_hint(window, TRUE);
+  gtk_window_set_skip_pager_hint(window, TRUE);
+  // Creates the X window now (still unmapped) so the report can read back
+  // what the X server got.
+  gtk_widget_realize(GTK_WIDGET(window));
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
+
+  report.accept_focus = gtk_window_get_accept_focus(window);
+  report.focus_on_map = gtk_window_get_focus_on_map(window);
+  report.override_redirect = gdk_window != nullptr && gdk_window_get_window_type(gdk_window) == GDK_WINDOW_TEMP;
+  report.skip_taskbar = gtk_window_get_skip_taskbar_hint(window);
+  report.skip_pager = gtk_window_get_skip_pager_hint(window);
+  report.frame_after = frame_of(window);
+
+  std::string line = panel_report_line(report);
+  std::cerr << line << std::endl;
+  if (!popup) return fail(std::move(line));
+  return line;
+}
+
+void hit_test_tick(AppContext& app) {
+  GtkWindow* window = shell::gtk_window_for(kCompanionLabel);
+  if (window == nullptr || !gtk_widget_get_visible(GTK_WIDGET(window))) return;
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
+  const std::optional<PointerLocation> pointer = pointer_in_window(gdk_window);
+  if (!pointer) return;
+  const PointerOverWindow reading{pointer->x, pointer->y, static_cast<double>(gdk_window_get_width(gdk_window)),
+                                  static_cast<double>(gdk_window_get_height(gdk_window)),
+                                  gdk_window_get_scale_factor(gdk_window)};
+  const HitTestChanges changes = hit_test_step(app.state.companion_hit, reading);
+  if (changes.ignore_mouse) set_passes_clicks_through(window, *changes.ignore_mouse);
+  if (changes.pointer_inside) app.events.emit_to(kCompanionLabel, kPointerEvent, *changes.pointer_inside);
+}
+
+void start_hit_test_poller(AppContext& app) {
+  GApplication* application = g_application_get_default();
+  if (application == nullptr) {
+    std::cerr << "[companion] hit-test poller failed to start: no running application" << std::endl;
+    return;
+  }
+  Result<std::unique_ptr<X11PointerSource>> pointer = X11PointerSource::open_for_gdk_display();
+  if (!pointer) {
+    std::cerr << "[companion] hit-test poller failed to start: " << pointer.error() << std::endl;
+    return;
+  }
+  // The poller and what it uses live for the rest of the process: the thread
+  // is never joined, and a step may still wait in the main loop's queue.
+  static SleepingClock clock;
+  auto* poster = new MainLoopStepPoster(application);
+  auto* poller = new HitTestPoller(*pointer.value().release(), clock, *poster, [&app] { hit_test_tick(app); });
+  try {
+    std::thread([poller] {
+      // Linux keeps 15 bytes of a thread's name.
+      pthread_setname_np(pthread_self(), "companion-hit");
+      poller->run();
+    }).detach();
+  } catch (const std::exception& e) {
+    std::cerr << "[companion] hit-test poller failed to start: " << e.what() << std::endl;
+  }
+}
+
+}  // namespace sevanto

@@ -1,0 +1,92 @@
+// The companion hit-test poller: samples the pointer every 33 ms on its own
+// thread and hands hit-test steps to the main thread, which alone touches the
+// window. It posts a step when the pointer moved, when no position could be
+// read, and about once a second (the 31st unchanged poll) while the pointer
+// stands still; never more than one step waits at a time.
+//
+// Portable: the pointer, the clock and the main thread are interfaces, so the
+// schedule runs under tests with a virtual clock.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace sevanto {
+
+struct PointerLocation {
+  double x = 0;
+  double y = 0;
+};
+
+// Reads the global pointer position; nullopt when it cannot be read. Called
+// only on the poller thread.
+class PointerSource {
+ public:
+  virtual ~PointerSource() = default;
+  virtual std::optional<PointerLocation> read() = 0;
+};
+
+class PollClock {
+ public:
+  virtual ~PollClock() = default;
+  virtual void sleep_for(std::chrono::milliseconds duration) = 0;
+};
+
+// Hands a step to the main thread. Answers false once the main loop has
+// ended; the step is then dropped and the poller stops.
+class StepPoster {
+ public:
+  virtual ~StepPoster() = default;
+  virtual bool post(std::function<void()> step) = 0;
+};
+
+// Which polls ask for a step: every poll until the first step is posted or
+// while the last posted step came from a poll without a position; otherwise
+// a poll without a position, a position different from the last posted one
+// (a NaN counts as different), or the 31st poll in a row without a change.
+// Not thread-safe: the poller thread's own.
+class HitTestSchedule {
+ public:
+  static constexpr int kUnchangedPollsBeforeHeartbeat = 30;
+
+  // Whether this poll asks for a step. An unchanged poll that does not ask
+  // counts towards the heartbeat.
+  bool asks(const std::optional<PointerLocation>& location);
+  // A step was posted for the poll that just asked.
+  void posted(const std::optional<PointerLocation>& location);
+
+ private:
+  bool posted_any_ = false;
+  bool last_post_had_location_ = false;
+  std::optional<PointerLocation> last_read_;    // the most recent position read
+  std::optional<PointerLocation> last_posted_;  // the position at the last posted step
+  int unchanged_polls_ = 0;
+};
+
+class HitTestPoller {
+ public:
+  static constexpr std::chrono::milliseconds kInterval{33};
+
+  // `step` is the hit-test step; it runs on the main thread through `poster`.
+  // All four must outlive the poller and every step it posted.
+  HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoster& poster, std::function<void()> step);
+
+  // Sleep, poll, maybe post, until posting fails. Runs on the poller thread.
+  void run();
+  // One poll without the sleep. Answers false when posting failed.
+  bool poll_once();
+
+ private:
+  PointerSource& pointer_;
+  PollClock& clock_;
+  StepPoster& poster_;
+  std::function<void()> step_;
+  HitTestSchedule schedule_;
+  // Set by the poller when it posts, cleared by the step after it ran: the
+  // only state shared with the main thread.
+  std::atomic<bool> tick_pending_{false};
+};
+
+}  // namespace sevanto

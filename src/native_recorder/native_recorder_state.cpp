@@ -1,0 +1,29 @@
+#include "native_recorder/native_recorder_state.h"
+
+#include <thread>
+#include <utility>
+
+#include "native_recorder/audio_input.h"
+#include "native_recorder/channel.h"
+#include "native_recorder/recorder_command.h"
+#include "native_recorder/recorder_worker.h"
+
+namespace sevanto {
+
+NativeRecorderState::NativeRecorderState() : NativeRecorderState(recorder::make_system_audio_input) {}
+
+NativeRecorderState::NativeRecorderState(HostFactory make_host) {
+  auto [sender, receiver] = recorder::make_channel<recorder::RecorderCommand>();
+  sender_ = std::make_unique<recorder::Sender<recorder::RecorderCommand>>(std::move(sender));
+  std::thread(recorder::run_recorder_worker, std::move(receiver), std::move(make_host)).detach();
+}
+
+NativeRecorderState::~NativeRecorderState() = default;
+
+Result<void> NativeRecorderState::send_to_worker(recorder::RecorderCommand command) {
+  std::lock_guard lock(mutex_);
+  if (!sender_->send(std::move(command))) return fail("Native recorder worker is unavailable.");
+  return {};
+}
+
+}  // namespace sevanto

@@ -1,0 +1,30 @@
+#include "native_recorder/recorder_types.h"
+
+namespace sevanto::recorder {
+namespace {
+
+nlohmann::ordered_json optional_text(const std::optional<std::string>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+nlohmann::ordered_json to_json(const InputDeviceList& list) {
+  return {{"defaultName", optional_text(list.default_name)}, {"devices", list.devices}};
+}
+
+nlohmann::ordered_json to_json(const NativeRecordingStarted& started) {
+  return {{"startedAt", started.started_at},
+          {"sampleRate", started.sample_rate},
+          {"deviceName", optional_text(started.device_name)},
+          {"requestedDeviceMissing", started.requested_device_missing}};
+}
+
+nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped) {
+  return {{"audioBase64", stopped.audio_base64},
+          {"mimeType", kRecordingMimeType},
+          {"startedAt", stopped.started_at},
+          {"durationMs", stopped.duration_ms}};
+}
+
+}  // namespace sevanto::recorder

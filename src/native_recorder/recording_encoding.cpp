@@ -1,0 +1,158 @@
+#include "native_recorder/recording_encoding.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace sevanto::recorder {
+namespace {
+
+void put_u16(std::uint8_t* at, std::uint16_t value) {
+  at[0] = static_cast<std::uint8_t>(value & 0xFF);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void put_u32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+}
+
+// Clamp to -1..1, scale by 32768 below zero and 32767 otherwise, truncate
+// toward zero; NaN gives 0. Written with selects only (x != x holds for NaN
+// alone), so that the encoding loop vectorises; the scaled value is already
+// within -32768..32767.
+std::int16_t to_pcm16(float x) {
+  // Each comparison stands alone and always runs: the compiler may then turn
+  // them into selects (a nested ?: would make one of them conditional).
+  float clamped = x < -1.0f ? -1.0f : x;
+  clamped = clamped > 1.0f ? 1.0f : clamped;
+  clamped = x != x ? 0.0f : clamped;
+  const float scale = clamped < 0.0f ? 32768.0f : 32767.0f;
+  return static_cast<std::int16_t>(static_cast<std::int32_t>(clamped * scale));
+}
+
+}  // namespace
+
+float peak_of(std::span<const float> samples) {
+  // Four running maxima, so the comparisons do not wait on each other; a NaN
+  // never compares greater, so it is skipped.
+  float lane[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  const std::size_t whole = samples.size() / 4 * 4;
+  for (std::size_t i = 0; i < whole; i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const float magnitude = std::fabs(samples[i + k]);
+      lane[k] = magnitude > lane[k] ? magnitude : lane[k];
+    }
+  }
+  for (std::size_t i = whole; i < samples.size(); ++i) {
+    const float magnitude = std::fabs(samples[i]);
+    lane[0] = magnitude > lane[0] ? magnitude : lane[0];
+  }
+  return std::max(std::max(lane[0], lane[1]), std::max(lane[2], lane[3]));
+}
+
+double sum_of_squares(std::span<const float> samples) {
+  // Four partial sums in double; the order of additions differs from a
+  // single running sum only in the last bits.
+  double lane[4] = {0.0, 0.0, 0.0, 0.0};
+  const std::size_t whole = samples.size() / 4 * 4;
+  for (std::size_t i = 0; i < whole; i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto x = static_cast<double>(samples[i + k]);
+      lane[k] += x * x;
+    }
+  }
+  for (std::size_t i = whole; i < samples.size(); ++i) {
+    const auto x = static_cast<double>(samples[i]);
+    lane[0] += x * x;
+  }
+  return (lane[0] + lane[1]) + (lane[2] + lane[3]);
+}
+
+std::vector<float> resample_to_16k(std::span<const float> samples, std::uint32_t rate) {
+  if (rate == kWavRate) return {samples.begin(), samples.end()};
+  const std::size_t n = samples.size();
+  const double ratio = static_cast<double>(rate) / kWavRate;
+  const auto m = std::max<std::size_t>(1, static_cast<std::size_t>(std::round(static_cast<double>(n) / ratio)));
+  std::vector<float> out(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    const double pos = static_cast<double>(i) * ratio;
+    // Always below n for a positive rate; the bound keeps a rounding slip
+    // from reading past the end.
+    // Through a signed integer: x86 converts a double to int64 in one step,
+    // to an unsigned one only with a branch.
+    const std::size_t j = std::min(static_cast<std::size_t>(static_cast<std::int64_t>(pos)), n - 1);
+    const std::size_t k = std::min(j + 1, n - 1);
+    const auto f = static_cast<float>(pos - static_cast<double>(j));
+    out[i] = (1.0f - f) * samples[j] + f * samples[k];
+  }
+  return out;
+}
+
+std::vector<float> normalize_peak(std::vector<float> samples) {
+  const float peak = peak_of(samples);
+  if (peak < 0.001f) return samples;
+  const float gain = std::min(0.92f / peak, 6.0f);
+  if (std::fabs(gain - 1.0f) < 0.01f) return samples;
+  for (float& sample : samples) sample *= gain;
+  return samples;
+}
+
+std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::vector<std::uint8_t> file(kWavHeaderBytes + samples.size() * 2);
+  std::uint8_t* h = file.data();
+  std::memcpy(h, "RIFF", 4);
+  put_u32(h + 4, 36 + data_bytes);
+  std::memcpy(h + 8, "WAVE", 4);
+  std::memcpy(h + 12, "fmt ", 4);
+  put_u32(h + 16, 16);
+  put_u16(h + 20, 1);  // PCM
+  put_u16(h + 22, 1);  // mono
+  put_u32(h + 24, kWavRate);
+  put_u32(h + 28, kWavRate * 2);
+  put_u16(h + 32, 2);
+  put_u16(h + 34, 16);
+  std::memcpy(h + 36, "data", 4);
+  put_u32(h + 40, data_bytes);
+  std::uint8_t* out = h + kWavHeaderBytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Converted in blocks on the stack and copied in, which the compiler
+    // turns into vector code; byte by byte costs several times more.
+    constexpr std::size_t kBlock = 1024;
+    std::int16_t block[kBlock];
+    for (std::size_t start = 0; start < samples.size(); start += kBlock) {
+      const std::size_t n = std::min(kBlock, samples.size() - start);
+      for (std::size_t i = 0; i < n; ++i) block[i] = to_pcm16(samples[start + i]);
+      std::memcpy(out + 2 * start, block, 2 * n);
+    }
+  } else {
+    for (float sample : samples) {
+      put_u16(out, static_cast<std::uint16_t>(to_pcm16(sample)));
+      out += 2;
+    }
+  }
+  return file;
+}
+
+std::string encode_base64(std::span<const std::uint8_t> bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  // EVP_EncodeBlock takes an int length: feed it whole 3-byte groups in
+  // pieces well below that limit.
+  constexpr std::size_t kPiece = std::size_t{3} << 24;
+  std::size_t in = 0;
+  std::size_t out = 0;
+  while (in < bytes.size()) {
+    const std::size_t piece = std::min(kPiece, bytes.size() - in);
+    // The terminating NUL it writes lands on the next piece's first character
+    // or on the string's own terminator.
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + out), bytes.data() + in, static_cast<int>(piece));
+    in += piece;
+    out += 4 * ((piece + 2) / 3);
+  }
+  return text;
+}
+
+}  // namespace sevanto::recorder

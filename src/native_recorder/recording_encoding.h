@@ -1,0 +1,40 @@
+// Turns a finished recording (mono floats at the device's rate) into the
+// answer's audio: 16 kHz, peak-normalised, 16-bit PCM WAV, base64. Pure
+// functions; each is one pass and allocates its result at its final size.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sevanto::recorder {
+
+inline constexpr std::uint32_t kWavRate = 16000;
+inline constexpr std::size_t kWavHeaderBytes = 44;
+
+// The largest |sample| (NaN ignored), 0 for no samples.
+float peak_of(std::span<const float> samples);
+
+// The sum of the squares, each sample widened to double first.
+double sum_of_squares(std::span<const float> samples);
+
+// Linear interpolation to 16000 Hz; a copy when `rate` is already 16000.
+// Precondition: at least one sample and rate > 0. Output length:
+// max(1, round(n * 16000 / rate)), halves away from zero.
+std::vector<float> resample_to_16k(std::span<const float> samples, std::uint32_t rate);
+
+// Scales to a peak of 0.92 with a gain of at most 6; leaves the samples
+// unchanged when their peak is below 0.001 or the gain is within 1% of 1.
+std::vector<float> normalize_peak(std::vector<float> samples);
+
+// A 44-byte-header mono 16 kHz 16-bit PCM WAV file. Each sample is clamped
+// to -1..1, scaled by 32768 (negative) or 32767 (otherwise) and truncated;
+// NaN becomes 0. Precondition: samples.size() <= 2,147,483,629 (the header's
+// 32-bit sizes).
+std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples);
+
+// Standard base64 (A-Z a-z 0-9 + /) with "=" padding and no line breaks.
+std::string encode_base64(std::span<const std::uint8_t> bytes);
+
+}  // namespace sevanto::recorder

@@ -1,0 +1,87 @@
+#include "paths/small_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace sevanto::paths {
+namespace {
+
+std::string system_error_text(int error) { return std::generic_category().message(error); }
+
+std::string random_part() {
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string part(12, '0');
+  for (char& c : part) c = kDigits[generator() % 16];
+  return part;
+}
+
+// Opens a new, unique temporary file beside `target`.
+Result<std::pair<int, std::filesystem::path>> create_temporary(const std::filesystem::path& target, mode_t mode) {
+  for (int attempt = 0;; ++attempt) {
+    std::filesystem::path temporary = target;
+    temporary.replace_filename(target.stem().native() + "." + random_part() + ".tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return std::make_pair(fd, std::move(temporary));
+    if (errno != EEXIST || attempt == 100) return fail(system_error_text(errno));
+  }
+}
+
+Result<void> write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return fail(system_error_text(errno));
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (::fsync(fd) != 0) return fail(system_error_text(errno));
+  return {};
+}
+
+}  // namespace
+
+Result<std::string> read_whole_file(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(system_error_text(errno));
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      return fail(system_error_text(error));
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+  if (path.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return fail(error.message());
+  }
+  auto created = create_temporary(path, mode);
+  if (!created) return fail(created.error());
+  const auto& [fd, temporary] = *created;
+  Result<void> written = write_all(fd, bytes);
+  // A failed close can report a delayed write error, so it counts too.
+  if (::close(fd) != 0 && written) written = fail(system_error_text(errno));
+  if (written && ::rename(temporary.c_str(), path.c_str()) != 0) written = fail(system_error_text(errno));
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+}  // namespace sevanto::paths

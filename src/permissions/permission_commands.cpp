@@ -1,0 +1,21 @@
+#include "permissions/permission_commands.h"
+
+#include "app/command_table.h"
+#include "permissions/permissions.h"
+
+namespace sevanto::permissions {
+
+void add_permission_commands(CommandTable& table) {
+  table.add({"request_permissions", CommandMode::kSerial,
+             [](CommandCall&) -> Result<nlohmann::ordered_json> { return nlohmann::ordered_json(to_json(request_permissions())); }});
+  table.add({"open_permission_settings", CommandMode::kSerial, [](CommandCall& call) -> Result<nlohmann::ordered_json> {
+               const PermissionSettingsTarget target =
+                   call.args.decode<PermissionSettingsTarget>("target", decode_settings_target);
+               if (call.args.failed()) return call.args.failure();
+               Result<void> opened = open_permission_settings(target);
+               if (!opened) return fail(opened.error());
+               return nullptr;
+             }});
+}
+
+}  // namespace sevanto::permissions

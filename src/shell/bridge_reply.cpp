@@ -1,0 +1,26 @@
+#include "shell/bridge_reply.h"
+
+#include <memory>
+#include <utility>
+
+#include "runtime/main_thread.h"
+#include "shell/bridge_protocol.h"
+
+namespace sevanto::shell {
+
+BridgeReply::BridgeReply(std::unique_ptr<Sink> sink) : sink_(std::move(sink)) {}
+
+BridgeReply::BridgeReply(BridgeReply&& other) noexcept : sink_(std::move(other.sink_)) {}
+
+BridgeReply::~BridgeReply() {
+  if (sink_) answer(error_envelope("The command ended without an answer."));
+}
+
+void BridgeReply::answer(nlohmann::ordered_json envelope) {
+  if (!sink_) return;
+  // std::function needs a copyable job; the sink moves into a shared owner.
+  std::shared_ptr<Sink> sink(std::move(sink_));
+  post_to_main_thread([sink, envelope = std::move(envelope)] { sink->deliver(envelope); });
+}
+
+}  // namespace sevanto::shell

@@ -1,0 +1,127 @@
+#include "sounds/sounds.h"
+
+#include <cstdio>
+#include <exception>
+#include <future>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "app/command_table.h"
+#include "sounds/cue_renderer.h"
+#include "sounds/wav_decoder.h"
+
+namespace sevanto::sounds {
+namespace {
+
+constexpr const char* kTimedOut = "Timed out while starting sound cue.";
+
+OutputCallbacks render_callbacks(SampleFormat format, std::shared_ptr<CueRenderer> renderer) {
+  OutputCallbacks callbacks;
+  switch (format) {
+    case SampleFormat::kF32:
+      callbacks.on_render = [renderer](const OutputBuffer& b) {
+        renderer->render(std::span(static_cast<float*>(b.data), b.sample_count));
+      };
+      break;
+    case SampleFormat::kI16:
+      callbacks.on_render = [renderer](const OutputBuffer& b) {
+        renderer->render(std::span(static_cast<std::int16_t*>(b.data), b.sample_count));
+      };
+      break;
+    default:
+      callbacks.on_render = [renderer](const OutputBuffer& b) {
+        renderer->render(std::span(static_cast<std::uint16_t*>(b.data), b.sample_count));
+      };
+      break;
+  }
+  callbacks.on_error = [](const std::string& error) {
+    std::fprintf(stderr, "[sounds] output stream error: %s\n", error.c_str());
+  };
+  return callbacks;
+}
+
+bool is_playable_format(SampleFormat format) {
+  return format == SampleFormat::kF32 || format == SampleFormat::kI16 || format == SampleFormat::kU16;
+}
+
+}  // namespace
+
+Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::string>& variant,
+                                        AudioOutputHost& host) {
+  std::optional<OutputDevice> device = host.default_output_device();
+  if (!device) return fail("No audio output device is available.");
+  Result<OutputConfig> config = host.default_output_config(*device);
+  if (!config) return fail("Unable to open audio output: " + config.error());
+  Result<SoundVariant> resolved = resolve_variant(variant);
+  if (!resolved) return fail(resolved.error());
+  Result<DecodedSound> sound = decode_wav(embedded_cue(*resolved, cue));
+  if (!sound) return fail(sound.error());
+
+  const std::uint32_t rate = config->sample_rate == 0 ? 1 : config->sample_rate;
+  std::vector<StereoFrame> frames = sound->sample_rate == rate
+                                        ? std::move(sound->frames)
+                                        : resample_frames(sound->frames, sound->sample_rate, rate);
+  limit_frames(frames);
+  const std::uint64_t hold_ms = hold_time_ms(frames.size(), rate);
+
+  if (!is_playable_format(config->format)) {
+    return fail("Unsupported audio output sample format: " + std::string(sample_format_name(config->format)) + ".");
+  }
+  auto renderer = std::make_shared<CueRenderer>(std::move(frames), config->channels);
+  Result<std::unique_ptr<OutputStream>> stream =
+      host.build_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
+  if (!stream) return fail("Unable to configure audio output: " + stream.error());
+  if (Result<void> played = (*stream)->play(); !played) {
+    return fail("Unable to play sound cue: " + played.error());  // the stream is released here
+  }
+  return PlayingCue{std::move(*stream), hold_ms};
+}
+
+Result<void> play_sound_cue(SoundCue cue, const std::optional<std::string>& variant, AudioOutputFactory make_host,
+                            std::chrono::milliseconds wait) {
+  std::promise<Result<void>> report;
+  std::future<Result<void>> reported = report.get_future();
+  try {
+    std::thread([cue, variant, make_host = std::move(make_host), report = std::move(report)]() mutable {
+      // An exception ends the thread without a report; the promise breaks and
+      // the command answers the time-out text.
+      try {
+        std::unique_ptr<AudioOutputHost> host = make_host();
+        Result<PlayingCue> playing = prepare_sound_stream(cue, variant, *host);
+        if (!playing) {
+          report.set_value(fail(playing.error()));
+          return;
+        }
+        report.set_value({});  // ignored once the command has stopped waiting
+        std::this_thread::sleep_for(std::chrono::milliseconds(playing->hold_ms));
+        // The stream goes here, before the host that made it.
+      } catch (const std::exception&) {
+      }
+    }).detach();
+  } catch (const std::system_error& e) {
+    return fail(std::string("Unable to start a thread for the sound cue: ") + e.what());
+  }
+  if (reported.wait_for(wait) != std::future_status::ready) return fail(kTimedOut);
+  try {
+    return reported.get();
+  } catch (const std::future_error&) {
+    return fail(kTimedOut);
+  }
+}
+
+}  // namespace sevanto::sounds
+
+namespace sevanto {
+
+void add_sounds_commands(CommandTable& table) {
+  table.add({"play_sound_cue", CommandMode::kSerial, [](CommandCall& call) -> Result<nlohmann::ordered_json> {
+               sounds::SoundCue cue = call.args.decode<sounds::SoundCue>("cue", sounds::parse_sound_cue);
+               std::optional<std::string> variant = call.args.optional_text("variant");
+               if (call.args.failed()) return call.args.failure();
+               if (Result<void> played = sounds::play_sound_cue(cue, variant); !played) return fail(played.error());
+               return nullptr;
+             }});
+}
+
+}  // namespace sevanto

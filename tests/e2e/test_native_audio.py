@@ -1,0 +1,80 @@
+"""The recorder and sound-cue commands through the real application's bridge,
+with the level events arriving in the companion page. Needs the PulseAudio
+server of scripts/lib/with-test-services."""
+import os
+import shutil
+import subprocess
+import time
+import unittest
+
+from harness import App
+
+MICROPHONE = "Sevanto E2E Mic"
+SILENT = ("The microphone recording was silent. Check microphone permission, the selected input device, "
+          "and whether the microphone is muted.")
+
+
+def pactl(*args):
+    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
+
+
+@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
+                     "no PulseAudio server")
+class NativeAudioTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        feed = f"sevanto_e2e_feed_{os.getpid()}"
+        cls.modules = [
+            pactl("load-module", "module-null-sink", f"sink_name={feed}"),
+            pactl("load-module", "module-remap-source", f"master={feed}.monitor", f"source_name=sevanto_e2e_mic_{os.getpid()}",
+                  f"source_properties='device.description=\"{MICROPHONE}\"'"),
+        ]
+        pactl("set-default-source", f"sevanto_e2e_mic_{os.getpid()}")
+        # Silence keeps the idle null sink delivering short buffers.
+        cls.feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                                       "--latency-msec=20", "-d", feed, "/dev/zero"])
+        cls.app = App()
+        cls.app.wait_loaded()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.close()
+        cls.feeder.terminate()
+        cls.feeder.wait()
+        for module in reversed(cls.modules):
+            pactl("unload-module", module)
+
+    def levels_in_companion(self):
+        return self.app.eval("companion", "return window.__levels.length")
+
+    def test_recording_commands_answer_and_levels_reach_the_companion(self):
+        self.app.eval("companion", "window.__levels = [];"
+                                   " await window.__SEVANTO__.listen('companion-audio-levels',"
+                                   " (e) => window.__levels.push(e.payload.bands)); return true;")
+        status, listed = self.app.invoke("main", "list_input_devices")
+        self.assertEqual(status, "ok", listed)
+        self.assertEqual(listed["defaultName"], MICROPHONE)
+        self.assertEqual(listed["devices"][0], MICROPHONE)
+
+        status, started = self.app.invoke("main", "start_native_recording", {"deviceName": MICROPHONE})
+        self.assertEqual(status, "ok", started)
+        self.assertEqual(started["deviceName"], MICROPHONE)
+        self.assertFalse(started["requestedDeviceMissing"])
+        self.app.wait_until(lambda: self.levels_in_companion() >= 6, timeout=15, what="level events in the companion")
+        self.assertEqual(self.app.invoke("main", "stop_native_recording"), ("error", SILENT))
+
+        bands = self.app.eval("companion", "return window.__levels[window.__levels.length - 1]")
+        self.assertEqual(len(bands), 7)
+        received = self.levels_in_companion()
+        time.sleep(0.4)
+        self.assertEqual(self.levels_in_companion(), received, "no level events after the stop")
+
+    def test_sound_cues_play_or_say_why_not(self):
+        self.assertEqual(self.app.invoke("main", "play_sound_cue", {"cue": "success", "variant": "drum-warm-conga"}),
+                         ("ok", None))
+        self.assertEqual(self.app.invoke("companion", "play_sound_cue", {"cue": "start", "variant": "Loud"}),
+                         ("error", "Unknown sound variant: Loud."))
+
+
+if __name__ == "__main__":
+    unittest.main()

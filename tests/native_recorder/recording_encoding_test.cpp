@@ -1,0 +1,114 @@
+#include "native_recorder/recording_encoding.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace sevanto::recorder {
+namespace {
+
+std::vector<float> sine(std::size_t n, double frequency, std::uint32_t rate, float amplitude) {
+  std::vector<float> out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    out[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency * t));
+  }
+  return out;
+}
+
+std::int16_t sample_at(const std::vector<std::uint8_t>& wav, std::size_t index) {
+  std::int16_t value = 0;
+  std::memcpy(&value, wav.data() + kWavHeaderBytes + 2 * index, 2);
+  return value;
+}
+
+TEST(ResampleTo16k, LengthsForTheUsualRates) {
+  const struct {
+    std::uint32_t rate;
+    std::size_t n;
+    std::size_t m;
+  } cases[] = {
+      {16000, 12345, 12345}, {44100, 44100, 16000}, {48000, 48000, 16000}, {96000, 96000, 16000},
+      {8000, 2400, 4800},    {48000, 1, 1},         {44100, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    EXPECT_EQ(resample_to_16k(std::vector<float>(c.n, 0.1f), c.rate).size(), c.m);
+  }
+}
+
+TEST(ResampleTo16k, KeepsTheSignalAndEndsOnTheLastInputSample) {
+  // A 1 kHz tone at 44.1, 48 and 96 kHz comes out as the same tone at 16 kHz.
+  for (std::uint32_t rate : {44100u, 48000u, 96000u}) {
+    SCOPED_TRACE(rate);
+    const std::vector<float> out = resample_to_16k(sine(rate, 1000.0, rate, 0.5f), rate);
+    const std::vector<float> expected = sine(out.size(), 1000.0, kWavRate, 0.5f);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], expected[i], 0.02) << i;
+  }
+  std::vector<float> ramp(2400);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 2400.0f;
+  const std::vector<float> up = resample_to_16k(ramp, 8000);
+  EXPECT_FLOAT_EQ(up.back(), ramp.back());
+  EXPECT_FLOAT_EQ(up[1], (ramp[0] + ramp[1]) / 2.0f);
+}
+
+TEST(NormalizePeak, ScalesToPointNinetyTwoWithinLimits) {
+  const struct {
+    float peak;
+    float gain;
+  } cases[] = {
+      {0.92f, 1.0f},          // already there
+      {0.925f, 1.0f},         // within 1%
+      {0.93f, 0.92f / 0.93f}, // slightly loud
+      {1.5f, 0.92f / 1.5f},   // clipped input is scaled down
+      {0.1f, 6.0f},           // quiet input: at most six times
+      {0.0009f, 1.0f},        // below 0.001: left alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.peak);
+    const std::vector<float> out = normalize_peak({c.peak, -c.peak / 2, 0.0f});
+    EXPECT_FLOAT_EQ(out[0], c.peak * c.gain);
+    EXPECT_FLOAT_EQ(out[1], -c.peak / 2 * c.gain);
+  }
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FLOAT_EQ(peak_of(std::vector<float>{nan, -0.5f, 0.25f}), 0.5f);
+}
+
+TEST(EncodeWavPcm16, WritesTheCanonicalHeaderAndClampedSamples) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> in{1.0f, -1.0f, 0.5f, -0.5f, 2.0f, -3.0f, nan, 0.0f, 0.99999f};
+  const std::vector<std::int16_t> expected{32767, -32768, 16383, -16384, 32767, -32768, 0, 0, 32766};
+  const std::vector<std::uint8_t> wav = encode_wav_pcm16(in);
+  ASSERT_EQ(wav.size(), 44 + 2 * in.size());
+  const std::uint8_t header[44] = {'R', 'I', 'F', 'F', 54, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                   16,  0,   0,   0,   1, 0, 1, 0, 0x80, 0x3E, 0, 0, 0, 0x7D, 0, 0,
+                                   2,   0,   16,  0,   'd', 'a', 't', 'a', 18, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(wav.data(), header, 44), 0);
+  for (std::size_t i = 0; i < in.size(); ++i) EXPECT_EQ(sample_at(wav, i), expected[i]) << i;
+}
+
+TEST(EncodeBase64, StandardAlphabetWithPadding) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff\xbf", "+/+/"},
+  };
+  for (const auto& c : cases) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(c.in.data());
+    EXPECT_EQ(encode_base64({bytes, c.in.size()}), c.out) << c.in;
+  }
+  // One second at 48 kHz: 16000 samples, a 32044-byte file, 42728 characters.
+  const std::vector<std::uint8_t> wav = encode_wav_pcm16(resample_to_16k(std::vector<float>(48000, 0.1f), 48000));
+  EXPECT_EQ(wav.size(), 32044u);
+  EXPECT_EQ(encode_base64(wav).size(), 42728u);
+}
+
+}  // namespace
+}  // namespace sevanto::recorder
