@@ -7,41 +7,17 @@
 
 #include "app/app_context.h"
 #include "app/command_table.h"
+#include "app/commands.h"
 #include "app/command_thread.h"
-#include "app/data_folder.h"
 #include "app/dispatcher.h"
-#include "app/external_links.h"
-#include "runtime/main_thread.h"
 #include "app/setup.h"
-#include "autostart/autostart_commands.h"
-#include "clipboard/clipboard_commands.h"
-#include "companion/companion_commands.h"
-#include "native_recorder/native_recorder.h"
-#include "permissions/permission_commands.h"
+#include "runtime/main_thread.h"
 #include "runtime/async_runtime.h"
 #include "shell/app_window_linux.h"
 #include "shell/web_shell.h"
-#include "sounds/sounds.h"
-#include "storage/storage_commands.h"
-#include "tray/tray_commands.h"
 
 namespace sevanto {
 namespace {
-
-CommandTable build_command_table() {
-  CommandTable table;
-  add_link_and_dictation_commands(table, desktop_opener());
-  add_data_folder_commands(table, desktop_opener());
-  autostart::add_autostart_commands(table, desktop_opener());
-  permissions::add_permission_commands(table);
-  clipboard::add_clipboard_commands(table, clipboard::system_clipboard(), clipboard::system_paste_keystroke());
-  add_storage_commands(table);
-  add_tray_commands(table);
-  add_companion_commands(table);
-  add_native_recorder_commands(table);
-  add_sounds_commands(table);
-  return table;
-}
 
 // Closing "main" or "companion" only hides it until the application quits.
 bool allow_close(AppState& state, shell::AppWindow& window) {

@@ -68,7 +68,10 @@ class Connection {
         answer({{"ok", false}, {"error", "no such window"}});
         return;
       }
-      const std::string script = request.value("script", "");
+      // The result crosses from the web process as JSON text: WebKit's own
+      // transfer of an object does not keep the order of its keys.
+      const std::string script = "const result = await (async () => {\n" + request.value("script", "") +
+                                 "\n})();\nreturn result === undefined ? null : JSON.stringify(result);";
       webkit_web_view_call_async_javascript_function(window->web_view(), script.c_str(), -1, nullptr, nullptr,
                                                      nullptr, nullptr, on_eval_done, this);
       return;  // answered from on_eval_done
@@ -86,7 +89,7 @@ class Connection {
       g_clear_error(&error);
       return;
     }
-    char* text = jsc_value_is_undefined(value) ? nullptr : jsc_value_to_json(value, 0);
+    char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
     self->answer({{"ok", true}, {"value", json::parse(text != nullptr ? text : "null", nullptr, false)}});
     g_free(text);
     g_object_unref(value);
