@@ -12,28 +12,16 @@
 #include "paths/data_folder.h"
 #include "paths/small_files.h"
 #include "scoped_environment.h"
+#include "test_fakes.h"
 
 namespace sevanto {
 namespace {
 
+using sevanto::testing::RecordingOpener;
+using sevanto::testing::read_file;
+
 using testing::ScopedEnvironment;
 using testing::TemporaryFolder;
-
-class RecordingOpener final : public ExternalOpener {
- public:
-  Result<void> open(const std::string& link) override {
-    opened.push_back(link);
-    if (!failure.empty()) return fail(failure);
-    return {};
-  }
-  std::vector<std::string> opened;
-  std::string failure;
-};
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> names_in(const std::filesystem::path& folder) {
   std::vector<std::string> names;

@@ -8,20 +8,18 @@
 #include <regex>
 
 #include "scoped_environment.h"
+#include "test_fakes.h"
 
 namespace sevanto {
 namespace {
+
+using sevanto::testing::read_file;
 
 using testing::ScopedEnvironment;
 using testing::TemporaryFolder;
 
 const std::regex kIdentifierForm("device-[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
 const std::string kLine = std::string(kUnreadableDeviceIdLine) + "\n";
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class DeviceIdTest : public ::testing::Test {
  protected:

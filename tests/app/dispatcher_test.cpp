@@ -12,24 +12,15 @@
 #include "app/command_thread.h"
 #include "runtime/main_thread.h"
 #include "runtime/async_runtime.h"
+#include "test_fakes.h"
 
 namespace sevanto {
 namespace {
 
+using sevanto::testing::NoEvents;
+using sevanto::testing::NoWindows;
+
 using json = nlohmann::ordered_json;
-
-class NoEvents final : public EventSink {
- public:
-  void emit_to(std::string_view, std::string_view, const json&) override {}
-  void emit_all(std::string_view, const json&) override {}
-};
-
-class NoWindows final : public WindowControl {
- public:
-  void show_window(std::string_view) override {}
-  void hide_window(std::string_view) override {}
-  void exit(int) override {}
-};
 
 // Collects every envelope delivered to the page, with the order of arrival.
 struct Answers {

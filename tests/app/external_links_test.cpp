@@ -4,22 +4,15 @@
 
 #include <vector>
 
+#include "test_fakes.h"
+
 namespace sevanto {
 namespace {
 
+using sevanto::testing::RecordingOpener;
+
 constexpr std::string_view kHosts[] = {"sevanto.app", "www.sevanto.app"};
 const TrustedLinks kTrusted{kHosts, "support@sevanto.app"};
-
-class RecordingOpener final : public ExternalOpener {
- public:
-  Result<void> open(const std::string& link) override {
-    opened.push_back(link);
-    if (!failure.empty()) return fail(failure);
-    return {};
-  }
-  std::vector<std::string> opened;
-  std::string failure;
-};
 
 TEST(ExternalLinksTest, OpensOnlyTrustedLinks) {
   const struct {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../app/scoped_environment.h"
+#include "../app/test_fakes.h"
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "app/external_links.h"
@@ -16,31 +17,13 @@
 namespace sevanto::autostart {
 namespace {
 
+using sevanto::testing::RecordingOpener;
+using sevanto::testing::NoEvents;
+using sevanto::testing::NoWindows;
+
 using json = nlohmann::ordered_json;
 using sevanto::testing::ScopedEnvironment;
 using sevanto::testing::TemporaryFolder;
-
-class NoEvents final : public EventSink {
- public:
-  void emit_to(std::string_view, std::string_view, const json&) override {}
-  void emit_all(std::string_view, const json&) override {}
-};
-
-class NoWindows final : public WindowControl {
- public:
-  void show_window(std::string_view) override {}
-  void hide_window(std::string_view) override {}
-  void exit(int) override {}
-};
-
-class RecordingOpener final : public ExternalOpener {
- public:
-  Result<void> open(const std::string& link) override {
-    opened.push_back(link);
-    return {};
-  }
-  std::vector<std::string> opened;
-};
 
 class AutostartCommandsTest : public ::testing::Test {
  protected:

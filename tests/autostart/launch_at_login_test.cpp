@@ -7,30 +7,18 @@
 #include <vector>
 
 #include "../app/scoped_environment.h"
+#include "../app/test_fakes.h"
 #include "app/external_links.h"
 #include "autostart/desktop_entry_linux.h"
 
 namespace sevanto::autostart {
 namespace {
 
+using sevanto::testing::RecordingOpener;
+using sevanto::testing::read_file;
+
 using sevanto::testing::ScopedEnvironment;
 using sevanto::testing::TemporaryFolder;
-
-class RecordingOpener final : public ExternalOpener {
- public:
-  Result<void> open(const std::string& link) override {
-    opened.push_back(link);
-    if (!failure.empty()) return fail(failure);
-    return {};
-  }
-  std::vector<std::string> opened;
-  std::string failure;
-};
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 ino_t inode_of(const std::filesystem::path& path) {
   struct stat metadata {};
