@@ -1,5 +1,7 @@
 #include "app/external_links.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -7,58 +9,23 @@
 
 #include "app/command_table.h"
 #include "config/app_config.h"
+#include "paths/text.h"
 
 namespace sevanto {
 namespace {
 
-// Decodes one UTF-8 code point at `pos`, advancing it; invalid bytes decode
-// as U+FFFD so they are neither white space nor controls.
-char32_t next_code_point(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || pos + length > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    code = (code << 6) | (byte(pos + i) & 0x3F);
-  }
-  pos += length;
-  return code;
-}
-
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
-
-std::string_view trim_white_space(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  bool seen_text = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
-    if (!is_white_space(c)) {
-      if (!seen_text) begin = start;
-      seen_text = true;
-      end = pos;
-    }
-  }
-  return seen_text ? text.substr(begin, end - begin) : std::string_view();
-}
-
+// Controls (general category Cc: U+0000..U+001F and U+007F..U+009F); bytes
+// that are not valid UTF-8 are not controls.
 bool has_control(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
-    if (is_control(next_code_point(text, pos))) return true;
+    if (text[pos] == '\0') return true;  // GLib reports a NUL as malformed
+    const gunichar c = g_utf8_get_char_validated(text.data() + pos, static_cast<gssize>(text.size() - pos));
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+      ++pos;
+      continue;
+    }
+    if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return true;
+    pos += static_cast<std::size_t>(g_unichar_to_utf8(c, nullptr));
   }
   return false;
 }
@@ -120,7 +87,7 @@ std::optional<std::string> trusted_mail_link(std::string_view link, const Truste
 }  // namespace
 
 Result<std::string> trusted_link(std::string_view url, const TrustedLinks& trusted) {
-  const std::string_view link = trim_white_space(url);
+  const std::string_view link = paths::trim_white_space(url);
   if (link.empty() || has_control(link)) return fail(std::string(kUntrustedLinkText));
   if (is_trusted_https(link, trusted)) return std::string(link);
   if (std::optional<std::string> mail = trusted_mail_link(link, trusted)) return *mail;

@@ -51,6 +51,7 @@ TEST(ExternalLinksTest, OpensOnlyTrustedLinks) {
       {"https://%73evanto.app/", ""},
       {"https://sevanto.app/\nhttps://evil.com", ""},
       {"https://sevanto.app/a\tb", ""},
+      {std::string_view("https://sevanto.app/a\0b", 23), ""},
       {"https://sevanto.app/a\u0085b", ""},
       {"https://sevanto.app/\u0085", "https://sevanto.app/"},  // U+0085 is white space: trimmed
       {"file:///etc/passwd", ""},
