@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "../app/test_fakes.h"
 #include "app/app_context.h"
 #include "app/command_table.h"
 #include "runtime/async_runtime.h"
@@ -203,19 +204,6 @@ TEST_F(PlaySoundCueTest, OverlappingCuesEachKeepTheirOwnStream) {
   EXPECT_FALSE(world_->streams[1]->is_released);
 }
 
-class NoEvents final : public EventSink {
- public:
-  void emit_to(std::string_view, std::string_view, const nlohmann::ordered_json&) override {}
-  void emit_all(std::string_view, const nlohmann::ordered_json&) override {}
-};
-
-class NoWindows final : public WindowControl {
- public:
-  void show_window(std::string_view) override {}
-  void hide_window(std::string_view) override {}
-  void exit(int) override {}
-};
-
 TEST(PlaySoundCueCommand, ASynchronousRowThatReadsTheCueInBothForms) {
   CommandTable table;
   add_sounds_commands(table);
@@ -224,8 +212,8 @@ TEST(PlaySoundCueCommand, ASynchronousRowThatReadsTheCueInBothForms) {
   EXPECT_EQ(row->mode, CommandMode::kSerial);
 
   AppState state;
-  NoEvents events;
-  NoWindows windows;
+  testing::NoEvents events;
+  testing::NoWindows windows;
   AsyncRuntime runtime;
   AppContext app{state, events, windows, runtime};
   auto invoke = [&](const nlohmann::ordered_json& args) {
