@@ -6,21 +6,35 @@
 #include <string>
 
 namespace sevanto {
+namespace {
+
+struct PointerQuery {
+  int root_x = 0;
+  int root_y = 0;
+  int window_x = 0;  // relative to the window asked about
+  int window_y = 0;
+};
+
+// The pointer's position; none when it is on another screen than `window`.
+std::optional<PointerQuery> query_pointer(Display* display, ::Window window) {
+  ::Window root = 0;
+  ::Window child = 0;
+  unsigned int buttons = 0;
+  PointerQuery query;
+  if (!XQueryPointer(display, window, &root, &child, &query.root_x, &query.root_y, &query.window_x, &query.window_y,
+                     &buttons)) {
+    return std::nullopt;
+  }
+  return query;
+}
+
+}  // namespace
 
 std::optional<PointerLocation> pointer_in_window(GdkWindow* window) {
   if (window == nullptr || !GDK_IS_X11_WINDOW(window)) return std::nullopt;
-  ::Window root = 0;
-  ::Window child = 0;
-  int root_x = 0;
-  int root_y = 0;
-  int window_x = 0;
-  int window_y = 0;
-  unsigned int buttons = 0;
-  if (!XQueryPointer(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &root, &child, &root_x, &root_y, &window_x,
-                     &window_y, &buttons)) {
-    return std::nullopt;
-  }
-  return PointerLocation{static_cast<double>(window_x), static_cast<double>(window_y)};
+  const std::optional<PointerQuery> query = query_pointer(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window));
+  if (!query) return std::nullopt;
+  return PointerLocation{static_cast<double>(query->window_x), static_cast<double>(query->window_y)};
 }
 
 struct X11PointerSource::Connection {
@@ -48,18 +62,9 @@ X11PointerSource::~X11PointerSource() = default;
 
 std::optional<PointerLocation> X11PointerSource::read() {
   Display* display = connection_->display;
-  ::Window root = 0;
-  ::Window child = 0;
-  int root_x = 0;
-  int root_y = 0;
-  int window_x = 0;
-  int window_y = 0;
-  unsigned int buttons = 0;
-  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &window_x, &window_y,
-                     &buttons)) {
-    return std::nullopt;
-  }
-  return PointerLocation{static_cast<double>(root_x), static_cast<double>(root_y)};
+  const std::optional<PointerQuery> query = query_pointer(display, DefaultRootWindow(display));
+  if (!query) return std::nullopt;
+  return PointerLocation{static_cast<double>(query->root_x), static_cast<double>(query->root_y)};
 }
 
 }  // namespace sevanto
