@@ -1,5 +1,7 @@
-// Errors are values: a Result holds either the value or the text meant for the
-// person reading it. Nothing in the core throws across a module border.
+// Errors are values: a Result holds either the value or an Error, which is a
+// kind (what sort of failure, for code that must tell them apart) and the text
+// meant for the person reading it. Nothing in the core throws across a module
+// border.
 #pragma once
 
 #include <cassert>
@@ -10,8 +12,25 @@
 
 namespace sevanto {
 
+// A small closed set; the message, not the kind, is what the user reads.
+enum class ErrorKind {
+  kOther,            // anything without a kind of its own
+  kInvalidArgument,  // the caller passed something unusable
+  kNotFound,         // a file, device, model or name that does not exist
+  kPermission,       // the system refused access
+  kDisk,             // reading or writing storage failed (full, I/O error)
+  kNetwork,          // a transfer or connection failed
+  kCancelled,        // the work was cancelled (quitting, or on request)
+  kTimeout,          // a time limit ran out
+  kIntegrity,        // content that is damaged or does not match its digest
+};
+
+// "invalid-argument", "not-found", ...: for logs and tests.
+const char* error_kind_name(ErrorKind kind);
+
 struct Error {
   std::string message;  // English, shown to the user unchanged
+  ErrorKind kind = ErrorKind::kOther;
 };
 
 template <class T>
@@ -37,6 +56,9 @@ class [[nodiscard]] Result {
   const T& operator*() const& { return value(); }
 
   const std::string& error() const { assert(!ok()); return std::get<1>(state_).message; }
+  ErrorKind error_kind() const { assert(!ok()); return std::get<1>(state_).kind; }
+  // The whole Error, to pass it on unchanged.
+  const Error& failure() const { assert(!ok()); return std::get<1>(state_); }
 
  private:
   std::variant<T, Error> state_;
@@ -46,17 +68,29 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Error error) : error_(std::move(error.message)), failed_(true) {}  // NOLINT
+  Result(Error error) : error_(std::move(error)), failed_(true) {}  // NOLINT
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
-  const std::string& error() const { assert(failed_); return error_; }
+  const std::string& error() const { assert(failed_); return error_.message; }
+  ErrorKind error_kind() const { assert(failed_); return error_.kind; }
+  const Error& failure() const { assert(failed_); return error_; }
 
  private:
-  std::string error_;
+  Error error_;
   bool failed_ = false;
 };
 
-inline Error fail(std::string message) { return Error{std::move(message)}; }
+inline Error fail(std::string message) { return Error{std::move(message), ErrorKind::kOther}; }
+inline Error fail(ErrorKind kind, std::string message) { return Error{std::move(message), kind}; }
+
+// The kind of an errno value (ENOENT -> kNotFound, EACCES -> kPermission,
+// ENOSPC -> kDisk, ...). The one place that maps OS error codes.
+ErrorKind error_kind_from_errno(int errnum);
+
+// "{what}: {strerror(errnum)}." with the kind from errnum, e.g.
+// errno_error("Unable to write device-id.json", EACCES) ->
+// "Unable to write device-id.json: Permission denied."
+Error errno_error(const std::string& what, int errnum);
 
 }  // namespace sevanto
