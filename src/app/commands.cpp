@@ -1,30 +1,32 @@
 #include "app/commands.h"
 
-#include "app/data_folder.h"
-#include "app/external_links.h"
 #include "autostart/autostart_commands.h"
 #include "clipboard/clipboard_commands.h"
 #include "companion/companion_commands.h"
+#include "data_folder/data_folder_commands.h"
+#include "links/external_links.h"
 #include "native_recorder/native_recorder.h"
 #include "permissions/permission_commands.h"
+#include "shell/shell_commands.h"
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
 #include "tray/tray_commands.h"
 
 namespace sevanto {
 
-CommandTable build_command_table() {
+CommandTable build_command_table(const CommandDependencies& deps) {
   CommandTable table;
-  add_link_and_dictation_commands(table, desktop_opener());
-  add_data_folder_commands(table, desktop_opener());
-  autostart::add_autostart_commands(table, desktop_opener());
+  add_link_and_dictation_commands(table, deps.opener);
+  add_data_folder_commands(table, deps.opener);
+  autostart::add_autostart_commands(table, deps.opener, deps.runtime);
   permissions::add_permission_commands(table);
-  clipboard::add_clipboard_commands(table, clipboard::system_clipboard(), clipboard::system_paste_keystroke());
+  clipboard::add_clipboard_commands(table, deps.clipboard, deps.keystroke);
   add_storage_commands(table);
-  add_tray_commands(table);
-  add_companion_commands(table);
-  add_native_recorder_commands(table);
+  add_tray_commands(table, deps.tray);
+  add_companion_commands(table, deps.companion);
+  add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
   add_sounds_commands(table);
+  shell::add_shell_commands(table, deps.shell);
   return table;
 }
 

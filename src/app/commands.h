@@ -1,12 +1,40 @@
-// The application's complete command table: every module's rows.
+// The application's complete command table: every module's rows, each with
+// the objects its bodies act on.
 #pragma once
 
-#include "app/command_table.h"
+#include "core/command_table.h"
 
 namespace sevanto {
 
-// The table the dispatcher serves, with the desktop's real clipboard,
-// keystroke tool and link opener.
-CommandTable build_command_table();
+class AppLifecycle;
+class AsyncRuntime;
+class CompanionPanel;
+class EventSink;
+class ExternalOpener;
+class NativeRecorderState;
+class Tray;
+namespace clipboard {
+class Clipboard;
+class PasteKeystroke;
+}  // namespace clipboard
+namespace shell {
+class WebShell;
+}
+
+// What the rows act on; all must outlive the table.
+struct CommandDependencies {
+  ExternalOpener& opener;
+  clipboard::Clipboard& clipboard;
+  clipboard::PasteKeystroke& keystroke;
+  Tray& tray;
+  CompanionPanel& companion;
+  NativeRecorderState& recorder;
+  EventSink& events;
+  const AppLifecycle& lifecycle;
+  AsyncRuntime& runtime;
+  shell::WebShell& shell;
+};
+
+CommandTable build_command_table(const CommandDependencies& deps);
 
 }  // namespace sevanto

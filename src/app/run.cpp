@@ -2,26 +2,35 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/commands.h"
-#include "app/command_thread.h"
-#include "app/dispatcher.h"
 #include "app/setup.h"
-#include "runtime/main_thread.h"
-#include "runtime/async_runtime.h"
+#include "app/test_commands.h"
+#include "clipboard/clipboard.h"
+#include "clipboard/paste_keystroke.h"
+#include "companion/companion_native.h"
+#include "config/app_config.h"
+#include "core/async_runtime.h"
+#include "core/command_thread.h"
+#include "core/dispatcher.h"
+#include "core/lifecycle.h"
+#include "core/main_thread.h"
+#include "links/external_opener.h"
+#include "native_recorder/native_recorder_state.h"
 #include "shell/app_window_linux.h"
 #include "shell/web_shell.h"
+#include "tray/tray.h"
 
 namespace sevanto {
 namespace {
 
 // Closing "main" or "companion" only hides it until the application quits.
-bool allow_close(AppState& state, shell::AppWindow& window) {
-  if (state.lifecycle.is_quitting()) return true;
+bool allow_close(const AppLifecycle& lifecycle, shell::AppWindow& window) {
+  if (lifecycle.is_quitting()) return true;
   if (window.label() == "main" || window.label() == "companion") {
     window.hide();
     return false;
@@ -29,39 +38,66 @@ bool allow_close(AppState& state, shell::AppWindow& window) {
   return true;
 }
 
+// The configuration's access rules: which windows may call which of the
+// shell's own commands.
+bool shell_command_allowed(std::string_view command, std::string_view caller) {
+  const auto& windows = config::access_rules().windows;
+  return config::is_shell_command_allowed(command) &&
+         std::find(windows.begin(), windows.end(), caller) != windows.end();
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
-  // Managed state for the whole process. Creating the recorder state starts
-  // the recorder worker thread.
-  AppState state;
-  state.recorder = std::make_unique<NativeRecorderState>();
+  // Grabs, synthetic keystrokes and pointer queries are X11's: in a Wayland
+  // session Sevanto runs through XWayland.
+  gdk_set_allowed_backends("x11");
 
+  // Everything the application owns, in the order it is built; destroyed in
+  // reverse, after the executors have stopped below.
+  AppLifecycle lifecycle;
   AsyncRuntime runtime;
   CommandThread command_thread;
   MainThreadExecutor main_thread;
-  const CommandTable table = build_command_table();
+  std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
+  // Starts the recorder worker thread.
+  NativeRecorderState recorder;
 
-  // Plug-ins: global shortcuts, the updater and process control join here as
-  // their modules land; the single-instance guard is the GTK application.
-  std::unique_ptr<AppContext> app;
   std::unique_ptr<Dispatcher> dispatcher;
+  std::unique_ptr<Tray> tray;
+  std::unique_ptr<CompanionPanel> companion;
   shell::WebShell shell({
-      .setup = [&](shell::WebShell&) { return run_setup_step(*app); },
+      .setup = [&](shell::WebShell& s) { return run_setup_step({s, *tray, *companion}); },
       .second_launch = [](shell::WebShell& s) { s.show_window("main"); },
       .commands =
           [&](shell::WebShell&, shell::AppWindow& from, shell::BridgeCall call, shell::BridgeReply reply) {
             dispatcher->dispatch(std::move(call), from.label(), std::move(reply));
           },
-      .allow_close = [&state](shell::AppWindow& window) { return allow_close(state, window); },
+      .allow_close = [&lifecycle](shell::AppWindow& window) { return allow_close(lifecycle, window); },
       .quit =
-          [&state](shell::WebShell& s) {
-            state.lifecycle.begin_quitting();
+          [&lifecycle](shell::WebShell& s) {
+            lifecycle.begin_quitting();
             s.exit(0);
           },
   });
-  app = std::make_unique<AppContext>(AppContext{state, shell, shell, runtime});
-  dispatcher = std::make_unique<Dispatcher>(table, *app, Dispatcher::Executors{command_thread, main_thread, runtime});
+  tray = std::make_unique<Tray>(TrayMenuTargets{shell, shell, lifecycle});
+  companion = std::make_unique<CompanionPanel>(shell, shell);
+
+  CommandTable table = build_command_table({
+      .opener = *opener,
+      .clipboard = clipboard::system_clipboard(),
+      .keystroke = clipboard::system_paste_keystroke(),
+      .tray = *tray,
+      .companion = *companion,
+      .recorder = recorder,
+      .events = shell,
+      .lifecycle = lifecycle,
+      .runtime = runtime,
+      .shell = shell,
+  });
+  add_test_hook_commands(table, runtime);
+  dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},
+                                            shell_command_allowed, lifecycle.cancellation());
 
   // The configuration and the embedded front end are constant data compiled
   // into the executable: there is no context to build that could fail here.
@@ -71,7 +107,17 @@ int run(int argc, char** argv) {
               << "\n";
     return 1;
   }
-  return shell.run(argv[0]);
+  const int status = shell.run(argv[0]);
+
+  // However the loop ended, work still running is cancelled (a child program
+  // killed, a download stopped) and the executors stop before the table and
+  // the modules their jobs use go away.
+  lifecycle.begin_quitting();
+  command_thread.stop();
+  runtime.stop();
+  companion.reset();
+  tray.reset();
+  return status;
 }
 
 }  // namespace sevanto

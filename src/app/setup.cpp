@@ -2,25 +2,25 @@
 
 #include <iostream>
 
-#include "app/app_context.h"
 #include "autostart/launch_kind.h"
 #include "companion/companion_native.h"
+#include "core/app_services.h"
 #include "storage/history_database.h"
 #include "tray/tray.h"
 
 namespace sevanto {
 
-Result<void> run_setup_step(AppContext& app) {
+Result<void> run_setup_step(const SetupTargets& targets) {
   const autostart::LaunchKind launch_kind = autostart::current_launch_kind();
   if (Result<void> history = storage::init_database(); !history) return history;
-  if (Result<void> tray = configure_tray(app); !tray) return tray;
-  if (launch_kind == autostart::LaunchKind::kManual) app.windows.show_window("main");
-  if (Result<std::string> panel = promote_companion_window(); panel) {
+  if (Result<void> tray = targets.tray.build(); !tray) return tray;
+  if (launch_kind == autostart::LaunchKind::kManual) targets.windows.show_window("main");
+  if (Result<std::string> panel = targets.companion.promote(); panel) {
     std::cerr << "[companion] setup-time " << panel.value() << std::endl;
   } else {
     std::cerr << "[companion] setup-time panel promotion failed: " << panel.error() << std::endl;
   }
-  start_hit_test_poller(app);
+  targets.companion.start_poller();
   // The update schedule starts here (5 s after a manual launch, 60 s after a
   // launch at login) once the updater exists.
   return {};

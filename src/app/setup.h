@@ -6,13 +6,21 @@
 
 namespace sevanto {
 
-struct AppContext;
+class CompanionPanel;
+class Tray;
+class WindowControl;
+
+struct SetupTargets {
+  WindowControl& windows;
+  Tray& tray;
+  CompanionPanel& companion;
+};
 
 // In order: the launch kind (autostart::current_launch_kind), the history
 // database, the status-bar item, showing "main" unless this is a launch at
 // login, the companion panel and its pointer poller, and the update schedule.
 // A database or status-bar failure ends setup with its text; nothing after it
 // runs.
-Result<void> run_setup_step(AppContext& app);
+Result<void> run_setup_step(const SetupTargets& targets);
 
 }  // namespace sevanto

@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/external_links.h"
+#include "links/external_links.h"
 #include "autostart/desktop_entry_linux.h"
 #include "autostart/launch_at_login.h"
 #include "paths/small_files.h"

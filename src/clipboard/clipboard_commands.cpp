@@ -1,6 +1,6 @@
 #include "clipboard/clipboard_commands.h"
 
-#include "app/command_table.h"
+#include "core/command_table.h"
 #include "clipboard/text_insertion.h"
 
 namespace sevanto::clipboard {

@@ -6,7 +6,7 @@
 
 #include "clipboard/clipboard.h"
 #include "clipboard/image_decode.h"
-#include "runtime/main_thread.h"
+#include "core/main_thread.h"
 
 namespace sevanto::clipboard {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "runtime/main_thread.h"
+#include "core/main_thread.h"
 #include "clipboard/paste_keystroke.h"
 #include "clipboard/timed_child.h"
 

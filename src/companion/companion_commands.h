@@ -7,7 +7,9 @@
 namespace sevanto {
 
 class CommandTable;
+class CompanionPanel;
 
-void add_companion_commands(CommandTable& table);
+// `panel` must outlive the table.
+void add_companion_commands(CommandTable& table, CompanionPanel& panel);
 
 }  // namespace sevanto

@@ -7,9 +7,9 @@
 #include <memory>
 #include <thread>
 
-#include "runtime/main_thread.h"
-#include "app/app_context.h"
 #include "companion/companion_native.h"
+#include "core/app_services.h"
+#include "core/main_thread.h"
 #include "companion/companion_panel_report.h"
 #include "companion/hit_test.h"
 #include "companion/hit_test_poller.h"
@@ -46,25 +46,12 @@ void set_passes_clicks_through(GtkWindow* window, bool pass_through) {
   }
 }
 
-// Posts steps until the application shuts down (its main loop has ended).
 class MainLoopStepPoster final : public StepPoster {
  public:
-  explicit MainLoopStepPoster(GApplication* application) {
-    g_signal_connect(application, "shutdown", G_CALLBACK(on_shutdown), this);
-  }
-
   bool post(std::function<void()> step) override {
-    if (ended_.load()) return false;
     post_to_main_thread(std::move(step));
     return true;
   }
-
- private:
-  static void on_shutdown(GApplication* /*application*/, gpointer self) {
-    static_cast<MainLoopStepPoster*>(self)->ended_.store(true);
-  }
-
-  std::atomic<bool> ended_{false};
 };
 
 class SleepingClock final : public PollClock {
@@ -74,11 +61,28 @@ class SleepingClock final : public PollClock {
 
 }  // namespace
 
-Result<std::string> promote_companion_window() {
-  if (!g_main_context_is_owner(g_main_context_default())) {
-    return fail("promote_companion_window must run on the main thread");
+// The poller thread and what it reads through. Steps it posted hold only the
+// poller's shared part, so they outlive this safely.
+struct CompanionPanel::Poller {
+  std::unique_ptr<X11PointerSource> pointer;
+  SleepingClock clock;
+  MainLoopStepPoster poster;
+  std::unique_ptr<HitTestPoller> poller;
+  std::thread thread;
+
+  ~Poller() {
+    if (poller) poller->stop();
+    if (thread.joinable()) thread.join();
   }
-  GtkWindow* window = shell::gtk_window_for(kCompanionLabel);
+};
+
+CompanionPanel::CompanionPanel(shell::NativeWindows& windows, EventSink& events)
+    : windows_(windows), events_(events) {}
+
+CompanionPanel::~CompanionPanel() = default;
+
+Result<std::string> CompanionPanel::promote() {
+  GtkWindow* window = windows_.gtk_window_for(kCompanionLabel);
   if (window == nullptr) return fail("companion window not yet created");
 
   // A window's type is fixed when it is created: only a popup escapes the
@@ -122,8 +126,8 @@ Result<std::string> promote_companion_window() {
   return line;
 }
 
-void hit_test_tick(AppContext& app) {
-  GtkWindow* window = shell::gtk_window_for(kCompanionLabel);
+void CompanionPanel::hit_test_tick() {
+  GtkWindow* window = windows_.gtk_window_for(kCompanionLabel);
   if (window == nullptr || !gtk_widget_get_visible(GTK_WIDGET(window))) return;
   GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
   const std::optional<PointerLocation> pointer = pointer_in_window(gdk_window);
@@ -131,36 +135,33 @@ void hit_test_tick(AppContext& app) {
   const PointerOverWindow reading{pointer->x, pointer->y, static_cast<double>(gdk_window_get_width(gdk_window)),
                                   static_cast<double>(gdk_window_get_height(gdk_window)),
                                   gdk_window_get_scale_factor(gdk_window)};
-  const HitTestChanges changes = hit_test_step(app.state.companion_hit, reading);
+  const HitTestChanges changes = hit_test_step(hit_state_, reading);
   if (changes.ignore_mouse) set_passes_clicks_through(window, *changes.ignore_mouse);
-  if (changes.pointer_inside) app.events.emit_to(kCompanionLabel, kPointerEvent, *changes.pointer_inside);
+  if (changes.pointer_inside) events_.emit_to(kCompanionLabel, kPointerEvent, *changes.pointer_inside);
 }
 
-void start_hit_test_poller(AppContext& app) {
-  GApplication* application = g_application_get_default();
-  if (application == nullptr) {
-    std::cerr << "[companion] hit-test poller failed to start: no running application" << std::endl;
-    return;
-  }
+void CompanionPanel::start_poller() {
+  if (poller_) return;
   Result<std::unique_ptr<X11PointerSource>> pointer = X11PointerSource::open_for_gdk_display();
   if (!pointer) {
     std::cerr << "[companion] hit-test poller failed to start: " << pointer.error() << std::endl;
     return;
   }
-  // The poller and what it uses live for the rest of the process: the thread
-  // is never joined, and a step may still wait in the main loop's queue.
-  static SleepingClock clock;
-  auto* poster = new MainLoopStepPoster(application);
-  auto* poller = new HitTestPoller(*pointer.value().release(), clock, *poster, [&app] { hit_test_tick(app); });
+  auto started = std::make_unique<Poller>();
+  started->pointer = std::move(pointer).value();
+  started->poller =
+      std::make_unique<HitTestPoller>(*started->pointer, started->clock, started->poster, [this] { hit_test_tick(); });
   try {
-    std::thread([poller] {
+    started->thread = std::thread([poller = started->poller.get()] {
       // Linux keeps 15 bytes of a thread's name.
       pthread_setname_np(pthread_self(), "companion-hit");
       poller->run();
-    }).detach();
+    });
   } catch (const std::exception& e) {
     std::cerr << "[companion] hit-test poller failed to start: " << e.what() << std::endl;
+    return;
   }
+  poller_ = std::move(started);
 }
 
 }  // namespace sevanto

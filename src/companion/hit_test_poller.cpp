@@ -25,23 +25,29 @@ void HitTestSchedule::posted(const std::optional<PointerLocation>& location) {
 }
 
 HitTestPoller::HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoster& poster, std::function<void()> step)
-    : pointer_(pointer), clock_(clock), poster_(poster), step_(std::move(step)) {}
+    : pointer_(pointer), clock_(clock), poster_(poster), shared_(std::make_shared<Shared>()) {
+  shared_->step = std::move(step);
+}
 
 void HitTestPoller::run() {
   do {
     clock_.sleep_for(kInterval);
-  } while (poll_once());
+  } while (!shared_->stopped.load() && poll_once());
 }
+
+void HitTestPoller::stop() { shared_->stopped.store(true); }
 
 bool HitTestPoller::poll_once() {
   const std::optional<PointerLocation> location = pointer_.read();
   if (!schedule_.asks(location)) return true;
   // A step still waits in the main thread's queue: it will read the pointer
   // itself, so this poll needs no second one.
-  if (tick_pending_.exchange(true)) return true;
-  const bool posted = poster_.post([this] {
-    step_();
-    tick_pending_.store(false);
+  if (shared_->tick_pending.exchange(true)) return true;
+  // The step holds the shared part, not the poller: it may still wait in the
+  // main thread's queue after the poller is gone, and then does nothing.
+  const bool posted = poster_.post([shared = shared_] {
+    if (!shared->stopped.load()) shared->step();
+    shared->tick_pending.store(false);
   });
   if (posted) schedule_.posted(location);
   return posted;

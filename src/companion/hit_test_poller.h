@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace sevanto {
@@ -73,8 +74,12 @@ class HitTestPoller {
   // All four must outlive the poller and every step it posted.
   HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoster& poster, std::function<void()> step);
 
-  // Sleep, poll, maybe post, until posting fails. Runs on the poller thread.
+  // Sleep, poll, maybe post, until posting fails or stop() was called. Runs
+  // on the poller thread.
   void run();
+  // Ends run() within one interval; steps still queued no longer run. Call
+  // it on the thread that runs the steps (or before any was posted).
+  void stop();
   // One poll without the sleep. Answers false when posting failed.
   bool poll_once();
 
@@ -82,11 +87,15 @@ class HitTestPoller {
   PointerSource& pointer_;
   PollClock& clock_;
   StepPoster& poster_;
-  std::function<void()> step_;
   HitTestSchedule schedule_;
-  // Set by the poller when it posts, cleared by the step after it ran: the
-  // only state shared with the main thread.
-  std::atomic<bool> tick_pending_{false};
+  // The only state shared with the main thread.
+  struct Shared {
+    std::function<void()> step;
+    // Set by the poller when it posts, cleared by the step after it ran.
+    std::atomic<bool> tick_pending{false};
+    std::atomic<bool> stopped{false};
+  };
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace sevanto

@@ -1,97 +1,75 @@
-#include <future>
+#include <atomic>
 #include <memory>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
-#include "native_recorder/channel.h"
+#include "core/command_table.h"
+#include "core/lifecycle.h"
 #include "native_recorder/native_recorder.h"
 #include "native_recorder/native_recorder_state.h"
 #include "native_recorder/recorder_command.h"
-#include "runtime/async_runtime.h"
 
 namespace sevanto {
 namespace {
 
+using json = nlohmann::ordered_json;
 using recorder::InputDeviceList;
 using recorder::NativeRecordingStarted;
 using recorder::NativeRecordingStopped;
 
-Result<void> send_to_worker(AppContext& app, recorder::RecorderCommand command) {
-  if (!app.state.recorder) return fail("Native recorder state is unavailable.");
-  return app.state.recorder->send_to_worker(std::move(command));
-}
-
-// One blocking receive on the runtime's blocking pool, awaited here. A reply
-// queue closed without a value, or a wait that never ran (the runtime is
-// shutting down), answers `lost_reply`.
 template <class T>
-Result<T> reply_from_worker(AsyncRuntime& runtime, recorder::Receiver<T> replies, const char* lost_reply) {
-  auto promise = std::make_shared<std::promise<std::optional<T>>>();
-  std::future<std::optional<T>> answer = promise->get_future();
-  auto shared_replies = std::make_shared<recorder::Receiver<T>>(std::move(replies));
-  runtime.post_blocking([promise, shared_replies] { promise->set_value(shared_replies->receive()); });
-  promise.reset();  // only the blocking task holds it now
-  try {
-    std::optional<T> value = answer.get();
-    if (!value) return fail(lost_reply);
-    return std::move(*value);
-  } catch (const std::future_error&) {
-    return fail(lost_reply);
-  }
-}
-
-// Sends the command built around a fresh reply end, then waits for the reply.
-template <class T, class MakeCommand>
-Result<T> ask_worker(AppContext& app, const char* lost_reply, MakeCommand make_command) {
-  auto [reply_sender, reply_receiver] = recorder::make_channel<T>();
-  if (Result<void> sent = send_to_worker(app, make_command(std::move(reply_sender))); !sent) return fail(sent.error());
-  return reply_from_worker(app.runtime, std::move(reply_receiver), lost_reply);
-}
-
-template <class T>
-Result<nlohmann::ordered_json> as_json(Result<T> answer) {
-  if (!answer) return fail(answer.error());
+Result<json> as_json(const Result<T>& answer) {
+  if (!answer) return answer.failure();
   return recorder::to_json(*answer);
 }
+Result<json> as_json(const InputDeviceList& list) { return recorder::to_json(list); }
 
-Result<nlohmann::ordered_json> list_input_devices(CommandCall& call) {
-  Result<InputDeviceList> answer = ask_worker<InputDeviceList>(
-      call.app, "Native recorder worker stopped before listing microphones.", [](auto reply) {
-        return recorder::RecorderCommand{recorder::ListInputDevicesCommand{std::move(reply)}};
-      });
-  return as_json(std::move(answer));
-}
+constexpr const char* kUnavailableText = "Native recorder worker is unavailable.";
 
-Result<nlohmann::ordered_json> start_native_recording(CommandCall& call) {
-  std::optional<std::string> device_name = call.args.optional_text("deviceName");
-  if (call.args.failed()) return call.args.failure();
-  // The worker's reply is itself a value or the user's text.
-  Result<Result<NativeRecordingStarted>> answer = ask_worker<Result<NativeRecordingStarted>>(
-      call.app, "Native recorder worker stopped before recording started.", [&](auto reply) {
-        return recorder::RecorderCommand{
-            recorder::StartCommand{&call.app.events, &call.app.state.lifecycle, std::move(device_name),
-                                   std::move(reply)}};
-      });
-  if (!answer) return fail(answer.error());
-  return as_json(std::move(answer).value());
-}
-
-Result<nlohmann::ordered_json> stop_native_recording(CommandCall& call) {
-  Result<Result<NativeRecordingStopped>> answer = ask_worker<Result<NativeRecordingStopped>>(
-      call.app, "Native recorder worker stopped before recording ended.", [](auto reply) {
-        return recorder::RecorderCommand{recorder::StopCommand{std::move(reply)}};
-      });
-  if (!answer) return fail(answer.error());
-  return as_json(std::move(answer).value());
+// Queues a command for the worker whose one-shot reply answers `reply` with
+// the worker's value. A reply dropped without a value answers
+// kUnavailableText while the command could not even be queued, `lost_reply`
+// once the worker had it (it went away meanwhile).
+template <class T, class MakeCommand>
+void ask_worker(NativeRecorderState& recorder, const CommandReply& reply, const char* lost_reply,
+                MakeCommand make_command) {
+  auto lost_text = std::make_shared<std::atomic<const char*>>(kUnavailableText);
+  Completion<T> answer([reply, lost_text](std::optional<T> value) {
+    reply.answer(value ? as_json(*value) : Result<json>(fail(lost_text->load())));
+  });
+  if (Result<void> sent = recorder.send_to_worker(make_command(std::move(answer))); !sent) {
+    reply.answer(sent.failure());
+    return;
+  }
+  lost_text->store(lost_reply);
 }
 
 }  // namespace
 
-void add_native_recorder_commands(CommandTable& table) {
-  table.add({"list_input_devices", CommandMode::kAsync, list_input_devices});
-  table.add({"start_native_recording", CommandMode::kAsync, start_native_recording});
-  table.add({"stop_native_recording", CommandMode::kAsync, stop_native_recording});
+void add_native_recorder_commands(CommandTable& table, NativeRecorderState& recorder, EventSink& events,
+                                  const AppLifecycle& lifecycle) {
+  table.add_async("list_input_devices", [&recorder](CommandCall&, CommandReply reply) {
+    ask_worker<InputDeviceList>(recorder, reply, "Native recorder worker stopped before listing microphones.",
+                                [](auto answer) {
+                                  return recorder::RecorderCommand{recorder::ListInputDevicesCommand{std::move(answer)}};
+                                });
+  });
+  table.add_async("start_native_recording", [&recorder, &events, &lifecycle](CommandCall& call, CommandReply reply) {
+    std::optional<std::string> device_name = call.args.optional_text("deviceName");
+    if (call.args.failed()) {
+      reply.answer(call.args.failure());
+      return;
+    }
+    ask_worker<Result<NativeRecordingStarted>>(
+        recorder, reply, "Native recorder worker stopped before recording started.", [&](auto answer) {
+          return recorder::RecorderCommand{
+              recorder::StartCommand{&events, &lifecycle, std::move(device_name), std::move(answer)}};
+        });
+  });
+  table.add_async("stop_native_recording", [&recorder](CommandCall&, CommandReply reply) {
+    ask_worker<Result<NativeRecordingStopped>>(
+        recorder, reply, "Native recorder worker stopped before recording ended.",
+        [](auto answer) { return recorder::RecorderCommand{recorder::StopCommand{std::move(answer)}}; });
+  });
 }
 
 }  // namespace sevanto

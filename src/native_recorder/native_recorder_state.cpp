@@ -15,14 +15,21 @@ NativeRecorderState::NativeRecorderState() : NativeRecorderState(recorder::make_
 NativeRecorderState::NativeRecorderState(HostFactory make_host) {
   auto [sender, receiver] = recorder::make_channel<recorder::RecorderCommand>();
   sender_ = std::make_unique<recorder::Sender<recorder::RecorderCommand>>(std::move(sender));
-  std::thread(recorder::run_recorder_worker, std::move(receiver), std::move(make_host)).detach();
+  worker_ = std::thread(recorder::run_recorder_worker, std::move(receiver), std::move(make_host));
 }
 
-NativeRecorderState::~NativeRecorderState() = default;
+NativeRecorderState::~NativeRecorderState() {
+  {
+    // The last sender gone, the worker's receive() ends once the queue is empty.
+    std::lock_guard lock(mutex_);
+    sender_.reset();
+  }
+  if (worker_.joinable()) worker_.join();
+}
 
 Result<void> NativeRecorderState::send_to_worker(recorder::RecorderCommand command) {
   std::lock_guard lock(mutex_);
-  if (!sender_->send(std::move(command))) return fail("Native recorder worker is unavailable.");
+  if (!sender_ || !sender_->send(std::move(command))) return fail("Native recorder worker is unavailable.");
   return {};
 }
 

@@ -1,12 +1,13 @@
-// The handle of the recorder worker, one for the process: the mutex-guarded
-// sending end of the worker's command queue. Creating it starts the worker
-// thread (detached; it lives until the process ends or, once this state is
-// destroyed, until it has dropped any recording in progress). Thread-safe.
+// The handle of the recorder worker, one for the process, owned by run(): the
+// mutex-guarded sending end of the worker's command queue. Creating it starts
+// the worker thread; destroying it closes the queue and waits for the worker,
+// which drops any recording in progress. Thread-safe.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "base/result.h"
 
@@ -40,6 +41,7 @@ class NativeRecorderState {
  private:
   std::mutex mutex_;
   std::unique_ptr<recorder::Sender<recorder::RecorderCommand>> sender_;  // guarded by mutex_
+  std::thread worker_;
 };
 
 }  // namespace sevanto

@@ -1,7 +1,6 @@
 // The commands that the recorder worker serves, one at a time, in the order
-// they were queued. Each carries the sending end of its own reply queue,
-// used for exactly one value; a reply end dropped without a value tells the
-// waiting command that the worker went away.
+// they were queued. Each carries its own one-shot reply; a reply dropped
+// without a value tells the command that the worker went away.
 #pragma once
 
 #include <optional>
@@ -9,12 +8,12 @@
 #include <variant>
 
 #include "base/result.h"
-#include "native_recorder/channel.h"
+#include "core/completion.h"
 #include "native_recorder/recorder_types.h"
 
 namespace sevanto {
 class EventSink;
-struct AppLifecycle;
+class AppLifecycle;
 }
 
 namespace sevanto::recorder {
@@ -28,15 +27,15 @@ struct StartCommand {
   const AppLifecycle* lifecycle = nullptr;
   // As received: not trimmed; nullopt means the default input device.
   std::optional<std::string> device_name;
-  Sender<Result<NativeRecordingStarted>> reply;
+  Completion<Result<NativeRecordingStarted>> reply;
 };
 
 struct StopCommand {
-  Sender<Result<NativeRecordingStopped>> reply;
+  Completion<Result<NativeRecordingStopped>> reply;
 };
 
 struct ListInputDevicesCommand {
-  Sender<InputDeviceList> reply;  // listing cannot fail on the worker
+  Completion<InputDeviceList> reply;  // listing cannot fail on the worker
 };
 
 struct RecorderCommand {

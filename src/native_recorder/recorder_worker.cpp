@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/app_state.h"
+#include "core/app_services.h"
+#include "core/lifecycle.h"
 #include "native_recorder/capture_levels.h"
 #include "native_recorder/finish_recording.h"
 
@@ -115,8 +115,8 @@ InputCallbacks capture_callbacks(EventSink& events, const AppLifecycle* lifecycl
 }
 
 template <class T>
-void reply(Sender<T>& to, T value) {
-  to.send(std::move(value));  // a caller that has gone away is not told
+void reply(Completion<T>& to, T value) {
+  to(std::move(value));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace sevanto {
 class EventSink;
-struct AppLifecycle;
+class AppLifecycle;
 }
 
 namespace sevanto::recorder {

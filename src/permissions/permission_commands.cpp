@@ -1,6 +1,6 @@
 #include "permissions/permission_commands.h"
 
-#include "app/command_table.h"
+#include "core/command_table.h"
 #include "permissions/permissions.h"
 
 namespace sevanto::permissions {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "runtime/main_thread.h"
+#include "core/main_thread.h"
 #include "shell/bridge_protocol.h"
 
 namespace sevanto::shell {

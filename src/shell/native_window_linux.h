@@ -1,5 +1,5 @@
-// The GTK window behind a label, for Linux modules that do window work of
-// their own (the status-bar item, the companion panel). Main thread only.
+// The GTK windows behind the labels, for Linux modules that do window work of
+// their own (the companion panel). Main thread only.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -9,8 +9,12 @@
 
 namespace sevanto::shell {
 
-// The window with this label, or nullptr when there is none (yet).
-GtkWindow* gtk_window_for(std::string_view label);
-WebKitWebView* web_view_for(std::string_view label);
+class NativeWindows {
+ public:
+  virtual ~NativeWindows() = default;
+  // The window with this label, or nullptr when there is none (yet).
+  virtual GtkWindow* gtk_window_for(std::string_view label) = 0;
+  virtual WebKitWebView* web_view_for(std::string_view label) = 0;
+};
 
 }  // namespace sevanto::shell

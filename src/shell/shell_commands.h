@@ -1,21 +1,15 @@
-// The shell's own commands that pages may invoke ("plugin:app|version", ...),
-// checked against the access rules of the build-time configuration.
-// Main thread only.
+// The shell's own commands that pages may invoke ("plugin:app|version",
+// "plugin:window|show", ...): rows of the one command table, run on the main
+// thread and only where the configuration's access rules grant them.
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string>
-#include <string_view>
-
-#include "shell/bridge_protocol.h"
+#include "core/command_table.h"
 
 namespace sevanto::shell {
 
 class WebShell;
-class AppWindow;
 
-// Runs one shell command and answers its envelope. Commands outside the
-// access rules are refused without running.
-nlohmann::ordered_json run_shell_command(WebShell& shell, AppWindow& from, const BridgeCall& call);
+// `shell` must outlive the table.
+void add_shell_commands(CommandTable& table, WebShell& shell);
 
 }  // namespace sevanto::shell

@@ -1,39 +1,29 @@
 #include <gtk/gtk.h>
 
-#include <functional>
-#include <map>
-
-#include "config/app_config.h"
 #include "shell/app_window_linux.h"
 #include "shell/shell_commands.h"
 #include "shell/web_shell.h"
+
+#include "config/app_config.h"
 
 namespace sevanto::shell {
 namespace {
 
 using json = nlohmann::ordered_json;
 
-struct ShellCall {
-  WebShell& shell;
-  AppWindow& from;
-  const json& args;
-};
-
-using ShellCommand = std::function<json(ShellCall&)>;
+using ShellBody = std::function<Result<json>(WebShell& shell, CommandCall& call)>;
 
 // The window a window command acts on: the "label" argument, or the caller.
-AppWindow* target_window(ShellCall& call) {
-  auto label = call.args.find("label");
-  if (label == call.args.end() || label->is_null()) return &call.from;
-  return label->is_string() ? call.shell.window(label->get<std::string>()) : nullptr;
+// Reads the argument; answers nullptr for an unknown label or a bad argument.
+AppWindow* target_window(WebShell& shell, CommandCall& call) {
+  std::optional<std::string> label = call.args.optional_text("label");
+  if (call.args.failed()) return nullptr;
+  return shell.window(label ? *label : std::string(call.caller));
 }
 
-json no_window() { return error_envelope("There is no window with that label."); }
-
-Result<int> integer_arg(const json& args, const char* key) {
-  auto it = args.find(key);
-  if (it == args.end() || !it->is_number()) return fail(std::string("A whole number is needed for ") + key + ".");
-  return static_cast<int>(it->get<double>());
+Error no_window(CommandCall& call) {
+  if (call.args.failed()) return call.args.failure();
+  return fail(ErrorKind::kNotFound, "There is no window with that label.");
 }
 
 json size_json(int width, int height) { return {{"width", width}, {"height", height}}; }
@@ -59,20 +49,21 @@ json monitor_json(GdkMonitor* monitor) {
 }
 
 // A window operation that answers nothing.
-ShellCommand on_window(void (*action)(AppWindow&)) {
-  return [action](ShellCall& call) {
-    AppWindow* window = target_window(call);
-    if (window == nullptr) return no_window();
+ShellBody on_window(void (*action)(AppWindow&)) {
+  return [action](WebShell& shell, CommandCall& call) -> Result<json> {
+    AppWindow* window = target_window(shell, call);
+    if (window == nullptr) return no_window(call);
     action(*window);
-    return success_envelope(nullptr);
+    return nullptr;
   };
 }
 
 // A window query.
-ShellCommand query_window(json (*query)(AppWindow&)) {
-  return [query](ShellCall& call) {
-    AppWindow* window = target_window(call);
-    return window == nullptr ? no_window() : success_envelope(query(*window));
+ShellBody query_window(json (*query)(AppWindow&)) {
+  return [query](WebShell& shell, CommandCall& call) -> Result<json> {
+    AppWindow* window = target_window(shell, call);
+    if (window == nullptr) return no_window(call);
+    return query(*window);
   };
 }
 
@@ -128,86 +119,91 @@ json current_monitor(AppWindow& window) {
   return monitor_json(gdk_display_get_monitor_at_point(display, x, y));
 }
 
-json set_position(ShellCall& call) {
-  AppWindow* window = target_window(call);
-  if (window == nullptr) return no_window();
-  Result<int> x = integer_arg(call.args, "x");
-  Result<int> y = integer_arg(call.args, "y");
-  if (!x) return error_envelope(x.error());
-  if (!y) return error_envelope(y.error());
+Result<json> set_position(WebShell& shell, CommandCall& call) {
+  AppWindow* window = target_window(shell, call);
+  const int x = call.args.i32("x");
+  const int y = call.args.i32("y");
+  if (call.args.failed()) return call.args.failure();
+  if (window == nullptr) return no_window(call);
   const int scale = window->scale_factor();
-  gtk_window_move(window->gtk_window(), *x / scale, *y / scale);
-  return success_envelope(nullptr);
+  gtk_window_move(window->gtk_window(), x / scale, y / scale);
+  return nullptr;
 }
 
-json set_size(ShellCall& call) {
-  AppWindow* window = target_window(call);
-  if (window == nullptr) return no_window();
-  Result<int> width = integer_arg(call.args, "width");
-  Result<int> height = integer_arg(call.args, "height");
-  if (!width) return error_envelope(width.error());
-  if (!height) return error_envelope(height.error());
-  if (*width <= 0 || *height <= 0) return error_envelope("A window size must be positive.");
+Result<json> set_size(WebShell& shell, CommandCall& call) {
+  AppWindow* window = target_window(shell, call);
+  const int width = call.args.i32("width");
+  const int height = call.args.i32("height");
+  if (call.args.failed()) return call.args.failure();
+  if (window == nullptr) return no_window(call);
+  if (width <= 0 || height <= 0) return fail(ErrorKind::kInvalidArgument, "A window size must be positive.");
   // A window the user cannot resize takes its size from its content.
   if (!gtk_window_get_resizable(window->gtk_window())) {
-    gtk_widget_set_size_request(GTK_WIDGET(window->web_view()), *width, *height);
+    gtk_widget_set_size_request(GTK_WIDGET(window->web_view()), width, height);
   }
-  gtk_window_resize(window->gtk_window(), *width, *height);
-  return success_envelope(nullptr);
+  gtk_window_resize(window->gtk_window(), width, height);
+  return nullptr;
 }
 
-json start_dragging(ShellCall& call) {
-  AppWindow* window = target_window(call);
-  if (window == nullptr) return no_window();
+Result<json> start_dragging(WebShell& shell, CommandCall& call) {
+  AppWindow* window = target_window(shell, call);
+  if (window == nullptr) return no_window(call);
   window->start_dragging();
-  return success_envelope(nullptr);
+  return nullptr;
 }
 
-json all_monitors(ShellCall& call) {
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(call.from.gtk_window()));
+GdkDisplay* display_of(WebShell& shell, CommandCall& call) {
+  AppWindow* from = shell.window(call.caller);
+  return from != nullptr ? gtk_widget_get_display(GTK_WIDGET(from->gtk_window())) : gdk_display_get_default();
+}
+
+Result<json> all_monitors(WebShell& shell, CommandCall& call) {
+  GdkDisplay* display = display_of(shell, call);
   json monitors = json::array();
   for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
     monitors.push_back(monitor_json(gdk_display_get_monitor(display, i)));
   }
-  return success_envelope(std::move(monitors));
+  return monitors;
 }
 
-json primary_monitor(ShellCall& call) {
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(call.from.gtk_window()));
+Result<json> primary_monitor(WebShell& shell, CommandCall& call) {
+  GdkDisplay* display = display_of(shell, call);
   GdkMonitor* primary = gdk_display_get_primary_monitor(display);
   if (primary == nullptr && gdk_display_get_n_monitors(display) > 0) primary = gdk_display_get_monitor(display, 0);
-  return success_envelope(monitor_json(primary));
+  return monitor_json(primary);
 }
 
-json emit(ShellCall& call, bool to_one) {
-  auto event = call.args.find("event");
-  if (event == call.args.end() || !event->is_string() || event->get_ref<const std::string&>().empty()) {
-    return error_envelope("An event needs a name.");
+Result<json> emit(WebShell& shell, CommandCall& call, bool to_one) {
+  const std::string event = call.args.text("event");
+  const json payload = call.args.optional_any("payload");
+  const std::string target = to_one ? call.args.text("target") : std::string();
+  if (call.args.failed()) return call.args.failure();
+  if (event.empty()) return fail(ErrorKind::kInvalidArgument, "An event needs a name.");
+  if (to_one) {
+    shell.emit_to(target, event, payload);
+  } else {
+    shell.emit_all(event, payload);
   }
-  const json payload = call.args.value("payload", json());
-  if (!to_one) {
-    call.shell.emit_all(event->get<std::string>(), payload);
-    return success_envelope(nullptr);
-  }
-  auto target = call.args.find("target");
-  if (target == call.args.end() || !target->is_string()) return error_envelope("An event needs a target window.");
-  call.shell.emit_to(target->get<std::string>(), event->get<std::string>(), payload);
-  return success_envelope(nullptr);
+  return nullptr;
 }
 
-const std::map<std::string, ShellCommand, std::less<>>& shell_commands() {
-  static const std::map<std::string, ShellCommand, std::less<>> commands{
-      {"plugin:app|version", [](ShellCall&) { return success_envelope(std::string(config::identity().version)); }},
-      {"plugin:app|name", [](ShellCall&) { return success_envelope(std::string(config::identity().product_name)); }},
+json text(std::string_view value) { return std::string(value); }
+
+}  // namespace
+
+void add_shell_commands(CommandTable& table, WebShell& shell) {
+  const std::pair<const char*, ShellBody> rows[] = {
+      {"plugin:app|version", [](WebShell&, CommandCall&) -> Result<json> { return text(config::identity().version); }},
+      {"plugin:app|name", [](WebShell&, CommandCall&) -> Result<json> { return text(config::identity().product_name); }},
       {"plugin:app|identifier",
-       [](ShellCall&) { return success_envelope(std::string(config::identity().identifier)); }},
+       [](WebShell&, CommandCall&) -> Result<json> { return text(config::identity().identifier); }},
       // Subscriptions live in the page itself; the shell delivers every event
       // addressed to the window.
-      {"plugin:event|listen", [](ShellCall&) { return success_envelope(nullptr); }},
-      {"plugin:event|unlisten", [](ShellCall&) { return success_envelope(nullptr); }},
-      {"plugin:event|emit", [](ShellCall& call) { return emit(call, false); }},
-      {"plugin:event|emit_to", [](ShellCall& call) { return emit(call, true); }},
-      {"plugin:window|get_all_windows", [](ShellCall& call) { return success_envelope(call.shell.labels()); }},
+      {"plugin:event|listen", [](WebShell&, CommandCall&) -> Result<json> { return nullptr; }},
+      {"plugin:event|unlisten", [](WebShell&, CommandCall&) -> Result<json> { return nullptr; }},
+      {"plugin:event|emit", [](WebShell& s, CommandCall& call) { return emit(s, call, false); }},
+      {"plugin:event|emit_to", [](WebShell& s, CommandCall& call) { return emit(s, call, true); }},
+      {"plugin:window|get_all_windows", [](WebShell& s, CommandCall&) -> Result<json> { return s.labels(); }},
       {"plugin:window|show", on_window([](AppWindow& w) { w.show(); })},
       {"plugin:window|hide", on_window([](AppWindow& w) { w.hide(); })},
       {"plugin:window|set_focus", on_window([](AppWindow& w) {
@@ -229,20 +225,11 @@ const std::map<std::string, ShellCommand, std::less<>>& shell_commands() {
       {"plugin:window|primary_monitor", primary_monitor},
       {"plugin:window|available_monitors", all_monitors},
   };
-  return commands;
-}
-
-}  // namespace
-
-json run_shell_command(WebShell& shell, AppWindow& from, const BridgeCall& call) {
-  if (!config::is_shell_command_allowed(call.command)) {
-    return error_envelope(command_not_allowed_text(call.command));
+  for (const auto& [name, body] : rows) {
+    table.add({name, CommandMode::kMainThread,
+               [&shell, body = body](CommandCall& call) { return body(shell, call); }, {},
+               CommandAccess::kAccessRules});
   }
-  const auto& commands = shell_commands();
-  auto command = commands.find(call.command);
-  if (command == commands.end()) return error_envelope(command_not_found_text(call.command));
-  ShellCall shell_call{shell, from, call.args};
-  return command->second(shell_call);
 }
 
 }  // namespace sevanto::shell

@@ -9,16 +9,17 @@
 #include <memory>
 #include <string_view>
 
-#include "app/app_context.h"
+#include "core/app_services.h"
 #include "base/result.h"
 #include "shell/bridge_protocol.h"
 #include "shell/bridge_reply.h"
+#include "shell/native_window_linux.h"
 
 namespace sevanto::shell {
 
 class AppWindow;
 
-class WebShell final : public EventSink, public WindowControl {
+class WebShell final : public EventSink, public WindowControl, public NativeWindows {
  public:
   struct Handlers {
     // Once, on the main thread, right after both windows exist (hidden). An
@@ -26,7 +27,7 @@ class WebShell final : public EventSink, public WindowControl {
     std::function<Result<void>(WebShell&)> setup;
     // Another launch of the application, handed over to this one.
     std::function<void(WebShell&)> second_launch;
-    // The application's own commands (any name that is not a shell command).
+    // Every command call of a page (the application's and the shell's own).
     // Must answer `reply` exactly once, from any thread.
     std::function<void(WebShell&, AppWindow& from, BridgeCall call, BridgeReply reply)> commands;
     // The close policy: whether a window may really close.
@@ -48,6 +49,10 @@ class WebShell final : public EventSink, public WindowControl {
   AppWindow* window(std::string_view label);
   // Labels of the windows, in creation order.
   std::vector<std::string> labels() const;
+
+  // NativeWindows
+  GtkWindow* gtk_window_for(std::string_view label) override;
+  WebKitWebView* web_view_for(std::string_view label) override;
 
   // EventSink
   void emit_to(std::string_view label, std::string_view event, const nlohmann::ordered_json& payload) override;

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "config/app_config.h"
-#include "runtime/main_thread.h"
+#include "core/main_thread.h"
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
-#include "shell/shell_commands.h"
 #include "shell/test_control.h"
 #include "shell/web_context_linux.h"
 
@@ -21,19 +20,16 @@ std::string web_view_folder(const char* base) {
   return std::string(base) + "/" + std::string(config::identity().identifier) + "/webview";
 }
 
-// The running shell, for gtk_window_for(); set while run() runs.
-WebShell* g_running_shell = nullptr;
-
 }  // namespace
 
-GtkWindow* gtk_window_for(std::string_view label) {
-  AppWindow* window = g_running_shell != nullptr ? g_running_shell->window(label) : nullptr;
-  return window != nullptr ? window->gtk_window() : nullptr;
+GtkWindow* WebShell::gtk_window_for(std::string_view label) {
+  AppWindow* found = window(label);
+  return found != nullptr ? found->gtk_window() : nullptr;
 }
 
-WebKitWebView* web_view_for(std::string_view label) {
-  AppWindow* window = g_running_shell != nullptr ? g_running_shell->window(label) : nullptr;
-  return window != nullptr ? window->web_view() : nullptr;
+WebKitWebView* WebShell::web_view_for(std::string_view label) {
+  AppWindow* found = window(label);
+  return found != nullptr ? found->web_view() : nullptr;
 }
 
 struct WebShell::Impl {
@@ -115,10 +111,6 @@ void WebShell::Impl::install_shortcuts() {
 }
 
 void WebShell::Impl::route(AppWindow& from, BridgeCall call, BridgeReply reply) {
-  if (is_shell_command(call.command)) {
-    reply.answer(run_shell_command(*owner, from, call));
-    return;
-  }
   if (!handlers.commands) {
     reply.answer(error_envelope(command_not_found_text(call.command)));
     return;
@@ -165,9 +157,7 @@ int WebShell::run(const char* program_name) {
   // Our own arguments are parsed before we get here; GApplication would exit
   // on options it does not know.
   char* argv[] = {const_cast<char*>(program_name), nullptr};
-  g_running_shell = this;
   const int status = g_application_run(G_APPLICATION(impl_->app), 1, argv);
-  g_running_shell = nullptr;
   return status != 0 ? status : impl_->exit_status;
 }
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "app/command_table.h"
+#include "core/command_table.h"
 #include "sounds/cue_renderer.h"
 #include "sounds/wav_decoder.h"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/command_table.h"
+#include "core/command_table.h"
 #include "storage/database_path.h"
 #include "storage/history_database.h"
 

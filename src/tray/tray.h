@@ -1,6 +1,6 @@
 // The status-bar item "sevanto-tray": a microphone glyph with a four-entry
-// menu whose first, disabled entry shows the status line. Built once, by the
-// setup step, and kept for the life of the process.
+// menu whose first, disabled entry shows the status line. Owned by run();
+// built once by the setup step and removed when the Tray is destroyed.
 //
 // On Linux the item is a StatusNotifierItem (libayatana-appindicator): the
 // item and its menu are exported on the session bus whether or not a tray
@@ -9,27 +9,46 @@
 // to the application window.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "base/result.h"
+#include "tray/tray_menu.h"
+#include "tray/tray_status.h"
 
 namespace sevanto {
 
-struct AppContext;
-
 inline constexpr std::string_view kTrayId = "sevanto-tray";
-// The status line and tooltip at creation, and in place of a blank one.
-inline constexpr std::string_view kTrayDefaultText = "Sevanto";
 
-// Builds the item with its menu and installs the status line's setter into
-// `app.state.tray`. Main thread only; call once. Fails with the system's text
-// when the glyph cannot be written where the tray host can read it.
-Result<void> configure_tray(AppContext& app);
+class Tray {
+ public:
+  // Builds nothing yet. `targets` must outlive the Tray.
+  explicit Tray(TrayMenuTargets targets);
+  // Main thread; removes the item from the bus.
+  ~Tray();
+  Tray(const Tray&) = delete;
+  Tray& operator=(const Tray&) = delete;
 
-// Sets the item's tooltip. Any thread: the change is posted to the main
-// thread, after every change posted before it; nothing happens when the item
-// does not exist (yet).
-void set_tray_tooltip(std::string tooltip);
+  // Builds the item with its menu and installs the status line's setter into
+  // status(). Main thread only; call once. Fails with the system's text when
+  // the glyph cannot be written where the tray host can read it.
+  Result<void> build();
+
+  TrayStatus& status() { return status_; }
+
+  // Sets the item's tooltip. Any thread: the change is posted to the main
+  // thread, after every change posted before it; nothing happens when the
+  // item does not exist (yet) or no longer exists.
+  void set_tooltip(std::string tooltip);
+
+ private:
+  struct Item;
+  TrayMenuTargets targets_;
+  TrayStatus status_;
+  std::mutex item_mutex_;
+  std::shared_ptr<Item> item_;  // guarded by item_mutex_; shared with changes posted to the main thread
+};
 
 }  // namespace sevanto

@@ -3,8 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/command_table.h"
+#include "core/command_table.h"
 #include "paths/text.h"
 #include "tray/tray.h"
 
@@ -27,12 +26,14 @@ Result<nlohmann::ordered_json> tray_set_status(TrayStatus& status, const std::fu
   return nullptr;
 }
 
-void add_tray_commands(CommandTable& table) {
-  table.add({"tray_set_status", CommandMode::kSerial, [](CommandCall& call) -> Result<nlohmann::ordered_json> {
+void add_tray_commands(CommandTable& table, Tray& tray) {
+  table.add({"tray_set_status", CommandMode::kSerial, [&tray](CommandCall& call) -> Result<nlohmann::ordered_json> {
                std::string status_line = call.args.text("statusLine");
                std::string tooltip = call.args.text("tooltip");
                if (call.args.failed()) return call.args.failure();
-               return tray_set_status(call.app.state.tray, set_tray_tooltip, status_line, tooltip);
+               return tray_set_status(
+                   tray.status(), [&tray](std::string tip) { tray.set_tooltip(std::move(tip)); }, status_line,
+                   tooltip);
              }});
 }
 

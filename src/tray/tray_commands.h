@@ -13,6 +13,7 @@
 namespace sevanto {
 
 class CommandTable;
+class Tray;
 struct TrayStatus;
 
 // `text` without surrounding white space, or kTrayDefaultText when blank.
@@ -24,7 +25,7 @@ std::string tray_text_or_default(std::string_view text);
 Result<nlohmann::ordered_json> tray_set_status(TrayStatus& status, const std::function<void(std::string)>& set_tooltip,
                                        std::string_view status_line, std::string_view tooltip);
 
-// Adds tray_set_status, which sets the tooltip with set_tray_tooltip.
-void add_tray_commands(CommandTable& table);
+// Adds tray_set_status for `tray`, which must outlive the table.
+void add_tray_commands(CommandTable& table, Tray& tray);
 
 }  // namespace sevanto

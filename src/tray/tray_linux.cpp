@@ -10,19 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/main_thread.h"
-#include "app/app_context.h"
 #include "config/app_config.h"
+#include "core/main_thread.h"
 #include "tray/tray.h"
 #include "tray/tray_glyph.h"
 #include "tray/tray_menu.h"
 
 namespace sevanto {
 namespace {
-
-// The item, once built. Main thread only; it lives for the rest of the
-// process, like the menu it owns.
-AppIndicator* g_tray_item = nullptr;
 
 // Tray hosts read the icon from a file. The glyph goes into the per-session
 // runtime folder (or the cache folder where there is none).
@@ -58,14 +53,40 @@ std::string menu_label(std::string_view text) {
   return label;
 }
 
-void on_entry_activated(GtkMenuItem* item, gpointer app) {
+void on_entry_activated(GtkMenuItem* item, gpointer targets) {
   const auto* id = static_cast<const std::string_view*>(g_object_get_data(G_OBJECT(item), "sevanto-tray-entry"));
-  if (id != nullptr) handle_tray_menu_entry(*static_cast<AppContext*>(app), *id);
+  if (id != nullptr) handle_tray_menu_entry(*static_cast<const TrayMenuTargets*>(targets), *id);
 }
 
 }  // namespace
 
-Result<void> configure_tray(AppContext& app) {
+// The item and its menu. Main thread only; changes posted from other threads
+// hold it shared, so one that arrives after the Tray is gone finds it empty.
+struct Tray::Item {
+  AppIndicator* indicator = nullptr;
+  GtkWidget* menu = nullptr;
+
+  ~Item() {
+    if (indicator != nullptr) {
+      app_indicator_set_status(indicator, APP_INDICATOR_STATUS_PASSIVE);
+      g_object_unref(indicator);
+    }
+    if (menu != nullptr) g_object_unref(menu);
+  }
+};
+
+Tray::Tray(TrayMenuTargets targets) : targets_(targets) {}
+
+Tray::~Tray() {
+  {
+    std::lock_guard lock(status_.mutex);
+    status_.set_status_line.reset();
+  }
+  std::lock_guard lock(item_mutex_);
+  item_.reset();
+}
+
+Result<void> Tray::build() {
   Result<std::string> icon = write_glyph_file();
   if (!icon) return fail(icon.error());
 
@@ -77,32 +98,44 @@ Result<void> configure_tray(AppContext& app) {
     g_object_set_data(G_OBJECT(item), "sevanto-tray-entry", const_cast<std::string_view*>(&entry.id));
     // Also the disabled entry: if its activation arrives anyway (dbusmenu
     // passes events to insensitive items), the handler ignores its id.
-    g_signal_connect(item, "activate", G_CALLBACK(on_entry_activated), &app);
+    g_signal_connect(item, "activate", G_CALLBACK(on_entry_activated), &targets_);
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
     gtk_widget_show(item);
     if (entry.id == "status") status_entry = GTK_MENU_ITEM(item);
   }
 
-  g_tray_item = app_indicator_new(std::string(kTrayId).c_str(), icon->c_str(),
-                                  APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
-  app_indicator_set_title(g_tray_item, std::string(kTrayDefaultText).c_str());
-  app_indicator_set_menu(g_tray_item, GTK_MENU(menu));
-  app_indicator_set_status(g_tray_item, APP_INDICATOR_STATUS_ACTIVE);
+  auto built = std::make_shared<Item>();
+  built->menu = GTK_WIDGET(g_object_ref_sink(menu));
+  built->indicator = app_indicator_new(std::string(kTrayId).c_str(), icon->c_str(),
+                                       APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
+  app_indicator_set_title(built->indicator, std::string(kTrayDefaultText).c_str());
+  app_indicator_set_menu(built->indicator, GTK_MENU(menu));
+  app_indicator_set_status(built->indicator, APP_INDICATOR_STATUS_ACTIVE);
+  {
+    std::lock_guard item_lock(item_mutex_);
+    item_ = built;
+  }
 
-  // The status entry stays alive with the menu, which the item keeps for the
-  // life of the process; the setter runs on the command thread and posts.
-  std::lock_guard lock(app.state.tray.mutex);
-  app.state.tray.set_status_line = [status_entry](const std::string& line) {
-    post_to_main_thread(
-        [status_entry, label = menu_label(line)] { gtk_menu_item_set_label(status_entry, label.c_str()); });
+  // The setter runs on the command thread and posts; the status entry lives
+  // as long as the menu that the posted change holds.
+  std::lock_guard lock(status_.mutex);
+  status_.set_status_line = [weak = std::weak_ptr<Item>(built), status_entry](const std::string& line) {
+    post_to_main_thread([weak, status_entry, label = menu_label(line)] {
+      if (std::shared_ptr<Item> item = weak.lock()) gtk_menu_item_set_label(status_entry, label.c_str());
+    });
   };
   return {};
 }
 
-void set_tray_tooltip(std::string tooltip) {
+void Tray::set_tooltip(std::string tooltip) {
+  std::weak_ptr<Item> weak;
+  {
+    std::lock_guard lock(item_mutex_);
+    weak = item_;
+  }
   // The StatusNotifierItem's title is what hosts show when hovering the item.
-  post_to_main_thread([tooltip = std::move(tooltip)] {
-    if (g_tray_item != nullptr) app_indicator_set_title(g_tray_item, tooltip.c_str());
+  post_to_main_thread([weak, tooltip = std::move(tooltip)] {
+    if (std::shared_ptr<Item> item = weak.lock()) app_indicator_set_title(item->indicator, tooltip.c_str());
   });
 }
 

@@ -7,7 +7,9 @@
 
 namespace sevanto {
 
-struct AppContext;
+class AppLifecycle;
+class EventSink;
+class WindowControl;
 
 struct TrayMenuEntry {
   std::string_view id;
@@ -27,9 +29,16 @@ inline constexpr std::array<TrayMenuEntry, 4> kTrayMenuEntries{{
 // companion.
 inline constexpr std::string_view kCompanionHideRequestedEvent = "companion-hide-requested";
 
+// What the menu acts on; all live for the process.
+struct TrayMenuTargets {
+  EventSink& events;
+  WindowControl& windows;
+  AppLifecycle& lifecycle;
+};
+
 // "show-main" shows "main"; "hide-companion" tells "main", then hides
 // "companion"; "quit" marks the application as quitting, then exits with 0.
 // Any other id (the disabled status entry) does nothing. Any thread.
-void handle_tray_menu_entry(AppContext& app, std::string_view id);
+void handle_tray_menu_entry(const TrayMenuTargets& targets, std::string_view id);
 
 }  // namespace sevanto

@@ -2,87 +2,99 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
+#include "clipboard/clipboard.h"
+#include "clipboard/paste_keystroke.h"
+#include "companion/companion_native.h"
+#include "core/async_runtime.h"
+#include "core/lifecycle.h"
+#include "fake_audio_input.h"
+#include "native_recorder/native_recorder_state.h"
+#include "shell/web_shell.h"
+#include "support/app_fakes.h"
+#include "tray/tray.h"
+
 namespace sevanto {
 namespace {
 
-// Every command the front end may call, and how it runs. Rows join the table
-// as their modules land; a row outside this list, or running the wrong way,
-// is a fault.
-const std::map<std::string, CommandMode> kAllCommands = {
-    {"request_permissions", CommandMode::kSerial},
-    {"open_permission_settings", CommandMode::kSerial},
-    {"open_external_url", CommandMode::kSerial},
-    {"open_data_folder", CommandMode::kSerial},
-    {"anonymous_device_id", CommandMode::kSerial},
-    {"data_locations", CommandMode::kSerial},
-    {"tray_set_status", CommandMode::kSerial},
-    {"start_dictation", CommandMode::kSerial},
-    {"stop_dictation", CommandMode::kSerial},
-    {"clipboard_marker", CommandMode::kSerial},
-    {"copy_text", CommandMode::kSerial},
-    {"paste_text", CommandMode::kSerial},
-    {"companion_set_hit_shapes", CommandMode::kMainThread},
-    {"companion_apply_native_panel", CommandMode::kMainThread},
-    {"launch_at_login_status", CommandMode::kAsync},
-    {"set_launch_at_login", CommandMode::kAsync},
-    {"open_launch_at_login_settings", CommandMode::kSerial},
-    {"list_input_devices", CommandMode::kAsync},
-    {"start_native_recording", CommandMode::kAsync},
-    {"stop_native_recording", CommandMode::kAsync},
-    {"play_sound_cue", CommandMode::kSerial},
-    {"quorvel_status", CommandMode::kSerial},
-    {"quorvel_models", CommandMode::kSerial},
-    {"select_quorvel_model", CommandMode::kSerial},
-    {"import_quorvel_model", CommandMode::kSerial},
-    {"delete_quorvel_model", CommandMode::kSerial},
-    {"download_quorvel_model", CommandMode::kAsync},
-    {"cancel_quorvel_download", CommandMode::kSerial},
-    {"transcribe_quorvel", CommandMode::kSerial},
-    {"detect_gpu", CommandMode::kSerial},
-    {"hardware_profile", CommandMode::kSerial},
-    {"runnable_tiers", CommandMode::kSerial},
-    {"write_runnable_tiers", CommandMode::kSerial},
-    {"finalize_calibration", CommandMode::kSerial},
-    {"rerun_benchmark", CommandMode::kSerial},
-    {"benchmark_tier", CommandMode::kAsync},
-    {"save_session", CommandMode::kSerial},
-    {"list_sessions", CommandMode::kSerial},
-    {"delete_session", CommandMode::kSerial},
-    {"clear_sessions", CommandMode::kSerial},
-    {"prune_sessions", CommandMode::kSerial},
-    {"nimbrel_transcription_request", CommandMode::kAsync},
-    {"network_diagnostics_check", CommandMode::kAsync},
-    {"updater_check_now", CommandMode::kAsync},
-    {"updater_install", CommandMode::kAsync},
+using json = nlohmann::ordered_json;
+
+// The whole table as run() builds it, over stand-ins that touch no desktop
+// until a command runs.
+struct WholeTable {
+  testing::RecordingApp app;
+  testing::RecordingOpener opener;
+  AsyncRuntime runtime;
+  NativeRecorderState recorder{[](std::function<void()>) {
+    return std::make_unique<recorder::testing::FakeInputHost>(std::make_shared<recorder::testing::FakeAudioWorld>());
+  }};
+  shell::WebShell shell{{}};
+  Tray tray{{app, app, app.lifecycle}};
+  CompanionPanel companion{shell, app};
+  CommandTable table = build_command_table({opener, clipboard::system_clipboard(), clipboard::system_paste_keystroke(),
+                                            tray, companion, recorder, app, app.lifecycle, runtime, shell});
 };
 
-TEST(CommandsTest, EveryRowIsAKnownCommandRunningItsWay) {
-  ASSERT_EQ(kAllCommands.size(), 45u);
-  const CommandTable table = build_command_table();
-  for (const std::string& name : table.names()) {
-    auto known = kAllCommands.find(name);
-    ASSERT_NE(known, kAllCommands.end()) << name;
-    EXPECT_EQ(table.find(name)->mode, known->second) << name;
+// The full command list, name -> how it runs.
+std::map<std::string, std::string> command_list() {
+  std::ifstream in(SEVANTO_COMMAND_LIST);
+  const json list = json::parse(in);
+  std::map<std::string, std::string> commands;
+  for (const json& entry : list.at("commands")) commands[entry.at("name")] = entry.at("runs");
+  return commands;
+}
+
+std::string runs(CommandMode mode) {
+  switch (mode) {
+    case CommandMode::kSerial: return "serial";
+    case CommandMode::kMainThread: return "main-thread";
+    case CommandMode::kAsync: return "async";
+  }
+  return "?";
+}
+
+TEST(CommandsTest, TheListHoldsEveryCommandOnce) {
+  const std::map<std::string, std::string> list = command_list();
+  EXPECT_EQ(list.size(), 45u);
+  int async = 0;
+  for (const auto& [name, how] : list) async += how == "async" ? 1 : 0;
+  EXPECT_EQ(async, 11);
+}
+
+TEST(CommandsTest, EveryRowIsAListedCommandRunningItsWayOrAShellCommandUnderTheRules) {
+  WholeTable whole;
+  const std::map<std::string, std::string> list = command_list();
+  const std::vector<std::string> names = whole.table.names();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name is registered twice";
+  for (const std::string& name : names) {
+    const CommandRow* row = whole.table.find(name);
+    if (name.starts_with("plugin:")) {
+      EXPECT_EQ(row->access, CommandAccess::kAccessRules) << name;
+      EXPECT_EQ(row->mode, CommandMode::kMainThread) << name;
+      continue;
+    }
+    auto listed = list.find(name);
+    ASSERT_NE(listed, list.end()) << name;
+    EXPECT_EQ(runs(row->mode), listed->second) << name;
+    EXPECT_EQ(row->access, CommandAccess::kOpen) << name;
   }
 }
 
 TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
-  const CommandTable table = build_command_table();
-  const std::vector<std::string> names = table.names();
-  const std::set<std::string> served(names.begin(), names.end());
-  EXPECT_EQ(served.size(), names.size()) << "a name is registered twice";
+  WholeTable whole;
   for (const char* name :
        {"request_permissions", "open_permission_settings", "open_external_url", "open_data_folder",
         "anonymous_device_id", "data_locations", "tray_set_status", "start_dictation", "stop_dictation",
         "clipboard_marker", "copy_text", "paste_text", "companion_set_hit_shapes", "companion_apply_native_panel",
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
-        "delete_session", "clear_sessions", "prune_sessions"}) {
-    EXPECT_TRUE(served.contains(name)) << name;
+        "delete_session", "clear_sessions", "prune_sessions", "plugin:app|version", "plugin:window|set_size",
+        "plugin:event|emit_to"}) {
+    EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
 }
 

@@ -5,21 +5,17 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../app/scoped_environment.h"
-#include "../app/test_fakes.h"
-#include "app/app_context.h"
-#include "app/command_table.h"
-#include "app/external_links.h"
-#include "autostart/blocking_call.h"
 #include "autostart/launch_at_login.h"
-#include "runtime/async_runtime.h"
+#include "core/async_runtime.h"
+#include "core/command_table.h"
+#include "support/app_fakes.h"
+#include "support/command_harness.h"
+#include "support/scoped_environment.h"
 
 namespace sevanto::autostart {
 namespace {
 
 using sevanto::testing::RecordingOpener;
-using sevanto::testing::NoEvents;
-using sevanto::testing::NoWindows;
 
 using json = nlohmann::ordered_json;
 using sevanto::testing::ScopedEnvironment;
@@ -29,27 +25,20 @@ class AutostartCommandsTest : public ::testing::Test {
  protected:
   AutostartCommandsTest() {
     sevanto::testing::use_private_home(environment_, temporary_.path());
-    add_autostart_commands(table_, opener_);
+    add_autostart_commands(table_, opener_, runtime_);
   }
 
-  // Runs the command's body the way the dispatcher does for its mode.
-  Result<json> call(std::string_view name, const json& arguments = json::object()) {
-    const CommandRow* row = table_.find(name);
-    EXPECT_NE(row, nullptr);
-    CommandArgs args(name, arguments);
-    CommandCall command_call{args, app_, "main"};
-    return row->body(command_call);
+  // Runs the command the way the dispatcher does for its mode.
+  Result<json> call(const std::string& name, const json& arguments = json::object()) {
+    return harness_.invoke(name, arguments);
   }
 
   TemporaryFolder temporary_;
   ScopedEnvironment environment_;
-  AppState state_;
-  NoEvents events_;
-  NoWindows windows_;
   AsyncRuntime runtime_;
-  AppContext app_{state_, events_, windows_, runtime_};
   RecordingOpener opener_;
   CommandTable table_;
+  sevanto::testing::CommandHarness harness_{table_};
 };
 
 TEST_F(AutostartCommandsTest, ChangeAndStatusAnswerTheStateAfterwards) {
@@ -77,12 +66,11 @@ TEST_F(AutostartCommandsTest, UnsupportedStatusAndChangeError) {
   EXPECT_EQ(call("set_launch_at_login", {{"enabled", true}}).error(), kUnsupportedText);
 }
 
-TEST(BlockingCallTest, AnswersNothingWhenTheTaskEndsWithoutAResult) {
-  const BlockingPost run_now = [](std::function<void()> job) { job(); };
-  const BlockingPost drop = [](std::function<void()>) {};
-  EXPECT_EQ(run_blocking<int>(run_now, [] { return 7; }), 7);
-  EXPECT_EQ(run_blocking<int>(drop, [] { return 7; }), std::nullopt);
-  EXPECT_EQ(run_blocking<int>(run_now, []() -> int { throw std::runtime_error("broken"); }), std::nullopt);
+TEST_F(AutostartCommandsTest, AChangeDroppedByAStoppingRuntimeIsStillAnswered) {
+  runtime_.stop();
+  Result<json> answer = call("set_launch_at_login", {{"enabled", true}});
+  ASSERT_FALSE(answer.ok());
+  EXPECT_EQ(answer.error(), "Command set_launch_at_login failed: it ended without an answer.");
 }
 
 }  // namespace

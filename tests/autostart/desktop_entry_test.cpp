@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "../app/scoped_environment.h"
+#include "support/scoped_environment.h"
 
 namespace sevanto::autostart {
 namespace {

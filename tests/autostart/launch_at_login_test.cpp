@@ -6,9 +6,9 @@
 #include <fstream>
 #include <vector>
 
-#include "../app/scoped_environment.h"
-#include "../app/test_fakes.h"
-#include "app/external_links.h"
+#include "support/scoped_environment.h"
+#include "support/app_fakes.h"
+#include "links/external_links.h"
 #include "autostart/desktop_entry_linux.h"
 
 namespace sevanto::autostart {

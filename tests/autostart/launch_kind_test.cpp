@@ -6,7 +6,7 @@
 #include <regex>
 #include <vector>
 
-#include "../app/scoped_environment.h"
+#include "support/scoped_environment.h"
 #include "autostart/launch_at_login.h"
 
 namespace sevanto::autostart {

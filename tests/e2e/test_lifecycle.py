@@ -132,6 +132,41 @@ class BridgeTest(unittest.TestCase):
         self.assertEqual(self.app.invoke("main", "plugin:window|set_always_on_top"),
                          ("error", "plugin:window|set_always_on_top not allowed"))
 
+    def test_the_shells_commands_read_their_arguments_like_every_other(self):
+        self.assertEqual(self.app.invoke("companion", "plugin:window|set_position", {"x": 2.5, "y": 50}),
+                         ("error", "Command plugin:window|set_position received an invalid value for x: "
+                                   "expected a whole number from -2147483648 to 2147483647."))
+        self.assertEqual(self.app.invoke("main", "plugin:window|set_size", {"width": 300}),
+                         ("error", "Command plugin:window|set_size is missing its argument height."))
+        self.assertEqual(self.app.invoke("main", "plugin:event|emit", {"event": 3}),
+                         ("error", "Command plugin:event|emit received an invalid value for event: expected text."))
+
+    def test_slow_async_commands_do_not_delay_others(self):
+        # Two calls that take 5 s each hold no thread: a third answers at once.
+        self.app.eval("main", """
+            window.slow = [window.__SEVANTO__.invoke('test_hook_sleep', {ms: 5000}),
+                           window.__SEVANTO__.invoke('test_hook_sleep', {ms: 5000})];
+            return true""")
+        started = time.monotonic()
+        self.assertEqual(self.app.invoke("main", "test_hook_sleep", {"ms": 1}), ("ok", "slept"))
+        self.assertEqual(self.app.invoke("main", "launch_at_login_status"), ("ok", "disabled"))
+        self.assertLess(time.monotonic() - started, 2)
+        self.assertEqual(self.app.eval("main", "return await Promise.all(window.slow)", timeout=15),
+                         ["slept", "slept"])
+
+
+class QuitTest(unittest.TestCase):
+    def test_quitting_while_an_async_command_works_exits_within_a_second(self):
+        with App() as app:
+            app.wait_loaded()
+            app.eval("main", "window.pending = window.__SEVANTO__.invoke('test_hook_sleep', {ms: 60000}); "
+                             "return true")
+            time.sleep(0.2)
+            started = time.monotonic()
+            press_in_window("Sevanto", "ctrl+q")
+            self.assertEqual(app.wait_exit(10), 0)
+            self.assertLess(time.monotonic() - started, 1.0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "core/app_services.h"
 #include "native_recorder/audio_input.h"
 
 namespace sevanto::recorder::testing {

@@ -112,14 +112,5 @@ TEST_F(NativeRecorderCommandsTest, AWorkerThatStoppedIsReportedToEveryCaller) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[native-recorder] recorder worker stopped: out of luck\n");
 }
 
-TEST_F(NativeRecorderCommandsTest, NoRecorderStateIsAnswered) {
-  RecorderCommands commands(nullptr);
-  for (const char* name : {"list_input_devices", "start_native_recording", "stop_native_recording"}) {
-    Result<nlohmann::ordered_json> answer = commands.invoke(name);
-    ASSERT_FALSE(answer.ok());
-    EXPECT_EQ(answer.error(), "Native recorder state is unavailable.");
-  }
-}
-
 }  // namespace
 }  // namespace sevanto::recorder

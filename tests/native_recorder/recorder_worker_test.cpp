@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "fake_audio_input.h"
-#include "app/app_state.h"
+#include "core/lifecycle.h"
 #include "native_recorder/finish_recording.h"
 #include "native_recorder/recording_encoding.h"
 

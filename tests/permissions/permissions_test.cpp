@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
-#include "../app/scoped_environment.h"
-#include "app/command_table.h"
+#include "support/scoped_environment.h"
+#include "core/command_table.h"
 #include "permissions/permission_commands.h"
 
 namespace sevanto::permissions {

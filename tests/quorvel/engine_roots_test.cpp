@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../app/scoped_environment.h"
+#include "support/scoped_environment.h"
 #include "quorvel/cache_dir.h"
 
 namespace sevanto::quorvel {

@@ -6,10 +6,10 @@
 #include <mutex>
 #include <thread>
 
-#include "../app/test_fakes.h"
-#include "app/app_context.h"
-#include "app/command_table.h"
-#include "runtime/async_runtime.h"
+#include "support/app_fakes.h"
+#include "support/command_harness.h"
+#include "core/command_table.h"
+#include "core/async_runtime.h"
 #include "sounds/sounds.h"
 #include "sounds/wav_decoder.h"
 
@@ -211,16 +211,8 @@ TEST(PlaySoundCueCommand, ASynchronousRowThatReadsTheCueInBothForms) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->mode, CommandMode::kSerial);
 
-  AppState state;
-  testing::NoEvents events;
-  testing::NoWindows windows;
-  AsyncRuntime runtime;
-  AppContext app{state, events, windows, runtime};
-  auto invoke = [&](const nlohmann::ordered_json& args) {
-    CommandArgs command_args("play_sound_cue", args);
-    CommandCall call{command_args, app, "main"};
-    return row->body(call);
-  };
+  sevanto::testing::CommandHarness harness(table);
+  auto invoke = [&](const nlohmann::ordered_json& args) { return harness.invoke("play_sound_cue", args); };
   const std::string bad_cue =
       R"(Command play_sound_cue received an invalid value for cue: expected one of "start", "stop", "success", )"
       R"("error".)";

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
-#include "fake_app.h"
+#include "core/command_table.h"
+#include "support/app_fakes.h"
+#include "support/command_harness.h"
+#include "tray/tray.h"
 
 namespace sevanto {
 namespace {
@@ -52,12 +54,14 @@ TEST(TraySetStatusTest, BeforeTheItemExistsOnlyTheTooltipRequestIsMade) {
 }
 
 TEST(TraySetStatusTest, ArgumentsAreCheckedByName) {
+  testing::RecordingApp app;
+  Tray tray({app, app, app.lifecycle});
   CommandTable table;
-  add_tray_commands(table);
+  add_tray_commands(table, tray);
   const CommandRow* row = table.find("tray_set_status");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->mode, CommandMode::kSerial);
-  RecordingApp app;
+  testing::CommandHarness harness(table);
   const struct {
     json args;
     std::string error;
@@ -68,9 +72,7 @@ TEST(TraySetStatusTest, ArgumentsAreCheckedByName) {
        "Command tray_set_status received an invalid value for statusLine: expected text."},
   };
   for (const auto& c : cases) {
-    CommandArgs args("tray_set_status", c.args);
-    CommandCall call{args, app.context, "main"};
-    Result<json> answer = row->body(call);
+    Result<json> answer = harness.invoke("tray_set_status", c.args);
     ASSERT_FALSE(answer.ok()) << c.args;
     EXPECT_EQ(answer.error(), c.error);
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_app.h"
+#include "support/app_fakes.h"
 
 namespace sevanto {
 namespace {
@@ -31,10 +31,10 @@ TEST(TrayMenuTest, EachEntryDoesItsActionInOrder) {
       {"Quit", {}},
   };
   for (const auto& c : cases) {
-    RecordingApp app;
-    handle_tray_menu_entry(app.context, c.id);
-    EXPECT_EQ(app.log, c.log) << c.id;
-    EXPECT_EQ(app.state.lifecycle.is_quitting(), c.id == "quit") << c.id;
+    testing::RecordingApp app;
+    handle_tray_menu_entry({app, app, app.lifecycle}, c.id);
+    EXPECT_EQ(app.lines(), c.log) << c.id;
+    EXPECT_EQ(app.lifecycle.is_quitting(), c.id == "quit") << c.id;
   }
 }
 

@@ -1,0 +1,73 @@
+#include "core/dispatcher.h"
+
+#include <exception>
+#include <memory>
+
+namespace sevanto {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Runs a serial or main-thread body and answers with what it returns. A body
+// that throws still answers once.
+void run_body(const CommandRow& row, const json& args, const std::string& caller, const CommandReply& reply) {
+  CommandArgs reader(row.name, args);
+  CommandCall call{reader, caller, reply.cancellation()};
+  try {
+    reply.answer(row.body(call));
+  } catch (const std::exception& e) {
+    reply.answer(fail("Command " + row.name + " failed: " + e.what()));
+  }
+}
+
+void start_async_body(const CommandRow& row, const json& args, const std::string& caller, const CommandReply& reply) {
+  CommandArgs reader(row.name, args);
+  CommandCall call{reader, caller, reply.cancellation()};
+  try {
+    row.async_body(call, reply);
+  } catch (const std::exception& e) {
+    reply.answer(fail("Command " + row.name + " failed: " + e.what()));
+  }
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(const CommandTable& table, Executors executors, AccessPolicy access,
+                       CancellationToken lifecycle)
+    : table_(table), executors_(executors), access_(std::move(access)), lifecycle_(std::move(lifecycle)) {}
+
+void Dispatcher::dispatch(shell::BridgeCall call, std::string caller, shell::BridgeReply reply) {
+  const CommandRow* row = table_.find(call.command);
+  const bool gated = row != nullptr ? row->access == CommandAccess::kAccessRules : shell::is_shell_command(call.command);
+  if (gated && !(access_ && access_(call.command, caller))) {
+    reply.answer(shell::error_envelope(shell::command_not_allowed_text(call.command)));
+    return;
+  }
+  if (row == nullptr) {
+    reply.answer(shell::error_envelope(shell::command_not_found_text(call.command)));
+    return;
+  }
+  // std::function needs copyable jobs; the bridge reply itself stays one-shot.
+  auto bridge = std::make_shared<shell::BridgeReply>(std::move(reply));
+  CommandReply command_reply(
+      row->name,
+      [bridge](Result<json> result) {
+        bridge->answer(result ? shell::success_envelope(std::move(result).value())
+                              : shell::error_envelope(result.error()));
+      },
+      lifecycle_);
+  auto job = [row, args = std::move(call.args), caller = std::move(caller), command_reply] {
+    if (row->mode == CommandMode::kAsync) {
+      start_async_body(*row, args, caller, command_reply);
+    } else {
+      run_body(*row, args, caller, command_reply);
+    }
+  };
+  switch (row->mode) {
+    case CommandMode::kSerial: executors_.serial.post(std::move(job)); break;
+    case CommandMode::kMainThread: executors_.main.post(std::move(job)); break;
+    case CommandMode::kAsync: executors_.async.post(std::move(job)); break;
+  }
+}
+
+}  // namespace sevanto

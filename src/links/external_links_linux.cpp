@@ -1,0 +1,28 @@
+#include <gio/gio.h>
+
+#include "links/external_opener.h"
+
+namespace sevanto {
+namespace {
+
+class DesktopOpener final : public ExternalOpener {
+ public:
+  // g_app_info_launch_default_for_uri starts the handler and returns; a
+  // browser started by xdg-open may otherwise run in the foreground for as
+  // long as it lives.
+  Result<void> open(const std::string& link) override {
+    GError* error = nullptr;
+    if (!g_app_info_launch_default_for_uri(link.c_str(), nullptr, &error)) {
+      std::string message = error != nullptr ? error->message : "unknown error";
+      g_clear_error(&error);
+      return fail(message);
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ExternalOpener> make_desktop_opener() { return std::make_unique<DesktopOpener>(); }
+
+}  // namespace sevanto
