@@ -85,7 +85,7 @@ Result<void> set_enabled(bool enabled) {
     if (!entry_exists(*entry) || ::unlink(entry->c_str()) == 0) return {};
     const int error = errno;
     if (!entry_exists(*entry)) return {};
-    return fail(std::generic_category().message(error));
+    return errno_error("Unable to remove " + entry->filename().string(), error);
   }
 
   Result<std::filesystem::path> exe = current_exe_path();
@@ -96,7 +96,8 @@ Result<void> set_enabled(bool enabled) {
   if (is_registered(*entry, exe)) return {};
   Result<void> written = paths::write_file_atomically(*entry, autostart_entry_text(exe->native()));
   if (written || is_registered(*entry, exe)) return {};
-  return fail(written.error().empty() ? std::string(kChangeFailedText) : written.error());
+  if (written.error().empty()) return fail(std::string(kChangeFailedText));
+  return written.failure();
 }
 
 Result<void> open_system_settings(ExternalOpener& opener) {
@@ -105,7 +106,7 @@ Result<void> open_system_settings(ExternalOpener& opener) {
   const std::filesystem::path folder = entry->parent_path();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return fail(error.message());
+  if (error) return errno_error("Unable to create the folder " + folder.string(), error.value());
   Result<std::string> uri = paths::file_uri(folder);
   if (!uri) return fail(uri.error());
   return opener.open(*uri);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/json_checks.h"
+
 namespace sevanto {
 namespace {
 
@@ -13,26 +15,16 @@ Result<std::string> as_text(const json& value) {
 }
 
 Result<std::uint32_t> as_u32(const json& value) {
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
-    return static_cast<std::uint32_t>(value.get<std::uint64_t>());
-  }
-  if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
-      value.get<std::int64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
-    return static_cast<std::uint32_t>(value.get<std::int64_t>());
+  if (std::optional<std::int64_t> n = json_checks::whole_number(value, 0, std::numeric_limits<std::uint32_t>::max())) {
+    return static_cast<std::uint32_t>(*n);
   }
   return fail("expected a whole number from 0 to 4294967295");
 }
 
 Result<std::int32_t> as_i32(const json& value) {
-  if (value.is_number_integer()) {
-    if (value.is_number_unsigned()) {
-      if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        return static_cast<std::int32_t>(value.get<std::uint64_t>());
-      }
-    } else if (value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-               value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-      return static_cast<std::int32_t>(value.get<std::int64_t>());
-    }
+  if (std::optional<std::int64_t> n = json_checks::whole_number(value, std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max())) {
+    return static_cast<std::int32_t>(*n);
   }
   return fail("expected a whole number from -2147483648 to 2147483647");
 }
@@ -98,13 +90,9 @@ float CommandArgs::f32(std::string_view key) {
 
 std::vector<std::string> CommandArgs::text_list(std::string_view key) {
   return decode<std::vector<std::string>>(key, [](const json& value) -> Result<std::vector<std::string>> {
-    if (!value.is_array()) return fail("expected a list of texts");
-    std::vector<std::string> items;
-    for (const json& item : value) {
-      if (!item.is_string()) return fail("expected a list of texts");
-      items.push_back(item.get<std::string>());
-    }
-    return items;
+    std::optional<std::vector<std::string>> items = json_checks::text_list(value);
+    if (!items) return fail("expected a list of texts");
+    return std::move(*items);
   });
 }
 

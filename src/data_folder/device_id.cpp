@@ -20,7 +20,7 @@ Result<std::string> write_new_identifier() {
   Result<std::filesystem::path> folder = paths::sevanto_data_dir();
   if (!folder) return fail(folder.error());
   Result<void> written = paths::write_file_atomically(*folder / kDeviceIdFileName, format_device_id(id), 0600);
-  if (!written) return fail(written.error());
+  if (!written) return written.failure();
   return id;
 }
 
@@ -61,7 +61,7 @@ Result<std::string> ensure_anonymous_device_id() {
   if (::stat(file.c_str(), &metadata) != 0) return write_new_identifier();
 
   Result<std::string> content = paths::read_whole_file(file);
-  if (!content) return fail(content.error());
+  if (!content) return content.failure();
   std::optional<std::string> id = parse_device_id(*content);
   if (!id) {
     std::cerr << kUnreadableDeviceIdLine << std::endl;

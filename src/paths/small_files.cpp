@@ -11,7 +11,15 @@
 namespace sevanto::paths {
 namespace {
 
-std::string system_error_text(int error) { return std::generic_category().message(error); }
+std::string file_name(const std::filesystem::path& path) { return path.filename().string(); }
+
+Error read_error(const std::filesystem::path& path, int error) {
+  return errno_error("Unable to read " + file_name(path), error);
+}
+
+Error write_error(const std::filesystem::path& path, int error) {
+  return errno_error("Unable to write " + file_name(path), error);
+}
 
 std::string random_part() {
   static thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -28,20 +36,20 @@ Result<std::pair<int, std::filesystem::path>> create_temporary(const std::filesy
     temporary.replace_filename(target.stem().native() + "." + random_part() + ".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return std::make_pair(fd, std::move(temporary));
-    if (errno != EEXIST || attempt == 100) return fail(system_error_text(errno));
+    if (errno != EEXIST || attempt == 100) return write_error(target, errno);
   }
 }
 
-Result<void> write_all(int fd, std::string_view bytes) {
+Result<void> write_all(const std::filesystem::path& target, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return fail(system_error_text(errno));
+      return write_error(target, errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  if (::fsync(fd) != 0) return fail(system_error_text(errno));
+  if (::fsync(fd) != 0) return write_error(target, errno);
   return {};
 }
 
@@ -49,7 +57,7 @@ Result<void> write_all(int fd, std::string_view bytes) {
 
 Result<std::string> read_whole_file(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(system_error_text(errno));
+  if (fd < 0) return read_error(path, errno);
   std::string content;
   char buffer[4096];
   for (;;) {
@@ -58,7 +66,7 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
     if (got < 0) {
       const int error = errno;
       ::close(fd);
-      return fail(system_error_text(error));
+      return read_error(path, error);
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
@@ -71,15 +79,15 @@ Result<void> write_file_atomically(const std::filesystem::path& path, std::strin
   if (path.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return fail(error.message());
+    if (error) return errno_error("Unable to create the folder " + path.parent_path().string(), error.value());
   }
   auto created = create_temporary(path, mode);
-  if (!created) return fail(created.error());
+  if (!created) return created.failure();
   const auto& [fd, temporary] = *created;
-  Result<void> written = write_all(fd, bytes);
+  Result<void> written = write_all(path, fd, bytes);
   // A failed close can report a delayed write error, so it counts too.
-  if (::close(fd) != 0 && written) written = fail(system_error_text(errno));
-  if (written && ::rename(temporary.c_str(), path.c_str()) != 0) written = fail(system_error_text(errno));
+  if (::close(fd) != 0 && written) written = write_error(path, errno);
+  if (written && ::rename(temporary.c_str(), path.c_str()) != 0) written = write_error(path, errno);
   if (!written) ::unlink(temporary.c_str());
   return written;
 }

@@ -1,5 +1,8 @@
 // Reading and replacing the small state files the core keeps (identifier,
-// markers, caches). Thread-safe; errors are the system's own texts.
+// markers, caches). Thread-safe. Errors name the file and carry the system's
+// text and kind: "Unable to read device-id.json: Is a directory.",
+// "Unable to write device-id.json: Permission denied.", "Unable to create the
+// folder /x/y: Not a directory.".
 #pragma once
 
 #include <filesystem>
@@ -11,8 +14,8 @@
 
 namespace sevanto::paths {
 
-// The whole file's bytes, or the system's error text (a folder in the file's
-// place fails with "Is a directory").
+// The whole file's bytes, or the read error (a folder in the file's place
+// fails with "... Is a directory.").
 Result<std::string> read_whole_file(const std::filesystem::path& path);
 
 // Replaces `path` so that readers (and a crash) see either the old content
@@ -23,8 +26,8 @@ Result<std::string> read_whole_file(const std::filesystem::path& path);
 // writers of one file never share a temporary file: the last rename wins and
 // each file is whole. The new file gets `mode` less the umask.
 //
-// On failure answers the system's error text (no prefix) and leaves no
-// temporary file behind; the target is then unchanged.
+// On failure answers the write error and leaves no temporary file behind;
+// the target is then unchanged.
 Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                    mode_t mode = 0666);
 

@@ -86,15 +86,16 @@ TEST_F(LaunchAtLoginTest, AnEntryCountsOnlyWhenTheSessionWouldStartThisExecutabl
   }
 }
 
-TEST_F(LaunchAtLoginTest, FailedChangesAnswerTheSystemsText) {
+TEST_F(LaunchAtLoginTest, FailedChangesNameTheEntryAndTheSystemsText) {
   // A folder in the entry's place can neither be replaced nor removed.
   std::filesystem::create_directories(entry_ / "inside");
   Result<void> enabled = platform::set_enabled(true);
   ASSERT_FALSE(enabled);
-  EXPECT_EQ(enabled.error(), "Is a directory");
+  EXPECT_EQ(enabled.error(), "Unable to write com.sevanto.desktop.desktop: Is a directory.");
+  EXPECT_EQ(enabled.error_kind(), ErrorKind::kDisk);
   Result<void> disabled = platform::set_enabled(false);
   ASSERT_FALSE(disabled);
-  EXPECT_EQ(disabled.error(), "Is a directory");
+  EXPECT_EQ(disabled.error(), "Unable to remove com.sevanto.desktop.desktop: Is a directory.");
   EXPECT_EQ(platform::current_state(), LaunchAtLoginState::kDisabled);
 }
 

@@ -131,7 +131,7 @@ TEST(AtomicWriteTest, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
   std::filesystem::create_directories(target / "inside");
   Result<void> written = paths::write_file_atomically(target, "bytes");
   ASSERT_FALSE(written);
-  EXPECT_EQ(written.error(), "Is a directory");
+  EXPECT_EQ(written.error(), "Unable to write state.json: Is a directory.");
   EXPECT_EQ(names_in(temporary.path()), std::vector<std::string>{"state.json"});
 }
 

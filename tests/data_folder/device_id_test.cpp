@@ -105,7 +105,7 @@ TEST_F(DeviceIdTest, AnUnreadableFileFailsEveryTimeAndIsLeftAlone) {
   for (int call = 0; call < 2; ++call) {
     auto [id, log] = ensure();
     ASSERT_FALSE(id);
-    EXPECT_EQ(id.error(), "Is a directory");
+    EXPECT_EQ(id.error(), "Unable to read device-id.json: Is a directory.");
     EXPECT_EQ(log, "");
   }
   EXPECT_TRUE(std::filesystem::is_directory(file_ / "inside"));
@@ -116,7 +116,9 @@ TEST_F(DeviceIdTest, AFailedWriteAnswersItsErrorAndTheNextCallTriesAgain) {
   environment_.set("SEVANTO_DATA_DIR", (temporary_.path() / "file/data").string());
   auto [id, log] = ensure();
   ASSERT_FALSE(id);
-  EXPECT_EQ(id.error(), "Not a directory");
+  EXPECT_EQ(id.error(), "Unable to create the folder " + (temporary_.path() / "file/data").string() +
+                            ": Not a directory.");
+  EXPECT_EQ(id.error_kind(), ErrorKind::kNotFound);
 
   environment_.set("SEVANTO_DATA_DIR", std::nullopt);
   environment_.set("XDG_DATA_HOME", std::nullopt);
