@@ -298,10 +298,14 @@ gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSC
     answer.answer(error_envelope("Commands are only accepted from Sevanto's own pages."));
     return TRUE;
   }
-  char* text = jsc_value_to_json(message, 0);
-  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text != nullptr ? text : "null", nullptr, false);
+  // Our script posts JSON text; anything else is not a call of ours.
+  if (!jsc_value_is_string(message)) {
+    answer.answer(error_envelope("A bridge message must be JSON text."));
+    return TRUE;
+  }
+  char* text = jsc_value_to_string(message);
+  Result<BridgeCall> call = parse_bridge_message_text(text != nullptr ? text : "");
   g_free(text);
-  Result<BridgeCall> call = parse_bridge_message(parsed);
   if (!call) {
     answer.answer(error_envelope(call.error()));
     return TRUE;

@@ -16,6 +16,38 @@ Result<BridgeCall> parse_bridge_message(const nlohmann::ordered_json& message) {
   return call;
 }
 
+bool json_nests_deeper_than(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+Result<BridgeCall> parse_bridge_message_text(std::string_view text) {
+  if (json_nests_deeper_than(text, kMaxArgumentDepth + 1)) {
+    return fail(ErrorKind::kInvalidArgument, "The arguments are nested more than " +
+                                                 std::to_string(kMaxArgumentDepth) + " levels deep.");
+  }
+  const nlohmann::ordered_json message = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (message.is_discarded()) return fail(ErrorKind::kInvalidArgument, "A bridge message must be JSON text.");
+  return parse_bridge_message(message);
+}
+
 nlohmann::ordered_json success_envelope(nlohmann::ordered_json value) {
   return {{"ok", true}, {"value", std::move(value)}};
 }
@@ -40,11 +72,42 @@ std::string bridge_script(std::string_view window_label, std::string_view handle
   return R"JS((() => {
   'use strict';
   const handler = window.webkit.messageHandlers[)JS" + handler + R"JS(];
-  const invoke = (cmd, args = {}) =>
-    handler.postMessage({ cmd: String(cmd), args }).then((text) => {
+  // Only what JSON carries crosses: anything else rejects the call here, with
+  // the argument's path, instead of vanishing or leaving the call pending.
+  const refused = (path, what) => new TypeError(`The argument ${path} is ${what}, which cannot be sent to Sevanto.`);
+  const wellFormed = (text) => (typeof text.toWellFormed === 'function'
+    ? text.toWellFormed()
+    : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD'));
+  const encode = (cmd, args) => {
+    const paths = new Map();
+    return JSON.stringify({ cmd: String(cmd), args }, function (key, value) {
+      const path = this === undefined || key === 'args' || key === 'cmd' ? key : `${paths.get(this) ?? 'args'}.${key}`;
+      if (typeof value === 'function') throw refused(path, 'a function');
+      if (typeof value === 'symbol') throw refused(path, 'a symbol');
+      if (typeof value === 'bigint') throw refused(path, 'a BigInt');
+      if (typeof value === 'string') return wellFormed(value);
+      if (value !== null && typeof value === 'object') {
+        if (typeof Node !== 'undefined' && value instanceof Node) throw refused(path, 'a page element');
+        if (typeof value.then === 'function') throw refused(path, 'a promise');
+        paths.set(value, path);
+      }
+      return value;
+    });
+  };
+  const invoke = (cmd, args = {}) => {
+    let message;
+    try {
+      message = encode(cmd, args);
+    } catch (error) {
+      return Promise.reject(error instanceof TypeError && error.message.startsWith('The argument ')
+        ? error.message
+        : `The arguments of ${String(cmd)} cannot be sent to Sevanto: ${error.message}`);
+    }
+    return handler.postMessage(message).then((text) => {
       const envelope = JSON.parse(text);
       return envelope.ok ? envelope.value : Promise.reject(envelope.error);
     });
+  };
   const listeners = new Map();
   const listen = (event, callback) => {
     const name = String(event);

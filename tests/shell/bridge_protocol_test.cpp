@@ -41,6 +41,49 @@ TEST(BridgeProtocolTest, RefusesMalformedMessages) {
   }
 }
 
+std::string nested(int levels, const std::string& inner = "1") {
+  return std::string(static_cast<std::size_t>(levels), '[') + inner + std::string(static_cast<std::size_t>(levels), ']');
+}
+
+TEST(BridgeProtocolTest, ReadsMessageTextAndRefusesDeepNestingBeforeParsing) {
+  const std::string deepest_allowed = R"({"cmd":"x","args":{"a":)" + nested(63) + "}}";
+  Result<BridgeCall> allowed = parse_bridge_message_text(deepest_allowed);
+  ASSERT_TRUE(allowed.ok()) << allowed.error();
+  EXPECT_EQ(allowed->command, "x");
+
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {R"({"cmd":"x","args":{"a":)" + nested(64) + "}}", "The arguments are nested more than 64 levels deep."},
+      {R"({"cmd":"x","args":{"a":)" + nested(100000) + "}}", "The arguments are nested more than 64 levels deep."},
+      {"{not json", "A bridge message must be JSON text."},
+      {"", "A bridge message must be JSON text."},
+      {R"("x")", "A bridge message must be an object."},
+  };
+  for (const auto& c : refused) {
+    Result<BridgeCall> call = parse_bridge_message_text(c.text);
+    ASSERT_FALSE(call.ok()) << c.text.substr(0, 80);
+    EXPECT_EQ(call.error(), c.error) << c.text.substr(0, 80);
+  }
+}
+
+TEST(BridgeProtocolTest, NestingIsCountedOutsideStringsOnly) {
+  const struct {
+    const char* text;
+    int limit;
+    bool deeper;
+  } cases[] = {
+      {R"([[1]])", 2, false},
+      {R"([[[1]]])", 2, true},
+      {R"({"a":{"b":[]}})", 3, false},
+      {R"(["[[[[", "{{{{"])", 1, false},
+      {R"([""[[[[\", [[]]])", 2, true},
+      {R"([[], [], []])", 2, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(json_nests_deeper_than(c.text, c.limit), c.deeper) << c.text;
+}
+
 TEST(BridgeProtocolTest, Envelopes) {
   EXPECT_EQ(success_envelope(nullptr), json::parse(R"({"ok":true,"value":null})"));
   EXPECT_EQ(success_envelope("0.3.61"), json::parse(R"({"ok":true,"value":"0.3.61"})"));
