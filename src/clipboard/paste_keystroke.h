@@ -2,9 +2,14 @@
 // transcript is on the clipboard.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "base/result.h"
+
+namespace sevanto::process {
+class ProcessRunner;
+}
 
 namespace sevanto::clipboard {
 
@@ -16,9 +21,10 @@ class PasteKeystroke {
   // key is held: a dictation hotkey still held keeps our own key grab active,
   // which would catch the keystroke. Answers true when the tool ended with
   // status 0, false when it ended otherwise or was killed at its time limit.
-  // Fails with the system's error text when the tool cannot be started or
-  // its status cannot be queried. Call it from a thread other than the GTK
-  // main thread, whose loop must be running. Thread-safe.
+  // Fails with "No such file or directory" when the tool is not installed,
+  // and with the process runner's text when it cannot be started otherwise
+  // or its status cannot be queried. Call it from a thread other than the
+  // GTK main thread, whose loop must be running. Thread-safe.
   virtual Result<bool> send() = 0;
   // The `method` a paste reports when the keystroke was sent.
   virtual std::string_view method() const = 0;
@@ -26,5 +32,8 @@ class PasteKeystroke {
 
 // `xdotool key --clearmodifiers ctrl+v` on X11; method "x11-keystroke".
 PasteKeystroke& system_paste_keystroke();
+
+// The same keystroke run through `runner`, which must outlive it.
+std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner);
 
 }  // namespace sevanto::clipboard
