@@ -7,6 +7,8 @@ import { readBuildConstants } from './tooling/readBuildConstants.ts';
 const defaultConfigPath = fileURLToPath(new URL('../config/sevanto.json', import.meta.url));
 const configPath = process.env.SEVANTO_CONFIG ? resolve(process.env.SEVANTO_CONFIG) : defaultConfigPath;
 const constants = readBuildConstants(configPath);
+// The native build sets the output folder (inside its build tree); by hand, `npm run build` writes dist/.
+const outDir = process.env.SEVANTO_FRONTEND_OUT_DIR ? resolve(process.env.SEVANTO_FRONTEND_OUT_DIR) : 'dist';
 
 export default defineConfig({
   base: '/',
@@ -16,7 +18,7 @@ export default defineConfig({
     __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),
   },
   build: {
-    outDir: 'dist',
+    outDir,
     assetsDir: 'assets',
     emptyOutDir: true,
     sourcemap: false,
