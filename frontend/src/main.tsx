@@ -7,11 +7,11 @@ import { startWindow } from './core/app/startWindow';
 import { createWindowBridge } from './core/bridge/createWindowBridge';
 import { browserPageFacilities } from './core/page/pageFacilities';
 import './app/main.css';
-import './sounds/cueUrls';
+import { cueUrls } from './sounds/cueUrls';
 
 const bridge = createWindowBridge();
 const windowLabel = startWindow(bridge, document.body);
-const core = createAppCore(bridge, browserPageFacilities());
+const core = createAppCore(bridge, browserPageFacilities(), cueUrls);
 installTestHooks(core);
 
 const rootElement = document.getElementById('root');

@@ -12,11 +12,16 @@ import {
 } from '../bridge/nativeEvents';
 import { createWindowOperations } from '../bridge/windowOperations';
 import type { PageFacilities } from '../page/pageFacilities';
+import { startRecorder, type RecorderOptions } from '../recorder/startRecorder';
+import { createCuePlayer, type CueAssetTable } from '../sounds/createCuePlayer';
 
-export function createAppCore(bridge: NativeBridge, page: PageFacilities) {
+export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAssets: CueAssetTable) {
+  const native = createNativeApi({ bridge, page });
   return {
     bridge,
-    native: createNativeApi({ bridge, page }),
+    native,
+    cues: createCuePlayer({ bridge, page, cueAssets }),
+    startRecorder: (options: RecorderOptions) => startRecorder({ bridge, native, page }, options),
     windows: createWindowOperations(bridge),
     isDesktopShell: () => bridge.isDesktopShell(),
     listen<Name extends AppEventName>(

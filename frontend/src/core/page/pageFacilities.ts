@@ -27,6 +27,12 @@ export interface PageFacilities {
   queryMicrophonePermission: (() => Promise<string>) | null;
   logicalProcessors(): number | undefined;
   deviceMemoryGiB(): number | undefined;
+  /** A new audio context (standard or vendor-prefixed), or null without the facility; creating one may throw. */
+  createAudioContext: ((options?: AudioContextOptions) => AudioContext) | null;
+  /** The microphone stream request, or null without media devices. */
+  getUserMedia: ((constraints: MediaStreamConstraints) => Promise<MediaStream>) | null;
+  /** Fetches a path from the page's own origin. */
+  fetchAsset(path: string): Promise<Response>;
 }
 
 // Reading localStorage itself throws where storage is blocked.
@@ -45,6 +51,13 @@ interface NavigatorHints {
 
 function navigatorHints(): NavigatorHints | undefined {
   return typeof navigator === 'undefined' ? undefined : (navigator as NavigatorHints);
+}
+
+function audioContextFactory(): PageFacilities['createAudioContext'] {
+  if (typeof window === 'undefined') return null;
+  const Constructor =
+    window.AudioContext ?? (window as unknown as { webkitAudioContext?: typeof AudioContext }).webkitAudioContext;
+  return Constructor === undefined ? null : (options) => new Constructor(options);
 }
 
 /** The facilities of the page the script runs in. */
@@ -66,5 +79,11 @@ export function browserPageFacilities(): PageFacilities {
         : null,
     logicalProcessors: () => navigatorHints()?.hardwareConcurrency || undefined,
     deviceMemoryGiB: () => navigatorHints()?.deviceMemory || undefined,
+    createAudioContext: audioContextFactory(),
+    getUserMedia:
+      typeof navigator !== 'undefined' && typeof navigator.mediaDevices?.getUserMedia === 'function'
+        ? (constraints) => navigator.mediaDevices.getUserMedia(constraints)
+        : null,
+    fetchAsset: (path) => fetch(path),
   };
 }

@@ -45,6 +45,9 @@ export function createFakePage(overrides: Partial<PageFacilities> = {}): FakePag
     queryMicrophonePermission: null,
     logicalProcessors: () => 8,
     deviceMemoryGiB: () => 16,
+    createAudioContext: null,
+    getUserMedia: null,
+    fetchAsset: async () => new Response(null, { status: 404 }),
     ...overrides,
   };
   return page;
