@@ -7,7 +7,7 @@
 //
 // SEVANTO_COMMAND_LIST names another copy of the list; SEVANTO_GENERATED_DIR
 // another output folder.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -77,7 +77,10 @@ function main() {
   // Rewriting an unchanged file would make every build that watches src/ run again.
   if (readTextOrNull(outputPath) === module) return;
   mkdirSync(outputDir, { recursive: true });
-  writeFileSync(outputPath, module);
+  // Through a temporary file: the unit and browser tests may generate at the same time.
+  const temporaryPath = `${outputPath}.${process.pid}.tmp`;
+  writeFileSync(temporaryPath, module);
+  renameSync(temporaryPath, outputPath);
 }
 
 if (process.argv[1] !== undefined && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
