@@ -19,8 +19,8 @@ export default function MainWindow({ core }: MainWindowProps) {
   const isShell = core.isDesktopShell();
 
   useEffect(() => {
-    document.title = __SEVANTO_PRODUCT_NAME__;
-  }, []);
+    state.refresh();
+  }, [state]);
 
   const versionText =
     version.status === 'ready' ? `Version ${version.value}` : version.status === 'failed' ? version.message : 'Version …';

@@ -8,14 +8,19 @@ import type { AppCore } from './createAppCore';
 export interface MainWindowState {
   readonly version: RequestStore<string>;
   readonly engineStatus: RequestStore<QuorvelStatus>;
+  /** Asks for everything afresh; answers that arrive after a newer request are dropped. */
+  refresh(): void;
 }
 
 export function createMainWindowState(core: AppCore): MainWindowState {
-  const state = {
-    version: createRequestStore(() => readAppVersion(core.bridge)),
-    engineStatus: createRequestStore(() => core.native.getQuorvelStatus()),
+  const version = createRequestStore(() => readAppVersion(core.bridge));
+  const engineStatus = createRequestStore(() => core.native.getQuorvelStatus());
+  return {
+    version,
+    engineStatus,
+    refresh() {
+      void version.refresh();
+      void engineStatus.refresh();
+    },
   };
-  void state.version.refresh();
-  void state.engineStatus.refresh();
-  return state;
 }
