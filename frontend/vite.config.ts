@@ -16,6 +16,8 @@ export default defineConfig({
   define: {
     __SEVANTO_VERSION__: JSON.stringify(constants.version),
     __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),
+    // Test builds expose the page's core to the end-to-end tests; release builds drop the hook.
+    __SEVANTO_TEST_HOOKS__: JSON.stringify(process.env.SEVANTO_FRONTEND_TEST_HOOKS === '1'),
   },
   build: {
     outDir,

@@ -5,6 +5,7 @@ export default defineConfig({
   define: {
     __SEVANTO_VERSION__: JSON.stringify('0.0.0-test'),
     __SEVANTO_PRODUCT_NAME__: JSON.stringify('Sevanto'),
+    __SEVANTO_TEST_HOOKS__: JSON.stringify(false),
   },
   test: {
     environment: 'node',

@@ -1,12 +1,18 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { App } from './app/App';
-import { currentWindowLabel } from './bridge/currentWindowLabel';
-import './app/App.css';
-import './sounds/cueUrls';
+import { installTestHooks } from './app/installTestHooks';
+import { RootView } from './app/RootView';
+import { createAppCore } from './core/app/createAppCore';
+import { startWindow } from './core/app/startWindow';
+import { createWindowBridge } from './core/bridge/createWindowBridge';
+import { browserPageFacilities } from './core/page/pageFacilities';
+import './app/main.css';
+import { cueUrls } from './sounds/cueUrls';
 
-const windowLabel = currentWindowLabel();
-document.body.dataset.window = windowLabel;
+const bridge = createWindowBridge();
+const windowLabel = startWindow(bridge, document.body);
+const core = createAppCore(bridge, browserPageFacilities(), cueUrls);
+installTestHooks(core);
 
 const rootElement = document.getElementById('root');
 if (rootElement === null) {
@@ -15,6 +21,6 @@ if (rootElement === null) {
 
 createRoot(rootElement).render(
   <StrictMode>
-    <App windowLabel={windowLabel} />
+    <RootView windowLabel={windowLabel} core={core} />
   </StrictMode>,
 );

@@ -1,5 +1,0 @@
-import { shellBridge } from './shellBridge';
-
-export function currentWindowLabel(): WindowLabel {
-  return shellBridge()?.windowLabel ?? 'main';
-}

@@ -1,5 +1,0 @@
-import { shellBridge } from './shellBridge';
-
-export function isDesktopShell(): boolean {
-  return shellBridge() !== undefined;
-}

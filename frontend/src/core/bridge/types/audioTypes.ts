@@ -1,0 +1,32 @@
+// What the recorder and the sound cues take and answer.
+import { z } from 'zod';
+
+export const inputDeviceListSchema = z.object({
+  defaultName: z.string().nullable(),
+  devices: z.array(z.string()),
+});
+export type InputDeviceList = z.infer<typeof inputDeviceListSchema>;
+
+export const nativeRecordingStartedSchema = z.object({
+  startedAt: z.number(),
+  sampleRate: z.number(),
+  deviceName: z.string().nullable(),
+  requestedDeviceMissing: z.boolean(),
+});
+export type NativeRecordingStarted = z.infer<typeof nativeRecordingStartedSchema>;
+
+export const nativeRecordingStoppedSchema = z.object({
+  audioBase64: z.string(),
+  mimeType: z.literal('audio/wav'),
+  startedAt: z.number(),
+  durationMs: z.number(),
+});
+export type NativeRecordingStopped = z.infer<typeof nativeRecordingStoppedSchema>;
+
+export const audioLevelsPayloadSchema = z.object({
+  bands: z.array(z.number().min(0).max(1)).length(7),
+});
+export type AudioLevelsPayload = z.infer<typeof audioLevelsPayloadSchema>;
+
+export const soundCueSchema = z.enum(['start', 'stop', 'success', 'error']);
+export type SoundCue = z.infer<typeof soundCueSchema>;

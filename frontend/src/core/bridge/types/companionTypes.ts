@@ -1,0 +1,37 @@
+// What the two windows send each other.
+import { z } from 'zod';
+
+export const engineBadgeSchema = z.object({
+  label: z.string(),
+  aria: z.string(),
+  tone: z.enum(['local', 'local-locked', 'nimbrel']),
+});
+
+export const companionSnapshotSchema = z.object({
+  enabled: z.boolean(),
+  displayMode: z.enum(['card', 'pet']),
+  avatar: z.string(),
+  motion: z.enum(['quiet', 'natural', 'lively', 'off']),
+  customAvatarDataUrl: z.string().optional(),
+  customAvatarName: z.string().optional(),
+  phase: z.enum(['idle', 'recording', 'processing', 'complete', 'error', 'blocked']),
+  hotkey: z.string(),
+  title: z.string(),
+  detail: z.string(),
+  summary: z.string(),
+  transcriptPreview: z.string(),
+  pasteStatus: z.string(),
+  recordingStartedAt: z.number().optional(),
+  wordCount: z.int(),
+  selectedMode: z.string(),
+  activeEngine: z.string().nullable(),
+  nimbrelLocked: z.boolean(),
+  blockedReason: z.string().optional(),
+  engineBadge: engineBadgeSchema,
+  recordingLine: z.string(),
+  nextRecordingLine: z.string(),
+});
+export type CompanionSnapshot = z.infer<typeof companionSnapshotSchema>;
+
+export const windowPositionSchema = z.object({ x: z.number(), y: z.number() });
+export type WindowPosition = z.infer<typeof windowPositionSchema>;

@@ -1,0 +1,70 @@
+// What the history, Nimbrel, connection-check and update commands carry.
+import { z } from 'zod';
+
+export const legacySummarySchema = z.object({
+  summary: z.string(),
+  decisions: z.array(z.string()),
+  actionItems: z.array(z.string()),
+  questions: z.array(z.string()),
+});
+export type LegacySummary = z.infer<typeof legacySummarySchema>;
+
+// The native history stores what it is given; only JSON types are checked.
+export const localSessionSchema = z.object({
+  id: z.string(),
+  title: z.string(),
+  mode: z.string(),
+  language: z.string(),
+  privacyMode: z.string(),
+  provider: z.string(),
+  createdAt: z.string(),
+  durationSeconds: z.int(),
+  wordCount: z.int(),
+  rawText: z.string().nullish(),
+  text: z.string(),
+  summary: legacySummarySchema.nullish(),
+});
+export type LocalSession = z.infer<typeof localSessionSchema>;
+
+export const pruneResultSchema = z.object({ deleted: z.int().nonnegative() });
+export type PruneResult = z.infer<typeof pruneResultSchema>;
+
+export const nimbrelHttpResponseSchema = z.object({
+  status: z.int().min(0).max(65535),
+  body: z.unknown(),
+});
+export type NimbrelHttpResponse = z.infer<typeof nimbrelHttpResponseSchema>;
+
+export const networkDiagnosticItemSchema = z.object({
+  id: z.enum(['updates', 'appService', 'nimbrel']),
+  label: z.string(),
+  status: z.enum(['ok', 'failed']),
+  message: z.string(),
+  detail: z.string(),
+  code: z.enum(['', 'ok', 'refused', 'timeout', 'connect', 'other']),
+  statusCode: z.int().optional(),
+});
+export type NetworkDiagnosticItem = z.infer<typeof networkDiagnosticItemSchema>;
+
+export const networkDiagnosticsReportSchema = z.object({
+  checkedAt: z.string(),
+  summary: z.enum(['ok', 'partial', 'failed']),
+  message: z.string(),
+  items: z.array(networkDiagnosticItemSchema),
+});
+export type NetworkDiagnosticsReport = z.infer<typeof networkDiagnosticsReportSchema>;
+
+export const updateInfoSchema = z.object({
+  version: z.string(),
+  currentVersion: z.string(),
+  pubDate: z.string(),
+  notes: z.string(),
+});
+export type UpdateInfo = z.infer<typeof updateInfoSchema>;
+
+export const checkResultSchema = z.discriminatedUnion('kind', [
+  z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null() }),
+  z.object({ kind: z.literal('upToDate'), info: z.null(), error: z.null() }),
+  z.object({ kind: z.literal('failed'), info: z.null(), error: z.string() }),
+]);
+export type CheckResult = z.infer<typeof checkResultSchema>;

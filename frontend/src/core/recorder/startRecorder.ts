@@ -1,0 +1,58 @@
+// The one way the front end records: the native recorder inside the shell,
+// capture in the page in the browser preview.
+import type { NativeApi } from '../api/createNativeApi';
+import type { NativeBridge } from '../bridge/nativeBridge';
+import type { PageFacilities } from '../page/pageFacilities';
+import { capturePageMicrophone } from './capturePageMicrophone';
+import { parseMicrophoneDisconnected } from './microphoneDisconnected';
+import type { LevelCallback, RecorderHandle } from './recorderHandle';
+
+export interface RecorderContext {
+  readonly bridge: NativeBridge;
+  readonly native: NativeApi;
+  readonly page: PageFacilities;
+}
+
+export interface RecorderOptions {
+  source: 'microphone';
+  /** Levels of in-page capture; the native recorder sends its own level events to the companion. */
+  onLevels?: LevelCallback;
+  /** The wanted microphone; the system default when absent. */
+  deviceName?: string | null;
+}
+
+function base64ToBytes(text: string): Uint8Array<ArrayBuffer> {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
+  return bytes;
+}
+
+async function startNativeRecorder({ native, page }: RecorderContext, deviceName: string | null): Promise<RecorderHandle> {
+  const started = await native.startNativeRecording(deviceName);
+  const handle: RecorderHandle = {
+    startedAt: started.startedAt > 0 ? started.startedAt : page.now(),
+    format: 'wav',
+    source: 'microphone',
+    deviceName: started.deviceName ?? null,
+    requestedDeviceMissing: started.requestedDeviceMissing === true,
+    async stop() {
+      let stopped;
+      try {
+        stopped = await native.stopNativeRecording();
+      } catch (reason) {
+        throw parseMicrophoneDisconnected(reason) ?? reason;
+      }
+      if (Number.isFinite(stopped.durationMs) && stopped.durationMs > 0) handle.capturedDurationMs = stopped.durationMs;
+      return new Blob([base64ToBytes(stopped.audioBase64)], { type: stopped.mimeType || 'audio/wav' });
+    },
+  };
+  return handle;
+}
+
+/** Opens the microphone and answers the running recording; fails with the reason when it cannot open. */
+export function startRecorder(context: RecorderContext, options: RecorderOptions): Promise<RecorderHandle> {
+  return context.bridge.isDesktopShell()
+    ? startNativeRecorder(context, options.deviceName ?? null)
+    : capturePageMicrophone(context.page, options.onLevels);
+}

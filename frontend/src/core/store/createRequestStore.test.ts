@@ -1,0 +1,60 @@
+import { describe, expect, it, vi } from 'vitest';
+import { createRequestStore } from './createRequestStore';
+import { createStore } from './createStore';
+
+function deferred<T>() {
+  let resolve!: (value: T) => void;
+  let reject!: (reason: unknown) => void;
+  const promise = new Promise<T>((ok, fail) => {
+    resolve = ok;
+    reject = fail;
+  });
+  return { promise, resolve, reject };
+}
+
+describe('createStore', () => {
+  it('notifies subscribers only when the reducer returns a new state', () => {
+    const store = createStore((count: number, step: number) => (step === 0 ? count : count + step), 0);
+    const listener = vi.fn();
+    const unsubscribe = store.subscribe(listener);
+    store.dispatch(0);
+    store.dispatch(2);
+    expect([store.getSnapshot(), listener.mock.calls.length]).toEqual([2, 1]);
+    unsubscribe();
+    store.dispatch(1);
+    expect(listener).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('createRequestStore', () => {
+  it('goes from pending to ready, keeping the snapshot stable between changes', async () => {
+    const store = createRequestStore(async () => '0.3.61');
+    const first = store.getSnapshot();
+    expect(store.getSnapshot()).toBe(first);
+    await store.refresh();
+    expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: '0.3.61' });
+  });
+
+  it.each([
+    ['a native error text', 'Command quorvel_status not found', 'Command quorvel_status not found'],
+    ['an Error raised in the page', new Error('Quorvel requires the desktop app runtime.'), 'Quorvel requires the desktop app runtime.'],
+    ['a value without text', { code: 1 }, 'Something went wrong.'],
+  ])('keeps %s as the failure message', async (_case, reason, message) => {
+    const store = createRequestStore(() => Promise.reject(reason));
+    await store.refresh();
+    expect(store.getSnapshot()).toMatchObject({ status: 'failed', message });
+  });
+
+  it('drops the answer of a request that a newer one superseded', async () => {
+    const answers = [deferred<string>(), deferred<string>()];
+    let asked = 0;
+    const store = createRequestStore(() => answers[asked++]!.promise);
+    const older = store.refresh();
+    const newer = store.refresh();
+    answers[1]!.resolve('new');
+    await newer;
+    answers[0]!.resolve('old');
+    await older;
+    expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: 'new' });
+  });
+});

@@ -1,0 +1,52 @@
+// The state of one asynchronous answer that a view shows: pending, ready or
+// failed with the failure's text. A newer request supersedes an older one
+// still in flight, whose answer is then dropped.
+import { errorText } from '../bridge/errorText';
+import { createStore, type Unsubscribe } from './createStore';
+
+export type RequestState<Value> =
+  | { readonly status: 'pending'; readonly request: number }
+  | { readonly status: 'ready'; readonly request: number; readonly value: Value }
+  | { readonly status: 'failed'; readonly request: number; readonly message: string };
+
+export type RequestAction<Value> =
+  | { readonly type: 'started'; readonly request: number }
+  | { readonly type: 'succeeded'; readonly request: number; readonly value: Value }
+  | { readonly type: 'failed'; readonly request: number; readonly message: string };
+
+export function requestReducer<Value>(state: RequestState<Value>, action: RequestAction<Value>): RequestState<Value> {
+  switch (action.type) {
+    case 'started':
+      return { status: 'pending', request: action.request };
+    case 'succeeded':
+      return action.request === state.request ? { status: 'ready', request: action.request, value: action.value } : state;
+    case 'failed':
+      return action.request === state.request ? { status: 'failed', request: action.request, message: action.message } : state;
+  }
+}
+
+export interface RequestStore<Value> {
+  getSnapshot(): RequestState<Value>;
+  subscribe(listener: () => void): Unsubscribe;
+  /** Asks again; resolves once this request has settled (or been superseded). */
+  refresh(): Promise<void>;
+}
+
+/** A store over `load`; nothing is asked until the first refresh. */
+export function createRequestStore<Value>(load: () => Promise<Value>): RequestStore<Value> {
+  const store = createStore(requestReducer<Value>, { status: 'pending', request: 0 } as RequestState<Value>);
+  let latest = 0;
+  return {
+    getSnapshot: store.getSnapshot,
+    subscribe: store.subscribe,
+    async refresh() {
+      const request = ++latest;
+      store.dispatch({ type: 'started', request });
+      try {
+        store.dispatch({ type: 'succeeded', request, value: await load() });
+      } catch (reason) {
+        store.dispatch({ type: 'failed', request, message: errorText(reason) });
+      }
+    },
+  };
+}
