@@ -42,6 +42,10 @@ inline constexpr std::string_view kUnsupportedText =
     "Start at login needs a configuration folder. Set HOME or XDG_CONFIG_HOME and restart Sevanto.";
 inline constexpr std::string_view kNotUtf8PathText =
     "Start at login cannot start Sevanto from a folder whose name is not valid UTF-8. Move Sevanto first.";
+// GLib's launchers (and so the desktops' autostart) refuse an Exec path with
+// "%" in it, however it is escaped: the entry would never start Sevanto.
+inline constexpr std::string_view kPercentPathText =
+    "Start at login cannot start Sevanto from a folder whose name contains \"%\". Move Sevanto first.";
 inline constexpr std::string_view kChangeFailedText = "The login item could not be changed.";
 
 // The path of the running executable, or the system's description of why it
@@ -61,9 +65,12 @@ LaunchAtLoginState current_state();
 // registered; disabling removes any entry of ours. A change that fails while
 // the registration already shows the wanted outcome counts as success.
 // Fails with kUnsupportedText, the system's description of why the
-// executable's path is unavailable, kNotUtf8PathText, or the system's error
-// text of the failed change (kChangeFailedText when there is none).
+// executable's path is unavailable, kNotUtf8PathText, kPercentPathText, or
+// the system's error text of the failed change (kChangeFailedText when there
+// is none).
 Result<void> set_enabled(bool enabled);
+// The same for the executable at `exe` instead of the running one.
+Result<void> set_enabled(bool enabled, const Result<std::filesystem::path>& exe);
 
 // Creates the autostart folder and hands it to the desktop's file manager
 // without waiting. Fails with kUnsupportedText or the system's description.

@@ -27,8 +27,12 @@ bool entry_exists(const std::filesystem::path& entry) {
 // Whether the session would start the entry and the entry starts `exe`
 // (any Exec when the executable's path is unknown).
 bool is_registered(const std::filesystem::path& entry, const Result<std::filesystem::path>& exe) {
+  // Read through the state-file reader: a pipe or a device in the entry's
+  // place must not hold the command queue.
+  Result<std::string> text = paths::read_whole_file(entry);
+  if (!text) return false;
   std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
-  if (!g_key_file_load_from_file(file.get(), entry.c_str(), G_KEY_FILE_NONE, nullptr)) return false;
+  if (!g_key_file_load_from_data(file.get(), text->data(), text->size(), G_KEY_FILE_NONE, nullptr)) return false;
   const char* group = G_KEY_FILE_DESKTOP_GROUP;
   const auto flag = [&](const char* key, bool absent) {
     GError* error = nullptr;
@@ -75,7 +79,9 @@ LaunchAtLoginState current_state() {
   return is_registered(*entry, current_exe_path()) ? LaunchAtLoginState::kEnabled : LaunchAtLoginState::kDisabled;
 }
 
-Result<void> set_enabled(bool enabled) {
+Result<void> set_enabled(bool enabled) { return set_enabled(enabled, current_exe_path()); }
+
+Result<void> set_enabled(bool enabled, const Result<std::filesystem::path>& exe) {
   const std::optional<std::filesystem::path> entry = autostart_entry_path();
   if (!entry) return fail(std::string(kUnsupportedText));
 
@@ -88,11 +94,13 @@ Result<void> set_enabled(bool enabled) {
     return errno_error("Unable to remove " + entry->filename().string(), error);
   }
 
-  Result<std::filesystem::path> exe = current_exe_path();
   if (!exe) return fail(exe.error());
   // A desktop file is UTF-8 text; a path with other bytes cannot be written
   // into it faithfully, and a replaced byte would start nothing.
   if (!paths::is_valid_utf8(exe->native())) return fail(std::string(kNotUtf8PathText));
+  if (exe->native().find('%') != std::string::npos) {
+    return fail(ErrorKind::kInvalidArgument, std::string(kPercentPathText));
+  }
   if (is_registered(*entry, exe)) return {};
   Result<void> written = paths::write_file_atomically(*entry, autostart_entry_text(exe->native()));
   if (written || is_registered(*entry, exe)) return {};

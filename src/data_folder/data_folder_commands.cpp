@@ -22,6 +22,7 @@ Result<std::string> open_data_folder(ExternalOpener& opener) {
 
   Result<std::string> uri = paths::file_uri(*folder);
   Result<void> opened = uri ? opener.open(*uri) : Result<void>(fail(uri.error()));
+  if (!opened && opened.error_kind() == ErrorKind::kNotFound) return fail(std::string(kNoFolderHandlerText));
   if (!opened) return fail("Unable to open the data folder: " + opened.error());
   return text;
 }

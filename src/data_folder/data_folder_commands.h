@@ -7,10 +7,15 @@
 
 #include "base/result.h"
 
+#include <string_view>
+
 namespace sevanto {
 
 class CommandTable;
 class ExternalOpener;
+
+inline constexpr std::string_view kNoFolderHandlerText =
+    "Unable to open the data folder automatically. Its path is shown under Settings \u203a Privacy.";
 
 // Creates the application data folder (with its parents) and hands it to the
 // desktop's file manager without waiting; answers the folder's path as text

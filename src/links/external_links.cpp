@@ -54,6 +54,23 @@ bool is_trusted_https(std::string_view link, const TrustedLinks& trusted) {
                      [&](std::string_view allowed) { return !host.empty() && host == lower(allowed); });
 }
 
+// `value` without encoded carriage returns and line feeds ("%0D", "%0A" in
+// either case): in a subject they would start a new mail header.
+std::string without_encoded_line_breaks(std::string_view value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '%' && i + 2 < value.size() && value[i + 1] == '0') {
+      const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(value[i + 2])));
+      if (code == 'A' || code == 'D') {
+        i += 2;
+        continue;
+      }
+    }
+    out += value[i];
+  }
+  return out;
+}
+
 // "mailto:<support>" plus only its subject and body fields, or nothing.
 std::optional<std::string> trusted_mail_link(std::string_view link, const TrustedLinks& trusted) {
   const std::string address = "mailto:" + lower(trusted.support_email);
@@ -77,7 +94,7 @@ std::optional<std::string> trusted_mail_link(std::string_view link, const Truste
     bool& seen = name == "subject" ? have_subject : have_body;
     if ((name == "subject" || name == "body") && !seen) {
       seen = true;
-      kept.push_back(name + "=" + std::string(value));
+      kept.push_back(name + "=" + (name == "subject" ? without_encoded_line_breaks(value) : std::string(value)));
     }
   }
   for (std::size_t i = 0; i < kept.size(); ++i) result += (i == 0 ? "?" : "&") + kept[i];
@@ -98,6 +115,7 @@ Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted
   Result<std::string> link = trusted_link(url, trusted);
   if (!link) return fail(link.error());
   Result<void> opened = opener.open(*link);
+  if (!opened && opened.error_kind() == ErrorKind::kNotFound) return fail(std::string(kNoLinkHandlerText));
   if (!opened) return fail("Unable to open link: " + opened.error());
   return {};
 }

@@ -15,6 +15,8 @@ class CommandTable;
 
 inline constexpr std::string_view kUntrustedLinkText =
     "Only trusted Sevanto web and support email links can be opened from Sevanto.";
+inline constexpr std::string_view kNoLinkHandlerText =
+    "Unable to open this link automatically. Copy it into your browser.";
 
 
 struct TrustedLinks {

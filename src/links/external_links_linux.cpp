@@ -14,8 +14,11 @@ class DesktopOpener final : public ExternalOpener {
     GError* error = nullptr;
     if (!g_app_info_launch_default_for_uri(link.c_str(), nullptr, &error)) {
       std::string message = error != nullptr ? error->message : "unknown error";
+      // No program handles this kind of link or folder: nothing to start.
+      const bool no_handler = error != nullptr && (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED) ||
+                                                   g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND));
       g_clear_error(&error);
-      return fail(message);
+      return fail(no_handler ? ErrorKind::kNotFound : ErrorKind::kOther, message);
     }
     return {};
   }

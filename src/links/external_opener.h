@@ -14,7 +14,8 @@ class ExternalOpener {
  public:
   virtual ~ExternalOpener() = default;
   // Starts the handler for `link` and returns without waiting for it. Fails
-  // with the system's error text.
+  // with the system's error text, of kind kNotFound when no program on this
+  // desktop handles such a link.
   virtual Result<void> open(const std::string& link) = 0;
 };
 

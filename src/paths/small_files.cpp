@@ -1,9 +1,11 @@
 #include "paths/small_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <system_error>
@@ -55,9 +57,31 @@ Result<void> write_all(const std::filesystem::path& target, int fd, std::string_
 
 }  // namespace
 
-Result<std::string> read_whole_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<std::string> read_whole_file(const std::filesystem::path& path, std::size_t max_bytes) {
+  // Non-blocking, so a named pipe in the file's place cannot hold the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return read_error(path, errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return read_error(path, error);
+  }
+  // A pipe, a device (a link to /dev/zero) or a socket never ends, or ends
+  // somewhere else than a state file would.
+  if (S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return read_error(path, EISDIR);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return fail(ErrorKind::kInvalidArgument, "Unable to read " + file_name(path) + ": it is not a regular file.");
+  }
+  if (static_cast<std::uint64_t>(status.st_size) > max_bytes) {
+    ::close(fd);
+    return fail(ErrorKind::kIntegrity, "Unable to read " + file_name(path) + ": it is larger than " +
+                                           std::to_string(max_bytes) + " bytes.");
+  }
   std::string content;
   char buffer[4096];
   for (;;) {
@@ -69,6 +93,12 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
       return read_error(path, error);
     }
     if (got == 0) break;
+    // The file may grow while it is read.
+    if (content.size() + static_cast<std::size_t>(got) > max_bytes) {
+      ::close(fd);
+      return fail(ErrorKind::kIntegrity, "Unable to read " + file_name(path) + ": it is larger than " +
+                                             std::to_string(max_bytes) + " bytes.");
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);

@@ -5,6 +5,7 @@
 // folder /x/y: Not a directory.".
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,9 +15,15 @@
 
 namespace sevanto::paths {
 
-// The whole file's bytes, or the read error (a folder in the file's place
-// fails with "... Is a directory.").
-Result<std::string> read_whole_file(const std::filesystem::path& path);
+// The most a state file may hold; none of ours comes near it.
+inline constexpr std::size_t kStateFileLimit = 1 << 20;
+
+// The whole file's bytes, or the read error: a folder in the file's place
+// fails with "... Is a directory.", anything else that is not a regular file
+// (a named pipe, a link to /dev/zero) with "... it is not a regular file.",
+// and a file larger than `max_bytes` with "... it is larger than N bytes.".
+// Never blocks on a pipe and never reads more than `max_bytes`.
+Result<std::string> read_whole_file(const std::filesystem::path& path, std::size_t max_bytes = kStateFileLimit);
 
 // Replaces `path` so that readers (and a crash) see either the old content
 // or the complete new one, never a torn file. Creates the parent folders

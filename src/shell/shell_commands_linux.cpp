@@ -1,5 +1,7 @@
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 #include "shell/app_window_linux.h"
 #include "shell/shell_commands.h"
 #include "shell/web_shell.h"
@@ -119,6 +121,23 @@ json current_monitor(AppWindow& window) {
   return monitor_json(gdk_display_get_monitor_at_point(display, x, y));
 }
 
+// The smallest rectangle holding every monitor, in logical points.
+GdkRectangle monitors_bounds(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkRectangle bounds{0, 0, 0, 0};
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    GdkRectangle geometry;
+    gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &geometry);
+    if (i == 0) {
+      bounds = geometry;
+    } else {
+      gdk_rectangle_union(&bounds, &geometry, &bounds);
+    }
+  }
+  if (bounds.width <= 0 || bounds.height <= 0) bounds = {0, 0, 1920, 1080};
+  return bounds;
+}
+
 Result<json> set_position(WebShell& shell, CommandCall& call) {
   AppWindow* window = target_window(shell, call);
   const int x = call.args.i32("x");
@@ -126,7 +145,12 @@ Result<json> set_position(WebShell& shell, CommandCall& call) {
   if (call.args.failed()) return call.args.failure();
   if (window == nullptr) return no_window(call);
   const int scale = window->scale_factor();
-  gtk_window_move(window->gtk_window(), x / scale, y / scale);
+  // Somewhere the monitors can show, or one screen beside them: X11 cannot
+  // place a window past 32767, and no page needs it further out.
+  const GdkRectangle bounds = monitors_bounds(window->gtk_window());
+  const int to_x = std::clamp(x / scale, bounds.x - bounds.width, bounds.x + 2 * bounds.width);
+  const int to_y = std::clamp(y / scale, bounds.y - bounds.height, bounds.y + 2 * bounds.height);
+  gtk_window_move(window->gtk_window(), to_x, to_y);
   return nullptr;
 }
 
@@ -137,11 +161,16 @@ Result<json> set_size(WebShell& shell, CommandCall& call) {
   if (call.args.failed()) return call.args.failure();
   if (window == nullptr) return no_window(call);
   if (width <= 0 || height <= 0) return fail(ErrorKind::kInvalidArgument, "A window size must be positive.");
+  // No larger than the monitors together: a page asking for 25000 x 25000
+  // once made a surface so large that the web process ended.
+  const GdkRectangle bounds = monitors_bounds(window->gtk_window());
+  const int fit_width = std::min(width, bounds.width);
+  const int fit_height = std::min(height, bounds.height);
   // A window the user cannot resize takes its size from its content.
   if (!gtk_window_get_resizable(window->gtk_window())) {
-    gtk_widget_set_size_request(GTK_WIDGET(window->web_view()), width, height);
+    gtk_widget_set_size_request(GTK_WIDGET(window->web_view()), fit_width, fit_height);
   }
-  gtk_window_resize(window->gtk_window(), width, height);
+  gtk_window_resize(window->gtk_window(), fit_width, fit_height);
   return nullptr;
 }
 

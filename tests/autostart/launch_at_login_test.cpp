@@ -86,6 +86,34 @@ TEST_F(LaunchAtLoginTest, AnEntryCountsOnlyWhenTheSessionWouldStartThisExecutabl
   }
 }
 
+// An entry for such a path would read "enabled" yet never start Sevanto.
+TEST_F(LaunchAtLoginTest, APathTheDesktopCannotStartIsRefused) {
+  const struct {
+    std::string exe;
+    std::string_view error;
+  } cases[] = {
+      {"/opt/100%/sevanto", kPercentPathText},
+      {"/opt/%u/sevanto", kPercentPathText},
+      {"/opt/caf\xe9/sevanto", kNotUtf8PathText},
+  };
+  for (const auto& c : cases) {
+    Result<void> enabled = platform::set_enabled(true, std::filesystem::path(c.exe));
+    ASSERT_FALSE(enabled) << c.exe;
+    EXPECT_EQ(enabled.error(), c.error) << c.exe;
+    EXPECT_FALSE(std::filesystem::exists(entry_)) << c.exe;
+  }
+  EXPECT_EQ(platform::current_state(), LaunchAtLoginState::kDisabled);
+}
+
+TEST_F(LaunchAtLoginTest, APipeInTheEntrysPlaceIsNotWaitedFor) {
+  std::filesystem::create_directories(entry_.parent_path());
+  ASSERT_EQ(::mkfifo(entry_.c_str(), 0600), 0);
+  EXPECT_EQ(platform::current_state(), LaunchAtLoginState::kDisabled);
+  // Turning it on replaces the pipe with a real entry.
+  ASSERT_TRUE(platform::set_enabled(true).ok());
+  EXPECT_EQ(platform::current_state(), LaunchAtLoginState::kEnabled);
+}
+
 TEST_F(LaunchAtLoginTest, FailedChangesNameTheEntryAndTheSystemsText) {
   // A folder in the entry's place can neither be replaced nor removed.
   std::filesystem::create_directories(entry_ / "inside");

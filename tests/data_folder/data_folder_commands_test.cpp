@@ -99,10 +99,17 @@ TEST_F(OpenDataFolderTest, FailuresNameWhatWentWrong) {
   EXPECT_TRUE(opener_.opened.empty());
 
   environment_.set("SEVANTO_DATA_DIR", (temporary_.path() / "fine").string());
-  opener_.failure = "No application is registered as handling this file";
+  opener_.failure = "Failed to execute child process";
   answer = open_data_folder(opener_);
   ASSERT_FALSE(answer);
-  EXPECT_EQ(answer.error(), "Unable to open the data folder: No application is registered as handling this file");
+  EXPECT_EQ(answer.error(), "Unable to open the data folder: Failed to execute child process");
+  // No file manager at all: the user is told where the path is shown.
+  opener_.failure = "No application is registered as handling this file";
+  opener_.failure_kind = ErrorKind::kNotFound;
+  answer = open_data_folder(opener_);
+  ASSERT_FALSE(answer);
+  EXPECT_EQ(answer.error(), "Unable to open the data folder automatically. Its path is shown under Settings \u203a Privacy.");
+  opener_.failure_kind = ErrorKind::kOther;
   EXPECT_TRUE(std::filesystem::is_directory(temporary_.path() / "fine")) << "the created folder stays";
 
   environment_.set("SEVANTO_DATA_DIR", std::nullopt);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "support/scoped_environment.h"
@@ -109,6 +111,34 @@ TEST_F(DeviceIdTest, AnUnreadableFileFailsEveryTimeAndIsLeftAlone) {
     EXPECT_EQ(log, "");
   }
   EXPECT_TRUE(std::filesystem::is_directory(file_ / "inside"));
+}
+
+// A pipe or a device in the file's place once hung the command queue or read
+// without end; now each fails at once and is left alone.
+TEST_F(DeviceIdTest, ANamedPipeOrADeviceInTheFilesPlaceFailsAtOnce) {
+  std::filesystem::create_directories(folder_);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string error;
+  } cases[] = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); },
+       "Unable to read device-id.json: it is not a regular file."},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file_); },
+       "Unable to read device-id.json: it is not a regular file."},
+      {"huge file", [&] { std::filesystem::resize_file((std::ofstream(file_), file_), 64u << 20); },
+       "Unable to read device-id.json: it is larger than 1048576 bytes."},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(file_);
+    c.make();
+    const auto started = std::chrono::steady_clock::now();
+    auto [id, log] = ensure();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.what;
+    ASSERT_FALSE(id) << c.what;
+    EXPECT_EQ(id.error(), c.error) << c.what;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file_))) << c.what << " was replaced";
+  }
 }
 
 TEST_F(DeviceIdTest, AFailedWriteAnswersItsErrorAndTheNextCallTriesAgain) {

@@ -35,6 +35,11 @@ TEST(ExternalLinksTest, OpensOnlyTrustedLinks) {
       {"mailto:support@sevanto.app?subject=Hi&cc=boss@example.com&attach=/etc/passwd&bcc=x@y",
        "mailto:support@sevanto.app?subject=Hi"},
       {"mailto:support@sevanto.app?Subject=A&subject=B&body=C", "mailto:support@sevanto.app?subject=A&body=C"},
+      // Encoded line breaks in the subject would start another header; the
+      // body keeps its own.
+      {"mailto:support@sevanto.app?subject=Hi%0D%0ABcc:%20x@y&body=a%0D%0Ab",
+       "mailto:support@sevanto.app?subject=HiBcc:%20x@y&body=a%0D%0Ab"},
+      {"mailto:support@sevanto.app?subject=a%0ab%0dc%0%", "mailto:support@sevanto.app?subject=abc%0%"},
       // Refused.
       {"", ""},
       {"   ", ""},
@@ -74,12 +79,24 @@ TEST(ExternalLinksTest, OpensOnlyTrustedLinks) {
   }
 }
 
-TEST(ExternalLinksTest, OpenerFailureCarriesTheSystemText) {
-  RecordingOpener opener;
-  opener.failure = "No application is registered as handling this file";
-  Result<void> result = open_external_url("https://sevanto.app/", kTrusted, opener);
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "Unable to open link: No application is registered as handling this file");
+TEST(ExternalLinksTest, OpenerFailures) {
+  const struct {
+    ErrorKind kind;
+    std::string answer;
+  } cases[] = {
+      // No program on this desktop handles links: the user is told what to do.
+      {ErrorKind::kNotFound, std::string(kNoLinkHandlerText)},
+      {ErrorKind::kOther, "Unable to open link: Failed to execute child process"},
+  };
+  for (const auto& c : cases) {
+    RecordingOpener opener;
+    opener.failure = c.kind == ErrorKind::kNotFound ? "No application is registered as handling this file"
+                                                    : "Failed to execute child process";
+    opener.failure_kind = c.kind;
+    Result<void> result = open_external_url("https://sevanto.app/", kTrusted, opener);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), c.answer);
+  }
 }
 
 }  // namespace

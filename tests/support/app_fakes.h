@@ -62,16 +62,17 @@ class RecordingApp final : public EventSink, public WindowControl {
   std::vector<std::string> log_;
 };
 
-// Records every link; fails with `failure` when it is set.
+// Records every link; fails with `failure` (of `failure_kind`) when it is set.
 class RecordingOpener final : public ExternalOpener {
  public:
   Result<void> open(const std::string& link) override {
     opened.push_back(link);
-    if (!failure.empty()) return fail(failure);
+    if (!failure.empty()) return fail(failure_kind, failure);
     return {};
   }
   std::vector<std::string> opened;
   std::string failure;
+  ErrorKind failure_kind = ErrorKind::kOther;
 };
 
 // The file's bytes; empty when it cannot be read.
