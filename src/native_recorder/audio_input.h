@@ -14,25 +14,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "audio/sample_format.h"
 #include "base/result.h"
 
 namespace sevanto::recorder {
 
-// Sample formats as the audio library reports them; the recorder captures
-// kI16, kU16 and kF32 and refuses the others by their short name.
-enum class SampleFormat { kI8, kI16, kI24, kI32, kI64, kU8, kU16, kU24, kU32, kU64, kF32, kF64 };
-
-// "I16", "F32", ...
-std::string_view sample_format_name(SampleFormat format);
-
-struct InputConfig {
-  std::uint16_t channels = 0;     // may be 0 on odd devices
-  std::uint32_t sample_rate = 0;  // Hz
-  SampleFormat format = SampleFormat::kF32;
-};
+// A device's default channel count, rate and sample format. The recorder
+// captures kI16, kU16 and kF32 and refuses the other formats by their short
+// name.
+using InputConfig = audio::StreamConfig;
 
 // One audio device of the host, input or output, as last enumerated.
 struct AudioDevice {
@@ -46,7 +38,7 @@ struct AudioDevice {
 // One buffer of interleaved samples, as the library delivered it. `data`
 // points to `sample_count` values of `format` (frames x channels).
 struct InputBuffer {
-  SampleFormat format = SampleFormat::kF32;
+  audio::SampleFormat format = audio::SampleFormat::kF32;
   const void* data = nullptr;
   std::size_t sample_count = 0;
 };

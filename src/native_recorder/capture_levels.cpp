@@ -58,9 +58,9 @@ std::vector<float> downmix_to_mono(std::span<const std::uint16_t> interleaved, s
 
 std::vector<float> downmix_to_mono(const InputBuffer& buffer, std::uint16_t channels) {
   switch (buffer.format) {
-    case SampleFormat::kI16: return downmix(samples_of<std::int16_t>(buffer), channels);
-    case SampleFormat::kU16: return downmix(samples_of<std::uint16_t>(buffer), channels);
-    case SampleFormat::kF32: return downmix(samples_of<float>(buffer), channels);
+    case audio::SampleFormat::kI16: return downmix(samples_of<std::int16_t>(buffer), channels);
+    case audio::SampleFormat::kU16: return downmix(samples_of<std::uint16_t>(buffer), channels);
+    case audio::SampleFormat::kF32: return downmix(samples_of<float>(buffer), channels);
     default: return {};  // never built for other formats
   }
 }

@@ -59,7 +59,8 @@ std::int64_t unix_millis_now() {
       .count();
 }
 
-bool is_captured_format(SampleFormat format) {
+bool is_captured_format(audio::SampleFormat format) {
+  using audio::SampleFormat;
   return format == SampleFormat::kI16 || format == SampleFormat::kU16 || format == SampleFormat::kF32;
 }
 

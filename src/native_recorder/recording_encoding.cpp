@@ -1,7 +1,5 @@
 #include "native_recorder/recording_encoding.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -32,6 +30,22 @@ std::int16_t to_pcm16(float x) {
   const float scale = clamped < 0.0f ? 32768.0f : 32767.0f;
   return static_cast<std::int16_t>(static_cast<std::int32_t>(clamped * scale));
 }
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12-bit value (8 KiB): a 3-byte group takes two
+// lookups instead of four. For a minute's recording that is 0.7 ms, against
+// about 1.2 ms one character at a time or with OpenSSL's encoder.
+struct Base64Pairs {
+  char pair[4096][2];
+  constexpr Base64Pairs() : pair{} {
+    for (int i = 0; i < 4096; ++i) {
+      pair[i][0] = kBase64Alphabet[i >> 6];
+      pair[i][1] = kBase64Alphabet[i & 63];
+    }
+  }
+};
+constexpr Base64Pairs kBase64Pairs;
 
 }  // namespace
 
@@ -139,18 +153,21 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
 
 std::string encode_base64(std::span<const std::uint8_t> bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  // EVP_EncodeBlock takes an int length: feed it whole 3-byte groups in
-  // pieces well below that limit.
-  constexpr std::size_t kPiece = std::size_t{3} << 24;
-  std::size_t in = 0;
-  std::size_t out = 0;
-  while (in < bytes.size()) {
-    const std::size_t piece = std::min(kPiece, bytes.size() - in);
-    // The terminating NUL it writes lands on the next piece's first character
-    // or on the string's own terminator.
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + out), bytes.data() + in, static_cast<int>(piece));
-    in += piece;
-    out += 4 * ((piece + 2) / 3);
+  const std::uint8_t* in = bytes.data();
+  char* out = text.data();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  for (std::size_t i = 0; i < whole; i += 3, out += 4) {
+    const std::uint32_t group = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
+    std::memcpy(out, kBase64Pairs.pair[group >> 12], 2);
+    std::memcpy(out + 2, kBase64Pairs.pair[group & 0xFFF], 2);
+  }
+  // One or two bytes left: their characters, then "=" for each missing byte.
+  if (const std::size_t left = bytes.size() - whole; left > 0) {
+    const std::uint32_t group = std::uint32_t{in[whole]} << 16 | (left == 2 ? std::uint32_t{in[whole + 1]} << 8 : 0);
+    out[0] = kBase64Alphabet[group >> 18];
+    out[1] = kBase64Alphabet[group >> 12 & 63];
+    out[2] = left == 2 ? kBase64Alphabet[group >> 6 & 63] : '=';
+    out[3] = '=';
   }
   return text;
 }

@@ -14,23 +14,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "audio/sample_format.h"
 #include "base/result.h"
 
 namespace sevanto::sounds {
 
-// Output sample formats by their short names: "I8", "I16", ... "F64". Cues
-// play on kF32, kI16 and kU16 devices.
-enum class SampleFormat { kI8, kI16, kI32, kI64, kU8, kU16, kU32, kU64, kF32, kF64 };
-
-std::string_view sample_format_name(SampleFormat format);
-
-struct OutputConfig {
-  std::uint16_t channels = 0;     // may be 0 on odd devices
-  std::uint32_t sample_rate = 0;  // Hz; may be 0 on odd devices
-  SampleFormat format = SampleFormat::kF32;
-};
+// A device's default channel count, rate and sample format. Cues play on
+// kF32, kI16 and kU16 devices and refuse the others by their short name; a
+// 24-bit device is reported by the 32-bit words its samples travel in (kI32,
+// kU32), never as kI24 or kU24.
+using OutputConfig = audio::StreamConfig;
 
 struct OutputDevice {
   std::string id;

@@ -1,13 +1,12 @@
 // AudioOutputHost over libsoundio's PulseAudio backend. One host per cue
 // thread: it connects to the sound server when made and disconnects when
 // destroyed, so no output device is held while no cue plays.
-#include <soundio/soundio.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
 
+#include "audio/soundio_linux.h"
 #include "sounds/audio_output.h"
 
 namespace sevanto::sounds {
@@ -17,46 +16,32 @@ namespace {
 // start close to the request and well inside its 120 ms of extra hold time.
 constexpr double kPlaybackLatencySeconds = 0.04;
 
-std::optional<SampleFormat> from_soundio(SoundIoFormat format) {
-  switch (format) {
-    case SoundIoFormatS8: return SampleFormat::kI8;
-    case SoundIoFormatU8: return SampleFormat::kU8;
-    case SoundIoFormatS16NE: return SampleFormat::kI16;
-    case SoundIoFormatU16NE: return SampleFormat::kU16;
-    // 24-bit samples travel in 32-bit words.
-    case SoundIoFormatS24NE:
-    case SoundIoFormatS32NE: return SampleFormat::kI32;
-    case SoundIoFormatU24NE:
-    case SoundIoFormatU32NE: return SampleFormat::kU32;
-    case SoundIoFormatFloat32NE: return SampleFormat::kF32;
-    case SoundIoFormatFloat64NE: return SampleFormat::kF64;
-    default: return std::nullopt;
-  }
-}
+using audio::SampleFormat;
+using audio::SoundioDeviceRef;
 
-SoundIoFormat to_soundio(SampleFormat format) {
-  switch (format) {
-    case SampleFormat::kI16: return SoundIoFormatS16NE;
-    case SampleFormat::kU16: return SoundIoFormatU16NE;
-    default: return SoundIoFormatFloat32NE;  // cues play on F32, I16 or U16 only
-  }
+constexpr const char* kDeviceGoneText = "the output device is no longer available";
+
+// The cue player names a 24-bit device by the 32-bit words its samples
+// travel in (libsoundio's 24-bit formats), so it is refused as I32 or U32.
+SampleFormat as_output_format(SampleFormat format) {
+  if (format == SampleFormat::kI24) return SampleFormat::kI32;
+  if (format == SampleFormat::kU24) return SampleFormat::kU32;
+  return format;
 }
 
 std::size_t bytes_per_sample(SampleFormat format) { return format == SampleFormat::kF32 ? 4 : 2; }
 
 class SoundioOutputStream final : public OutputStream {
  public:
-  SoundioOutputStream(SoundIoDevice* device, SoundIoOutStream* stream, SampleFormat format, OutputCallbacks callbacks)
-      : device_(device), stream_(stream), format_(format), callbacks_(std::move(callbacks)) {
+  SoundioOutputStream(SoundioDeviceRef device, SoundIoOutStream* stream, SampleFormat format,
+                      OutputCallbacks callbacks)
+      : device_(std::move(device)), stream_(stream), format_(format), callbacks_(std::move(callbacks)) {
     stream_->userdata = this;
     stream_->write_callback = &SoundioOutputStream::on_write;
     stream_->error_callback = &SoundioOutputStream::on_stream_error;
     stream_->underflow_callback = [](SoundIoOutStream*) {};
   }
-  ~SoundioOutputStream() override {
-    soundio_outstream_destroy(stream_);
-    soundio_device_unref(device_);
-  }
+  ~SoundioOutputStream() override { soundio_outstream_destroy(stream_); }  // before device_ goes
 
   Result<void> play() override {
     if (int err = soundio_outstream_start(stream_); err != 0) return fail(soundio_strerror(err));
@@ -108,7 +93,7 @@ class SoundioOutputStream final : public OutputStream {
     static_cast<SoundioOutputStream*>(stream->userdata)->callbacks_.on_error(soundio_strerror(err));
   }
 
-  SoundIoDevice* device_;
+  SoundioDeviceRef device_;
   SoundIoOutStream* stream_;
   SampleFormat format_;
   OutputCallbacks callbacks_;
@@ -117,88 +102,53 @@ class SoundioOutputStream final : public OutputStream {
 class SoundioOutputHost final : public AudioOutputHost {
  public:
   SoundioOutputHost() {
-    soundio_ = soundio_create();
-    if (soundio_ == nullptr) return;
-    soundio_->app_name = "Sevanto";
-    soundio_->on_backend_disconnect = [](SoundIo*, int) {};  // the default handler aborts
-    soundio_->emit_rtprio_warning = [] {};
-    if (soundio_connect_backend(soundio_, SoundIoBackendPulseAudio) != 0) {
-      soundio_destroy(soundio_);
-      soundio_ = nullptr;
-      return;
-    }
-    soundio_flush_events(soundio_);  // waits for the device list
-  }
-  ~SoundioOutputHost() override {
-    if (soundio_ != nullptr) soundio_destroy(soundio_);
+    // Without a server the host has no device; the cue says so.
+    if (Result<audio::SoundioContext> connected = audio::connect_pulseaudio()) soundio_ = std::move(*connected);
   }
   SoundioOutputHost(const SoundioOutputHost&) = delete;
   SoundioOutputHost& operator=(const SoundioOutputHost&) = delete;
 
   std::optional<OutputDevice> default_output_device() override {
-    if (soundio_ == nullptr) return std::nullopt;
-    const int index = soundio_default_output_device_index(soundio_);
-    if (index < 0) return std::nullopt;
-    SoundIoDevice* device = soundio_get_output_device(soundio_, index);
-    OutputDevice out{device->id != nullptr ? device->id : ""};
-    soundio_device_unref(device);
-    return out;
+    if (!soundio_) return std::nullopt;
+    SoundioDeviceRef device = audio::default_device(*soundio_, SoundIoDeviceAimOutput);
+    if (!device) return std::nullopt;
+    return OutputDevice{device->id != nullptr ? device->id : ""};
   }
 
   Result<OutputConfig> default_output_config(const OutputDevice& device) override {
-    SoundIoDevice* found = find(device.id);
-    if (found == nullptr) return fail("the output device is no longer available");
-    OutputConfig config;
-    const int probe_error = found->probe_error;
-    const std::optional<SampleFormat> format = from_soundio(found->current_format);
-    const char* format_text = soundio_format_string(found->current_format);
-    config.channels = static_cast<std::uint16_t>(std::max(0, found->current_layout.channel_count));
-    config.sample_rate = static_cast<std::uint32_t>(std::max(0, found->sample_rate_current));
-    soundio_device_unref(found);
-    if (probe_error != 0) return fail(soundio_strerror(probe_error));
-    if (!format) return fail(std::string("unknown sample format ") + format_text);
-    config.format = *format;
+    SoundioDeviceRef found = find(device.id);
+    if (!found) return fail(kDeviceGoneText);
+    Result<OutputConfig> config = audio::current_config(*found);
+    if (config) config->format = as_output_format(config->format);
     return config;
   }
 
   Result<std::unique_ptr<OutputStream>> build_output_stream(const OutputDevice& device, const OutputConfig& config,
                                                              OutputCallbacks callbacks) override {
-    SoundIoDevice* found = find(device.id);
-    if (found == nullptr) return fail("the output device is no longer available");
-    SoundIoOutStream* stream = soundio_outstream_create(found);
-    if (stream == nullptr) {
-      soundio_device_unref(found);
-      return fail(soundio_strerror(SoundIoErrorNoMem));
-    }
-    stream->format = to_soundio(config.format);
+    SoundioDeviceRef found = find(device.id);
+    if (!found) return fail(kDeviceGoneText);
+    SoundIoOutStream* stream = soundio_outstream_create(found.get());
+    if (stream == nullptr) return fail(soundio_strerror(SoundIoErrorNoMem));
+    stream->format = audio::to_soundio(config.format);
     stream->sample_rate = static_cast<int>(config.sample_rate);
-    const int channels = std::max<int>(1, config.channels);
-    if (found->current_layout.channel_count == channels) {
-      stream->layout = found->current_layout;
-    } else if (const SoundIoChannelLayout* layout = soundio_channel_layout_get_default(channels)) {
+    if (const SoundIoChannelLayout* layout = audio::layout_for(*found, std::max<int>(1, config.channels))) {
       stream->layout = *layout;
     }
     stream->software_latency = kPlaybackLatencySeconds;
     stream->name = "Sound cue";
-    auto made = std::make_unique<SoundioOutputStream>(found, stream, config.format, std::move(callbacks));
+    auto made = std::make_unique<SoundioOutputStream>(std::move(found), stream, config.format, std::move(callbacks));
     if (int err = soundio_outstream_open(stream); err != 0) return fail(soundio_strerror(err));
     if (stream->layout_error != 0) return fail(soundio_strerror(stream->layout_error));
     return std::unique_ptr<OutputStream>(std::move(made));
   }
 
  private:
-  // A referenced device, or nullptr.
-  SoundIoDevice* find(const std::string& id) {
-    if (soundio_ == nullptr) return nullptr;
-    for (int i = 0; i < soundio_output_device_count(soundio_); ++i) {
-      SoundIoDevice* device = soundio_get_output_device(soundio_, i);
-      if (device->id != nullptr && id == device->id) return device;
-      soundio_device_unref(device);
-    }
-    return nullptr;
+  SoundioDeviceRef find(const std::string& id) {
+    if (!soundio_) return nullptr;
+    return audio::find_device(*soundio_, SoundIoDeviceAimOutput, id);
   }
 
-  SoundIo* soundio_ = nullptr;
+  audio::SoundioContext soundio_;  // empty when the server could not be reached
 };
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace sevanto::sounds {
 namespace {
 
+using audio::SampleFormat;
+
 constexpr const char* kTimedOut = "Timed out while starting sound cue.";
 
 OutputCallbacks render_callbacks(SampleFormat format, std::shared_ptr<CueRenderer> renderer) {

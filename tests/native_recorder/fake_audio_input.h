@@ -33,7 +33,7 @@ struct FakeStreamLog {
   // Delivers interleaved samples as the audio thread would; nothing once
   // the stream is dropped.
   template <class T>
-  void feed(SampleFormat format, const std::vector<T>& samples) {
+  void feed(audio::SampleFormat format, const std::vector<T>& samples) {
     std::lock_guard lock(mutex);
     if (dropped || !playing) return;
     callbacks.on_data(InputBuffer{format, samples.data(), samples.size()});
@@ -55,7 +55,7 @@ struct FakeAudioWorld {
   int process_events_calls = 0;
 
   static FakeDevice input(std::string id, std::optional<std::string> name,
-                          InputConfig config = {1, 48000, SampleFormat::kF32}) {
+                          InputConfig config = {1, 48000, audio::SampleFormat::kF32}) {
     return {{std::move(id), std::move(name), true, false}, config};
   }
 };

@@ -8,6 +8,7 @@
 namespace sevanto::recorder {
 namespace {
 
+using audio::SampleFormat;
 using testing::FakeAudioWorld;
 using testing::FakeInputHost;
 using testing::RecorderCommands;

@@ -8,17 +8,20 @@
 #include <fstream>
 #include <thread>
 
+#include "../audio/pulse_fixture.h"
 #include "command_harness.h"
 #include "native_recorder/finish_recording.h"
-#include "pulse_fixture.h"
 
 namespace sevanto::recorder {
 namespace {
 
 using namespace std::chrono_literals;
+using audio::testing::pulse_available;
+using audio::testing::run_child;
+using audio::testing::SinkOfFormat;
+using audio::testing::VirtualMicrophone;
 using testing::RecorderCommands;
 using testing::RecordingEvents;
-using testing::VirtualMicrophone;
 
 constexpr const char* kMicrophone = "Sevanto Test Mic";
 
@@ -84,7 +87,7 @@ std::pair<double, double> loud_span(const Pcm& pcm, double rms) {
 class RecorderPulseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!testing::pulse_available()) GTEST_SKIP() << "no PulseAudio server (run under scripts/lib/with-test-services)";
+    if (!pulse_available()) GTEST_SKIP() << "no PulseAudio server (run under scripts/lib/with-test-services)";
     mic_ = std::make_unique<VirtualMicrophone>(kMicrophone);
     ASSERT_TRUE(mic_->ready());
     commands_ = std::make_unique<RecorderCommands>(std::make_unique<NativeRecorderState>());
@@ -122,9 +125,7 @@ TEST_F(RecorderPulseTest, ListsTheVirtualMicrophoneAsTheDefault) {
 TEST_F(RecorderPulseTest, RecordsSpeechAsA16kWavWithLevelsOnlyWhileRecording) {
   const std::filesystem::path phrase = std::filesystem::temp_directory_path() /
                                        ("sevanto-phrase-" + std::to_string(getpid()) + ".wav");
-  ASSERT_EQ(testing::run_child({"espeak-ng", "-w", phrase.string(), "Please send the quarterly report by Friday."})
-                .status,
-            0);
+  ASSERT_EQ(run_child({"espeak-ng", "-w", phrase.string(), "Please send the quarterly report by Friday."}).status, 0);
   std::ifstream phrase_file(phrase, std::ios::binary);
   const std::vector<std::uint8_t> phrase_bytes((std::istreambuf_iterator<char>(phrase_file)), {});
   const auto [spoken_from, spoken_to] = loud_span(read_pcm16(phrase_bytes), 0.02);
@@ -195,6 +196,16 @@ TEST_F(RecorderPulseTest, RefusesSilenceAndRecordingsTooShort) {
   EXPECT_EQ(silent.error(),
             "The microphone recording was silent. Check microphone permission, the selected input device, and "
             "whether the microphone is muted.");
+}
+
+// libsoundio's 24-bit samples travel in 32-bit words; the recorder names
+// them as what they are.
+TEST_F(RecorderPulseTest, RefusesA24BitMicrophoneAsI24) {
+  SinkOfFormat device("s24-32le");  // its monitor is the default source
+  ASSERT_TRUE(device.ready());
+  Result<nlohmann::ordered_json> started = commands_->invoke("start_native_recording");
+  ASSERT_FALSE(started.ok());
+  EXPECT_EQ(started.error(), "Unsupported microphone sample format: I24.");
 }
 
 TEST_F(RecorderPulseTest, AMissingNamedDeviceFallsBackToTheDefault) {

@@ -15,6 +15,7 @@
 namespace sevanto::recorder {
 namespace {
 
+using audio::SampleFormat;
 using testing::FakeAudioWorld;
 using testing::FakeInputHost;
 using testing::RecordingEvents;

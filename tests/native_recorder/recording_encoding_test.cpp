@@ -1,5 +1,6 @@
 #include "native_recorder/recording_encoding.h"
 
+#include <glib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,17 @@ TEST(EncodeBase64, StandardAlphabetWithPadding) {
   const std::vector<std::uint8_t> wav = encode_wav_pcm16(resample_to_16k(std::vector<float>(48000, 0.1f), 48000));
   EXPECT_EQ(wav.size(), 32044u);
   EXPECT_EQ(encode_base64(wav).size(), 42728u);
+}
+
+TEST(EncodeBase64, AgreesWithGLibsEncoderOnEveryTailAndByte) {
+  std::minstd_rand random(7);
+  std::vector<std::uint8_t> bytes(100000);
+  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() >> 8);
+  for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 4095u, 4096u, 4097u, 99998u, 99999u, 100000u}) {
+    gchar* expected = g_base64_encode(bytes.data(), n);
+    EXPECT_EQ(encode_base64({bytes.data(), n}), expected) << n;
+    g_free(expected);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace sevanto::sounds {
 namespace {
 
 using namespace std::chrono_literals;
+using audio::SampleFormat;
 
 // What one fake output stream went through, kept by the test.
 struct StreamLog {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "pulse_fixture.h"
+#include "../audio/pulse_fixture.h"
 #include "sounds/sounds.h"
 #include "sounds/wav_decoder.h"
 
@@ -17,8 +17,9 @@ namespace sevanto::sounds {
 namespace {
 
 using namespace std::chrono_literals;
-using recorder::testing::pulse_available;
-using recorder::testing::stop_child;
+using audio::testing::pulse_available;
+using audio::testing::SinkOfFormat;
+using audio::testing::stop_child;
 
 constexpr std::uint32_t kRate = 48000;
 constexpr float kThreshold = 0.01f;
@@ -136,6 +137,17 @@ TEST(SoundsPulse, EveryCueOfEveryThemePlaysInFull) {
     for (std::size_t s = heard[i].from; s < heard[i].to; ++s) energy += recorded[s] * recorded[s];
     EXPECT_GT(std::sqrt(energy / static_cast<double>(heard[i].to - heard[i].from)), 0.02);
   }
+}
+
+// libsoundio's 24-bit samples travel in 32-bit words; the cue player names
+// them by those words.
+TEST(SoundsPulse, RefusesA24BitOutputAsI32) {
+  if (!pulse_available()) GTEST_SKIP() << "no PulseAudio server (run under scripts/lib/with-test-services)";
+  SinkOfFormat device("s24-32le");
+  ASSERT_TRUE(device.ready());
+  Result<void> played = play_sound_cue(SoundCue::kStart, std::nullopt);
+  ASSERT_FALSE(played.ok());
+  EXPECT_EQ(played.error(), "Unsupported audio output sample format: I32.");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The PulseAudio server of scripts/lib/with-test-services, driven with the
 // sound server's own command-line clients: a named virtual microphone (a
 // null sink whose monitor is remapped into a source) that tests feed with
-// paplay. Tests without a server are skipped.
+// paplay, and a sound device of a chosen sample format. Shared by the audio,
+// recorder and sound-cue tests; tests without a server are skipped.
 #pragma once
 
 #include <signal.h>
@@ -16,7 +17,7 @@
 
 extern char** environ;
 
-namespace sevanto::recorder::testing {
+namespace sevanto::audio::testing {
 
 struct ChildResult {
   int status = -1;
@@ -68,6 +69,20 @@ inline void stop_child(pid_t pid) {
 
 inline bool pulse_available() { return run_child({"pactl", "info"}).status == 0; }
 
+// The child's output without its trailing line break.
+inline std::string trimmed_output(ChildResult result) {
+  while (!result.out.empty() && (result.out.back() == '\n' || result.out.back() == ' ')) result.out.pop_back();
+  return result.out;
+}
+
+// Loads a module into the server; answers its index, or nullopt.
+inline std::optional<std::string> load_module(std::vector<std::string> args) {
+  args.insert(args.begin(), {"pactl", "load-module"});
+  ChildResult loaded = run_child(args);
+  if (loaded.status != 0) return std::nullopt;
+  return trimmed_output(std::move(loaded));
+}
+
 // A virtual microphone named `description`, fed through the sink `feed_sink`.
 class VirtualMicrophone {
  public:
@@ -75,9 +90,9 @@ class VirtualMicrophone {
       : description_(std::move(description)),
         feed_sink_("sevanto_test_feed_" + std::to_string(getpid())),
         source_("sevanto_test_mic_" + std::to_string(getpid())) {
-    sink_module_ = load({"module-null-sink", "sink_name=" + feed_sink_,
+    sink_module_ = load_module({"module-null-sink", "sink_name=" + feed_sink_,
                          "sink_properties=device.description=" + feed_sink_});
-    source_module_ = load({"module-remap-source", "master=" + feed_sink_ + ".monitor", "source_name=" + source_,
+    source_module_ = load_module({"module-remap-source", "master=" + feed_sink_ + ".monitor", "source_name=" + source_,
                            "source_properties='device.description=\"" + description_ + "\"'"});
     if (source_module_) run_child({"pactl", "set-default-source", source_});
     // An idle null sink hands its monitor audio in blocks seconds apart; a
@@ -110,14 +125,6 @@ class VirtualMicrophone {
   }
 
  private:
-  static std::optional<std::string> load(std::vector<std::string> args) {
-    args.insert(args.begin(), {"pactl", "load-module"});
-    ChildResult loaded = run_child(args);
-    if (loaded.status != 0) return std::nullopt;
-    while (!loaded.out.empty() && (loaded.out.back() == '\n' || loaded.out.back() == ' ')) loaded.out.pop_back();
-    return loaded.out;
-  }
-
   std::string description_;
   std::string feed_sink_;
   std::string source_;
@@ -126,4 +133,36 @@ class VirtualMicrophone {
   pid_t keep_alive_ = -1;
 };
 
-}  // namespace sevanto::recorder::testing
+// A null sink whose samples are `format` (PulseAudio's name, such as
+// "s24-32le"), made the default sink, and its monitor the default source,
+// for as long as it exists; the previous defaults come back afterwards.
+class SinkOfFormat {
+ public:
+  explicit SinkOfFormat(const std::string& format)
+      : sink_("sevanto_test_" + std::to_string(getpid())),
+        previous_sink_(trimmed_output(run_child({"pactl", "get-default-sink"}))),
+        previous_source_(trimmed_output(run_child({"pactl", "get-default-source"}))) {
+    module_ = load_module({"module-null-sink", "sink_name=" + sink_, "format=" + format, "rate=48000", "channels=2"});
+    if (!module_) return;
+    run_child({"pactl", "set-default-sink", sink_});
+    run_child({"pactl", "set-default-source", sink_ + ".monitor"});
+  }
+  ~SinkOfFormat() {
+    if (!module_) return;
+    run_child({"pactl", "unload-module", *module_});
+    run_child({"pactl", "set-default-sink", previous_sink_});
+    run_child({"pactl", "set-default-source", previous_source_});
+  }
+  SinkOfFormat(const SinkOfFormat&) = delete;
+  SinkOfFormat& operator=(const SinkOfFormat&) = delete;
+
+  bool ready() const { return module_.has_value(); }
+
+ private:
+  std::string sink_;
+  std::string previous_sink_;
+  std::string previous_source_;
+  std::optional<std::string> module_;
+};
+
+}  // namespace sevanto::audio::testing

@@ -1,6 +1,6 @@
-#include "native_recorder/audio_input.h"
+#include "audio/sample_format.h"
 
-namespace sevanto::recorder {
+namespace sevanto::audio {
 
 std::string_view sample_format_name(SampleFormat format) {
   switch (format) {
@@ -20,4 +20,4 @@ std::string_view sample_format_name(SampleFormat format) {
   return "?";
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::audio
