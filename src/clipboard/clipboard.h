@@ -2,7 +2,9 @@
 // maybe written with a transcript, within one opening of the clipboard.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "base/result.h"
@@ -36,8 +38,15 @@ class Clipboard {
   virtual Result<void> with_open(const std::function<void(ClipboardSession&)>& work) = 0;
 };
 
+// How long a read waits for the clipboard's owner to answer. An owner that
+// never answers (a hung program) would otherwise hold the command queue for
+// GTK's own 30 s; it then counts as offering nothing.
+inline constexpr std::chrono::milliseconds kClipboardOwnerLimit{2000};
+
 // The desktop's clipboard (on Linux the CLIPBOARD selection through GTK);
 // lives for the whole process.
 Clipboard& system_clipboard();
+// The desktop's clipboard with another owner limit (tests).
+std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_limit);
 
 }  // namespace sevanto::clipboard

@@ -69,6 +69,25 @@ struct ChosenDevice {
   InputConfig config;
 };
 
+bool is_microphone(const AudioDevice& device) {
+  return device.supports_input && !device.is_monitor && device.name && !device.name->empty();
+}
+
+// The system's default input when it is a microphone. A speaker monitor
+// ("Monitor of ...") is never the default, since a recording from it would
+// capture what the speakers play: the first microphone stands in for it, or
+// none.
+std::optional<AudioDevice> default_microphone(AudioInputHost& host) {
+  std::optional<AudioDevice> device = host.default_input_device();
+  if (!device || is_microphone(*device)) return device;
+  Result<std::vector<AudioDevice>> devices = host.devices();
+  if (!devices) return std::nullopt;
+  for (const AudioDevice& candidate : *devices) {
+    if (is_microphone(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
 // The first device named exactly `name` that has an input configuration.
 std::optional<ChosenDevice> find_named_device(AudioInputHost& host, const std::string& name) {
   Result<std::vector<AudioDevice>> devices = host.devices();
@@ -147,7 +166,7 @@ Result<NativeRecordingStarted> RecorderWorker::start(EventSink& events,
     requested_device_missing = !chosen;
   }
   if (!chosen) {
-    std::optional<AudioDevice> device = host_.default_input_device();
+    std::optional<AudioDevice> device = default_microphone(host_);
     if (!device) return fail("No microphone input device is available.");
     Result<InputConfig> config = host_.default_input_config(*device);
     if (!config) return fail("Unable to open microphone input: " + config.error());
@@ -203,10 +222,10 @@ Result<NativeRecordingStopped> RecorderWorker::stop() {
 
 InputDeviceList RecorderWorker::list_input_devices() {
   InputDeviceList list;
-  if (std::optional<AudioDevice> device = host_.default_input_device()) list.default_name = device->name;
+  if (std::optional<AudioDevice> device = default_microphone(host_)) list.default_name = device->name;
   if (Result<std::vector<AudioDevice>> devices = host_.devices()) {
     for (const AudioDevice& device : *devices) {
-      if (!device.supports_input || device.is_monitor || !device.name || device.name->empty()) continue;
+      if (!is_microphone(device)) continue;
       if (std::find(list.devices.begin(), list.devices.end(), *device.name) != list.devices.end()) continue;
       list.devices.push_back(*device.name);
     }

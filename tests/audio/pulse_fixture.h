@@ -145,10 +145,14 @@ class SinkOfFormat {
     module_ = load_module({"module-null-sink", "sink_name=" + sink_, "format=" + format, "rate=48000", "channels=2"});
     if (!module_) return;
     run_child({"pactl", "set-default-sink", sink_});
-    run_child({"pactl", "set-default-source", sink_ + ".monitor"});
+    // A microphone of the same format (the recorder never takes a monitor).
+    source_module_ = load_module({"module-remap-source", "master=" + sink_ + ".monitor",
+                                  "source_name=" + sink_ + "_mic", "format=" + format, "rate=48000", "channels=2"});
+    if (source_module_) run_child({"pactl", "set-default-source", sink_ + "_mic"});
   }
   ~SinkOfFormat() {
     if (!module_) return;
+    if (source_module_) run_child({"pactl", "unload-module", *source_module_});
     run_child({"pactl", "unload-module", *module_});
     run_child({"pactl", "set-default-sink", previous_sink_});
     run_child({"pactl", "set-default-source", previous_source_});
@@ -156,13 +160,14 @@ class SinkOfFormat {
   SinkOfFormat(const SinkOfFormat&) = delete;
   SinkOfFormat& operator=(const SinkOfFormat&) = delete;
 
-  bool ready() const { return module_.has_value(); }
+  bool ready() const { return module_.has_value() && source_module_.has_value(); }
 
  private:
   std::string sink_;
   std::string previous_sink_;
   std::string previous_source_;
   std::optional<std::string> module_;
+  std::optional<std::string> source_module_;
 };
 
 }  // namespace sevanto::audio::testing

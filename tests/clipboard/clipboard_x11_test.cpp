@@ -62,6 +62,10 @@ class ClipboardOwner {
     return std::unique_ptr<ClipboardOwner>(
         new ClipboardOwner({"xclip", "-quiet", "-selection", "clipboard", "-t", type, "-i"}, data));
   }
+  // A hung program: owns the clipboard and never answers a request.
+  static std::unique_ptr<ClipboardOwner> silent() {
+    return std::unique_ptr<ClipboardOwner>(new ClipboardOwner({SEVANTO_PASTE_TARGET, "--silent-owner"}, ""));
+  }
   // A file manager's copy: text/uri-list plus the paths as text.
   static std::unique_ptr<ClipboardOwner> files(const std::vector<std::string>& uris) {
     std::vector<std::string> argv = {SEVANTO_PASTE_TARGET, "--offer-files"};
@@ -173,6 +177,23 @@ TEST_F(X11ClipboardTest, MarkerKindsFromOtherClients) {
 }
 
 // 8192 × 4096 × 4 is exactly the limit; one more column is over it.
+// GTK's own wait for an owner is 30 s; a hung owner must not hold the command
+// queue that long.
+TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersIsGivenUpAfterTheLimit) {
+  auto owner = ClipboardOwner::silent();
+  std::unique_ptr<Clipboard> clipboard = new_system_clipboard(std::chrono::milliseconds(300));
+  const auto started = std::chrono::steady_clock::now();
+  Result<ClipboardMarker> marker = off_main_thread([&] { return clipboard_marker(*clipboard); });
+  const auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_TRUE(marker.ok()) << marker.error();
+  EXPECT_EQ(marker->kind, "empty");
+  EXPECT_LT(took, std::chrono::seconds(3));
+  // The next read answers as soon as a real owner is back.
+  owner.reset();
+  auto text = ClipboardOwner::xclip("after", "UTF8_STRING");
+  EXPECT_EQ(off_main_thread([&] { return clipboard_marker(*clipboard); })->kind, "text");
+}
+
 TEST_F(X11ClipboardTest, ImagesUpToTheLimitAreHashed) {
   const struct {
     int width;

@@ -11,7 +11,14 @@
 //     Owns the clipboard the way a file manager's copy does: the URIs as
 //     text/uri-list and their paths as plain text. Prints "owning" once it
 //     owns the clipboard and exits when another client takes it over.
+//
+//   sevanto_paste_target --silent-owner
+//     Owns the clipboard like a hung program: it never answers a request,
+//     not even for the offered types. Exits when another client takes the
+//     clipboard over, or after a minute.
+#include <X11/Xlib.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -106,9 +113,24 @@ int offer_files(const std::vector<std::string>& uris) {
   return 0;
 }
 
+int silent_owner() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 2;
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  XSetSelectionOwner(display, clipboard, window, CurrentTime);
+  XSync(display, False);
+  if (XGetSelectionOwner(display, clipboard) != window) return 1;
+  print_line("owning");
+  for (int tick = 0; tick < 600 && XGetSelectionOwner(display, clipboard) == window; ++tick) usleep(100'000);
+  XCloseDisplay(display);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--silent-owner") return silent_owner();
   if (!gtk_init_check(&argc, &argv)) return 2;
   if (argc >= 2 && std::string(argv[1]) == "--offer-files") return offer_files({argv + 2, argv + argc});
   return run_target();

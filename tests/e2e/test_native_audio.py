@@ -76,5 +76,21 @@ class NativeAudioTest(unittest.TestCase):
                          ("error", "Unknown sound variant: Loud."))
 
 
+@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
+                     "no PulseAudio server")
+class NoMicrophoneTest(unittest.TestCase):
+    def test_a_speaker_monitor_is_no_microphone(self):
+        # The test server's only source is its null sink's monitor, which is
+        # also the default: recording from it would capture the speakers.
+        sources = pactl("list", "short", "sources").splitlines()
+        self.assertTrue(sources and all(".monitor" in line for line in sources), sources)
+        pactl("set-default-source", sources[0].split("\t")[1])
+        with App() as app:
+            app.wait_loaded()
+            self.assertEqual(app.invoke("main", "list_input_devices"), ("ok", {"defaultName": None, "devices": []}))
+            self.assertEqual(app.invoke("main", "start_native_recording"),
+                             ("error", "No microphone input device is available."))
+
+
 if __name__ == "__main__":
     unittest.main()

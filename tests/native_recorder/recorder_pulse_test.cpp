@@ -201,7 +201,7 @@ TEST_F(RecorderPulseTest, RefusesSilenceAndRecordingsTooShort) {
 // libsoundio's 24-bit samples travel in 32-bit words; the recorder names
 // them as what they are.
 TEST_F(RecorderPulseTest, RefusesA24BitMicrophoneAsI24) {
-  SinkOfFormat device("s24-32le");  // its monitor is the default source
+  SinkOfFormat device("s24-32le");  // with a microphone of its format as the default source
   ASSERT_TRUE(device.ready());
   Result<nlohmann::ordered_json> started = commands_->invoke("start_native_recording");
   ASSERT_FALSE(started.ok());

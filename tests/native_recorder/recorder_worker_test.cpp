@@ -77,15 +77,29 @@ TEST_F(RecorderWorkerTest, ListsMicrophonesWithTheDefaultFirst) {
   EXPECT_EQ(to_json(list).dump(),
             R"({"defaultName":"USB Mic","devices":["USB Mic","Built-in Microphone","Broken Mic"]})");
 
-  // A default that is not a microphone is named but not listed.
+  // A speaker monitor as the system's default is no microphone: the first
+  // microphone stands in for it.
   world_->default_input_id = "speakers.monitor";
   list = worker_.list_input_devices();
-  EXPECT_EQ(list.default_name, "Monitor of Speakers");
+  EXPECT_EQ(list.default_name, "Built-in Microphone");
   EXPECT_THAT(list.devices, ElementsAre("Built-in Microphone", "USB Mic", "Broken Mic"));
 
   world_->default_input_id.reset();
   world_->enumeration_fails = true;
   EXPECT_EQ(to_json(worker_.list_input_devices()).dump(), R"({"defaultName":null,"devices":[]})");
+}
+
+// Only a speaker monitor: recording from it would capture the speakers.
+TEST_F(RecorderWorkerTest, WithOnlyASpeakerMonitorThereIsNoMicrophone) {
+  world_->devices = {{{"speakers.monitor", "Monitor of Speakers", true, true}, InputConfig{2, 48000, SampleFormat::kF32}}};
+  world_->default_input_id = "speakers.monitor";
+  EXPECT_EQ(to_json(worker_.list_input_devices()).dump(), R"({"defaultName":null,"devices":[]})");
+  for (const std::optional<std::string>& name : {std::optional<std::string>(), std::optional<std::string>("Mic")}) {
+    Result<NativeRecordingStarted> started = worker_.start(events_, name);
+    ASSERT_FALSE(started.ok());
+    EXPECT_EQ(started.error(), "No microphone input device is available.");
+  }
+  EXPECT_EQ(world_->last_stream, nullptr);
 }
 
 TEST_F(RecorderWorkerTest, OpensTheNamedDeviceOrElseTheDefault) {
