@@ -1,6 +1,7 @@
 #include "shell/app_window_linux.h"
 
 #include <array>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
@@ -105,6 +106,7 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   g_object_unref(settings);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
 
   window_ = GTK_WINDOW(g_object_new(GTK_TYPE_APPLICATION_WINDOW, "application", app, "type",
                                     is_floating_panel(config) ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL, nullptr));
@@ -121,7 +123,8 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
-  webkit_web_view_load_uri(view_, app_page_url(config.page).c_str());
+  page_url_ = app_page_url(config.page);
+  webkit_web_view_load_uri(view_, page_url_.c_str());
 }
 
 AppWindow::~AppWindow() {
@@ -266,6 +269,25 @@ void AppWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, 
   if (event == WEBKIT_LOAD_FINISHED) {
     static_cast<AppWindow*>(self)->load_finished_at_ = std::chrono::steady_clock::now();
   }
+}
+
+// The page's process ended under it: without a reload the window stays blank
+// for good. Calls the page had in flight are answered into the void, once.
+void AppWindow::on_web_process_terminated(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason reason,
+                                          gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  // Ended on purpose (Sevanto's own request): nothing to bring back.
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  const char* why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it used too much memory" : "it crashed";
+  self->load_finished_at_.reset();
+  if (!self->reloads_.take(ReloadBudget::Clock::now())) {
+    std::cerr << "[shell] the page of the " << self->label_ << " window keeps ending (" << why
+              << "); it is no longer reloaded. Quit and restart Sevanto." << std::endl;
+    return;
+  }
+  std::cerr << "[shell] the page of the " << self->label_ << " window ended (" << why << "); reloading it"
+            << std::endl;
+  webkit_web_view_load_uri(self->view_, self->page_url_.c_str());
 }
 
 // Our pages never leave our own origin and never open windows: foreign

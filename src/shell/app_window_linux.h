@@ -14,6 +14,7 @@
 #include "config/app_config.h"
 #include "shell/bridge_protocol.h"
 #include "shell/bridge_reply.h"
+#include "shell/reload_budget.h"
 
 namespace sevanto::shell {
 
@@ -84,6 +85,8 @@ class AppWindow {
   static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
+  static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                        gpointer self);
 
   void apply_window_settings(const config::WindowConfig& config);
 
@@ -99,6 +102,8 @@ class AppWindow {
   int last_x_ = -1;
   int last_y_ = -1;
   std::optional<std::chrono::steady_clock::time_point> load_finished_at_;
+  std::string page_url_;
+  ReloadBudget reloads_{5, std::chrono::seconds(60)};
 };
 
 }  // namespace sevanto::shell

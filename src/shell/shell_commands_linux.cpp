@@ -161,8 +161,13 @@ Result<json> set_size(WebShell& shell, CommandCall& call) {
   if (call.args.failed()) return call.args.failure();
   if (window == nullptr) return no_window(call);
   if (width <= 0 || height <= 0) return fail(ErrorKind::kInvalidArgument, "A window size must be positive.");
-  // No larger than the monitors together: a page asking for 25000 x 25000
-  // once made a surface so large that the web process ended.
+  // A page asking for 25000 x 25000 once made a surface so large that the
+  // web process ended. Past what any screen has, the request is a mistake;
+  // below it, the window is kept to what the monitors together can show.
+  constexpr int kLargestSize = 16384;
+  if (width > kLargestSize || height > kLargestSize) {
+    return fail(ErrorKind::kInvalidArgument, "A window size must be at most 16384 x 16384.");
+  }
   const GdkRectangle bounds = monitors_bounds(window->gtk_window());
   const int fit_width = std::min(width, bounds.width);
   const int fit_height = std::min(height, bounds.height);

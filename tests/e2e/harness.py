@@ -98,7 +98,7 @@ class App:
     def invoke(self, window, command, args=None):
         """Calls a command through the page's bridge: ("ok", value) or ("error", text)."""
         script = ("try { return ['ok', await window.__SEVANTO__.invoke(cmd, args)]; }"
-                  " catch (e) { return ['error', e]; }")
+                  " catch (e) { return ['error', typeof e === 'string' ? e : `${e?.name}: ${e?.message}`]; }")
         return tuple(self.eval(window, f"const cmd = {json.dumps(command)}; const args = {json.dumps(args or {})};"
                                        + script))
 

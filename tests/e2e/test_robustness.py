@@ -1,0 +1,110 @@
+"""What a careless page or a failing web process can do to the real app: the
+interface comes back, every call settles, nothing ends the web process."""
+import os
+import signal
+import time
+import unittest
+
+from harness import App
+
+
+def descendants(pid):
+    """Every process below `pid`, with its command line."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as f:
+                parent = int(f.read().rsplit(")", 1)[1].split()[1])
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace")
+        except (OSError, IndexError, ValueError):
+            continue
+        children.setdefault(parent, []).append((int(entry), command))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child[0])
+    return found
+
+
+class WebProcessTest(unittest.TestCase):
+    def test_a_killed_web_process_comes_back(self):
+        with App() as app:
+            app.wait_loaded()
+            web = [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]
+            self.assertTrue(web, "no web process found")
+            before = app.state()["windows"]["main"]["loadFinishedEpochMs"]
+            for pid in web:
+                os.kill(pid, signal.SIGKILL)
+            app.wait_until(lambda: (app.state()["windows"]["main"].get("loadFinishedEpochMs") or 0) > before,
+                           timeout=15, what="the main page to load again")
+            self.assertEqual(app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+            self.assertIn("[shell] the page of the main window ended (it crashed); reloading it", app.stderr())
+            self.assertIsNone(app.process.poll())
+
+
+class CarelessPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = App()
+        cls.app.wait_loaded()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.close()
+
+    def settle(self, expression):
+        """Calls invoke() with the arguments `expression` builds in the page."""
+        return tuple(self.app.eval("main", f"""
+            try {{ return ['ok', await window.__SEVANTO__.invoke('stop_dictation', {expression})]; }}
+            catch (e) {{ return ['error', String(e)]; }}""", timeout=10))
+
+    def test_every_call_settles(self):
+        deep = "(() => { let v = 1; for (let i = 0; i < 100000; i++) v = [v]; return {deep: v}; })()"
+        nested_past_the_limit = "(() => { let v = 1; for (let i = 0; i < 80; i++) v = [v]; return {deep: v}; })()"
+        cases = [
+            ("{f: () => 1}", ("error", "The argument args.f is a function, which cannot be sent to Sevanto.")),
+            ("{s: Symbol('x')}", ("error", "The argument args.s is a symbol, which cannot be sent to Sevanto.")),
+            ("{n: document.body}", ("error", "The argument args.n is a page element, which cannot be sent to Sevanto.")),
+            ("{p: Promise.resolve(1)}", ("error", "The argument args.p is a promise, which cannot be sent to Sevanto.")),
+            ("{list: [1, () => 2]}", ("error", "The argument args.list.1 is a function, which cannot be sent to Sevanto.")),
+            ("{b: 10n}", ("error", "The argument args.b is a BigInt, which cannot be sent to Sevanto.")),
+            (nested_past_the_limit, ("error", "The arguments are nested more than 64 levels deep.")),
+            ("{text: 'a\\uD800b'}", ("ok", "Dictation stopped")),
+        ]
+        for expression, answer in cases:
+            with self.subTest(expression):
+                self.assertEqual(self.settle(expression), answer)
+        status, text = self.settle(deep)
+        self.assertEqual(status, "error")
+        self.assertTrue(text.startswith("The arguments of stop_dictation cannot be sent to Sevanto: "), text)
+        # A lone surrogate arrives as U+FFFD.
+        self.assertEqual(self.app.eval("main", """
+            await window.__SEVANTO__.invoke('plugin:event|emit_to',
+                {target: 'main', event: 'surrogate-check', payload: 'a\\uD800b'});
+            return true"""), True)
+        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+
+    def test_nothing_from_the_page_ends_the_web_process(self):
+        self.assertEqual(self.app.invoke("main", "plugin:window|set_size", {"width": 25000, "height": 25000}),
+                         ("error", "A window size must be at most 16384 x 16384."))
+        self.assertEqual(self.app.invoke("main", "plugin:window|set_size", {"width": -5, "height": 100}),
+                         ("error", "A window size must be positive."))
+        self.assertEqual(self.app.invoke("companion", "plugin:window|set_size", {"width": 5000, "height": 4000}),
+                         ("ok", None))
+        status, size = self.app.invoke("companion", "plugin:window|inner_size")
+        self.assertEqual(status, "ok")
+        self.assertLessEqual(size["width"], 1280)
+        self.assertLessEqual(size["height"], 800)
+        self.assertEqual(self.app.invoke("companion", "plugin:window|set_position", {"x": 99999, "y": -99999}),
+                         ("ok", None))
+        time.sleep(0.3)
+        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+        self.assertNotIn("ended (", self.app.stderr())
+
+
+if __name__ == "__main__":
+    unittest.main()
