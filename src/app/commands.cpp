@@ -25,7 +25,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   add_tray_commands(table, deps.tray);
   add_companion_commands(table, deps.companion);
   add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
-  add_sounds_commands(table);
+  add_sounds_commands(table, deps.cues);
   shell::add_shell_commands(table, deps.shell);
   return table;
 }

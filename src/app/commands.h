@@ -17,6 +17,9 @@ namespace clipboard {
 class Clipboard;
 class PasteKeystroke;
 }  // namespace clipboard
+namespace sounds {
+class CuePlayer;
+}
 namespace shell {
 class WebShell;
 }
@@ -29,6 +32,7 @@ struct CommandDependencies {
   Tray& tray;
   CompanionPanel& companion;
   NativeRecorderState& recorder;
+  sounds::CuePlayer& cues;
   EventSink& events;
   const AppLifecycle& lifecycle;
   AsyncRuntime& runtime;

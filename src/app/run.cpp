@@ -21,8 +21,10 @@
 #include "core/main_thread.h"
 #include "links/external_opener.h"
 #include "native_recorder/native_recorder_state.h"
+#include "process/process_runner.h"
 #include "shell/app_window_linux.h"
 #include "shell/web_shell.h"
+#include "sounds/sounds.h"
 #include "tray/tray.h"
 
 namespace sevanto {
@@ -60,8 +62,12 @@ int run(int argc, char** argv) {
   CommandThread command_thread;
   MainThreadExecutor main_thread;
   std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke =
+      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
   // Starts the recorder worker thread.
   NativeRecorderState recorder;
+  sounds::CuePlayer cues;
 
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<Tray> tray;
@@ -85,11 +91,12 @@ int run(int argc, char** argv) {
 
   CommandTable table = build_command_table({
       .opener = *opener,
-      .clipboard = clipboard::system_clipboard(),
-      .keystroke = clipboard::system_paste_keystroke(),
+      .clipboard = *clipboard,
+      .keystroke = *keystroke,
       .tray = *tray,
       .companion = *companion,
       .recorder = recorder,
+      .cues = cues,
       .events = shell,
       .lifecycle = lifecycle,
       .runtime = runtime,

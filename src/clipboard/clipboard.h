@@ -43,10 +43,8 @@ class Clipboard {
 // GTK's own 30 s; it then counts as offering nothing.
 inline constexpr std::chrono::milliseconds kClipboardOwnerLimit{2000};
 
-// The desktop's clipboard (on Linux the CLIPBOARD selection through GTK);
-// lives for the whole process.
-Clipboard& system_clipboard();
-// The desktop's clipboard with another owner limit (tests).
-std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_limit);
+// The desktop's clipboard (on Linux the CLIPBOARD selection through GTK),
+// waiting up to `owner_limit` for the owner's answers.
+std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_limit = kClipboardOwnerLimit);
 
 }  // namespace sevanto::clipboard

@@ -11,8 +11,7 @@ class CommandTable;
 
 namespace sevanto::clipboard {
 
-// `clipboard` and `keystroke` must outlive the table; the application passes
-// system_clipboard() and system_paste_keystroke().
+// `clipboard` and `keystroke` must outlive the table.
 void add_clipboard_commands(CommandTable& table, Clipboard& clipboard, PasteKeystroke& keystroke);
 
 }  // namespace sevanto::clipboard

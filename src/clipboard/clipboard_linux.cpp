@@ -263,9 +263,5 @@ std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_
   return std::make_unique<GtkSystemClipboard>(owner_limit);
 }
 
-Clipboard& system_clipboard() {
-  static GtkSystemClipboard clipboard(kClipboardOwnerLimit);
-  return clipboard;
-}
 
 }  // namespace sevanto::clipboard

@@ -30,10 +30,8 @@ class PasteKeystroke {
   virtual std::string_view method() const = 0;
 };
 
-// `xdotool key --clearmodifiers ctrl+v` on X11; method "x11-keystroke".
-PasteKeystroke& system_paste_keystroke();
-
-// The same keystroke run through `runner`, which must outlive it.
+// `xdotool key --clearmodifiers ctrl+v` on X11, run through `runner`, which
+// must outlive it; method "x11-keystroke".
 std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner);
 
 }  // namespace sevanto::clipboard

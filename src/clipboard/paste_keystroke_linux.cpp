@@ -65,11 +65,6 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
 
 }  // namespace
 
-PasteKeystroke& system_paste_keystroke() {
-  static XdotoolPasteKeystroke keystroke(process::system_process_runner());
-  return keystroke;
-}
-
 std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner) {
   return std::make_unique<XdotoolPasteKeystroke>(runner);
 }

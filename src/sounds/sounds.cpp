@@ -1,8 +1,12 @@
 #include "sounds/sounds.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <mutex>
+#include <vector>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -80,29 +84,78 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
   return PlayingCue{std::move(*stream), hold_ms};
 }
 
-Result<void> play_sound_cue(SoundCue cue, const std::optional<std::string>& variant, AudioOutputFactory make_host,
-                            std::chrono::milliseconds wait) {
+// The cue threads and what ends them early.
+struct CuePlayer::Threads {
+  std::mutex mutex;
+  std::condition_variable stop;
+  bool stopping = false;  // guarded by mutex
+  struct Running {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<Running> running;  // guarded by mutex
+
+  // Joins the threads whose cue has ended. Called with the lock held.
+  void reap() {
+    for (auto it = running.begin(); it != running.end();) {
+      if (it->done->load()) {
+        it->thread.join();
+        it = running.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+CuePlayer::CuePlayer(AudioOutputFactory make_host)
+    : make_host_(std::move(make_host)), threads_(std::make_shared<Threads>()) {}
+
+CuePlayer::~CuePlayer() {
+  std::vector<Threads::Running> running;
+  {
+    std::lock_guard lock(threads_->mutex);
+    threads_->stopping = true;
+    running.swap(threads_->running);
+  }
+  threads_->stop.notify_all();
+  for (Threads::Running& cue : running) cue.thread.join();
+}
+
+Result<void> CuePlayer::play(SoundCue cue, const std::optional<std::string>& variant, std::chrono::milliseconds wait) {
   std::promise<Result<void>> report;
   std::future<Result<void>> reported = report.get_future();
-  try {
-    std::thread([cue, variant, make_host = std::move(make_host), report = std::move(report)]() mutable {
-      // An exception ends the thread without a report; the promise breaks and
-      // the command answers the time-out text.
-      try {
-        std::unique_ptr<AudioOutputHost> host = make_host();
-        Result<PlayingCue> playing = prepare_sound_stream(cue, variant, *host);
-        if (!playing) {
-          report.set_value(fail(playing.error()));
-          return;
-        }
-        report.set_value({});  // ignored once the command has stopped waiting
-        std::this_thread::sleep_for(std::chrono::milliseconds(playing->hold_ms));
-        // The stream goes here, before the host that made it.
-      } catch (const std::exception&) {
-      }
-    }).detach();
-  } catch (const std::system_error& e) {
-    return fail(std::string("Unable to start a thread for the sound cue: ") + e.what());
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  {
+    std::lock_guard lock(threads_->mutex);
+    if (threads_->stopping) return fail(kTimedOut);
+    threads_->reap();
+    try {
+      threads_->running.push_back(
+          {std::thread([cue, variant, make_host = make_host_, report = std::move(report), done,
+                        threads = threads_]() mutable {
+             // An exception ends the thread without a report; the promise
+             // breaks and the command answers the time-out text.
+             try {
+               std::unique_ptr<AudioOutputHost> host = make_host();
+               Result<PlayingCue> playing = prepare_sound_stream(cue, variant, *host);
+               if (!playing) {
+                 report.set_value(fail(playing.error()));
+               } else {
+                 report.set_value({});  // ignored once the command has stopped waiting
+                 std::unique_lock lock(threads->mutex);
+                 threads->stop.wait_for(lock, std::chrono::milliseconds(playing->hold_ms),
+                                        [&] { return threads->stopping; });
+               }
+               // The stream goes here, before the host that made it.
+             } catch (const std::exception&) {
+             }
+             done->store(true);
+           }),
+           done});
+    } catch (const std::system_error& e) {
+      return fail(std::string("Unable to start a thread for the sound cue: ") + e.what());
+    }
   }
   if (reported.wait_for(wait) != std::future_status::ready) return fail(kTimedOut);
   try {
@@ -116,12 +169,12 @@ Result<void> play_sound_cue(SoundCue cue, const std::optional<std::string>& vari
 
 namespace sevanto {
 
-void add_sounds_commands(CommandTable& table) {
-  table.add({"play_sound_cue", CommandMode::kSerial, [](CommandCall& call) -> Result<nlohmann::ordered_json> {
+void add_sounds_commands(CommandTable& table, sounds::CuePlayer& player) {
+  table.add({"play_sound_cue", CommandMode::kSerial, [&player](CommandCall& call) -> Result<nlohmann::ordered_json> {
                sounds::SoundCue cue = call.args.decode<sounds::SoundCue>("cue", sounds::parse_sound_cue);
                std::optional<std::string> variant = call.args.optional_text("variant");
                if (call.args.failed()) return call.args.failure();
-               if (Result<void> played = sounds::play_sound_cue(cue, variant); !played) return fail(played.error());
+               if (Result<void> played = player.play(cue, variant); !played) return played.failure();
                return nullptr;
              }});
 }

@@ -3,7 +3,7 @@
 // that keeps its stream open for the sound's length plus 120 ms. The command
 // waits at most 1 s for that thread to report that playback started, or why
 // it could not; the front end plays the cue itself when this fails. Cues
-// share nothing, so they may overlap. Thread-safe.
+// share nothing, so they may overlap. The CuePlayer owns the cue threads.
 #pragma once
 
 #include <chrono>
@@ -19,10 +19,13 @@
 namespace sevanto {
 
 class CommandTable;
+namespace sounds {
+class CuePlayer;
+}
 
 // The synchronous row play_sound_cue {cue, variant}: answers null once
-// playback has started.
-void add_sounds_commands(CommandTable& table);
+// playback has started. `player` must outlive the table.
+void add_sounds_commands(CommandTable& table, sounds::CuePlayer& player);
 
 }  // namespace sevanto
 
@@ -42,12 +45,28 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
 
 inline constexpr std::chrono::milliseconds kCueStartWait{1000};
 
-// Starts the cue thread (which makes its own host with `make_host`) and
-// waits up to `wait` for its report: nothing once playback started, else the
-// error text; "Timed out while starting sound cue." when no report came in
-// time or the thread ended without one. A late start still plays in full.
-Result<void> play_sound_cue(SoundCue cue, const std::optional<std::string>& variant,
-                            AudioOutputFactory make_host = make_system_audio_output,
-                            std::chrono::milliseconds wait = kCueStartWait);
+// Plays cues, each on a thread of its own that this player owns. Thread-safe.
+// Destroying the player cuts short the cues still playing and waits for
+// their threads (each ends within one stream release), so none outlives it.
+class CuePlayer {
+ public:
+  // Each cue thread makes its own host with `make_host`.
+  explicit CuePlayer(AudioOutputFactory make_host = make_system_audio_output);
+  ~CuePlayer();
+  CuePlayer(const CuePlayer&) = delete;
+  CuePlayer& operator=(const CuePlayer&) = delete;
+
+  // Starts the cue thread and waits up to `wait` for its report: nothing once
+  // playback started, else the error text; "Timed out while starting sound
+  // cue." when no report came in time or the thread ended without one. A late
+  // start still plays in full.
+  Result<void> play(SoundCue cue, const std::optional<std::string>& variant,
+                    std::chrono::milliseconds wait = kCueStartWait);
+
+ private:
+  struct Threads;
+  AudioOutputFactory make_host_;
+  std::shared_ptr<Threads> threads_;
+};
 
 }  // namespace sevanto::sounds

@@ -9,12 +9,14 @@
 
 #include "clipboard/clipboard.h"
 #include "clipboard/paste_keystroke.h"
+#include "process/process_runner.h"
 #include "companion/companion_native.h"
 #include "core/async_runtime.h"
 #include "core/lifecycle.h"
 #include "fake_audio_input.h"
 #include "native_recorder/native_recorder_state.h"
 #include "shell/web_shell.h"
+#include "sounds/sounds.h"
 #include "support/app_fakes.h"
 #include "tray/tray.h"
 
@@ -32,11 +34,15 @@ struct WholeTable {
   NativeRecorderState recorder{[](std::function<void()>) {
     return std::make_unique<recorder::testing::FakeInputHost>(std::make_shared<recorder::testing::FakeAudioWorld>());
   }};
+  sounds::CuePlayer cues;
   shell::WebShell shell{{}};
   Tray tray{{app, app, app.lifecycle}};
   CompanionPanel companion{shell, app};
-  CommandTable table = build_command_table({opener, clipboard::system_clipboard(), clipboard::system_paste_keystroke(),
-                                            tray, companion, recorder, app, app.lifecycle, runtime, shell});
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke =
+      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
+  CommandTable table = build_command_table({opener, *clipboard, *keystroke,
+                                            tray, companion, recorder, cues, app, app.lifecycle, runtime, shell});
 };
 
 // The full command list, name -> how it runs.

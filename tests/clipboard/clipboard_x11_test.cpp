@@ -133,11 +133,13 @@ class X11ClipboardTest : public ::testing::Test {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no X display";
   }
 
-  static ClipboardMarker marker() {
-    Result<ClipboardMarker> marker = off_main_thread([] { return clipboard_marker(system_clipboard()); });
+  ClipboardMarker marker() {
+    Result<ClipboardMarker> marker = off_main_thread([this] { return clipboard_marker(*clipboard_); });
     EXPECT_TRUE(marker.ok());
     return marker.ok() ? *marker : ClipboardMarker{};
   }
+
+  std::unique_ptr<Clipboard> clipboard_ = new_system_clipboard();
 };
 
 TEST_F(X11ClipboardTest, MarkerKindsFromOtherClients) {
@@ -211,13 +213,13 @@ TEST_F(X11ClipboardTest, CopiedTextIsOfferedWithTheSecretHint) {
   const std::string text = "h\xC3\xA9llo \"q\" $HOME\nzwei";
   auto other = ClipboardOwner::xclip("before", "UTF8_STRING");
   const auto seen = off_main_thread([&] {
-    Result<CopyResult> copied = copy_text(system_clipboard(), text);
+    Result<CopyResult> copied = copy_text(*clipboard_, text);
     EXPECT_TRUE(copied.ok());
     // Read back by another client while we own the clipboard, then by us.
     return std::make_tuple(output_of({"xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"}),
                            output_of({"xclip", "-selection", "clipboard", "-o"}),
                            output_of({"xclip", "-selection", "clipboard", "-t", "x-kde-passwordManagerHint", "-o"}),
-                           clipboard_marker(system_clipboard()));
+                           clipboard_marker(*clipboard_));
   });
   const auto& [targets, content, hint, marker] = seen;
   EXPECT_NE(targets.find("UTF8_STRING\n"), std::string::npos) << targets;

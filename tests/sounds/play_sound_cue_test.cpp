@@ -96,9 +96,7 @@ class FakeOutputHost final : public AudioOutputHost {
 
 class PlaySoundCueTest : public ::testing::Test {
  protected:
-  Result<void> play(SoundCue cue, std::optional<std::string> variant) {
-    return play_sound_cue(cue, std::move(variant), [w = world_] { return std::make_unique<FakeOutputHost>(w); });
-  }
+  Result<void> play(SoundCue cue, std::optional<std::string> variant) { return player_.play(cue, std::move(variant)); }
   // Renders everything the stream would play, as floats, until silence.
   std::vector<float> rendered(StreamLog& log, std::size_t samples) {
     std::vector<float> out(samples);
@@ -107,6 +105,8 @@ class PlaySoundCueTest : public ::testing::Test {
   }
 
   std::shared_ptr<FakeOutputWorld> world_ = std::make_shared<FakeOutputWorld>();
+  // The host of the world current when a cue starts (a case may replace it).
+  CuePlayer player_{[this] { return std::make_unique<FakeOutputHost>(world_); }};
 };
 
 TEST_F(PlaySoundCueTest, ResolvesTheVariantAndPlaysItsCue) {
@@ -205,9 +205,24 @@ TEST_F(PlaySoundCueTest, OverlappingCuesEachKeepTheirOwnStream) {
   EXPECT_FALSE(world_->streams[1]->is_released);
 }
 
+// No cue thread outlives its player: a cue still playing is cut short, and
+// the player waits for its thread.
+TEST_F(PlaySoundCueTest, APlayerWaitsForItsCueThreadsAndCutsThemShort) {
+  const auto started = std::chrono::steady_clock::now();
+  {
+    CuePlayer player([w = world_] { return std::make_unique<FakeOutputHost>(w); });
+    ASSERT_TRUE(player.play(SoundCue::kSuccess, std::nullopt).ok());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+  std::lock_guard lock(world_->mutex);
+  ASSERT_FALSE(world_->streams.empty());
+  EXPECT_TRUE(world_->streams.back()->is_released);
+}
+
 TEST(PlaySoundCueCommand, ASynchronousRowThatReadsTheCueInBothForms) {
   CommandTable table;
-  add_sounds_commands(table);
+  CuePlayer player;
+  add_sounds_commands(table, player);
   const CommandRow* row = table.find("play_sound_cue");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->mode, CommandMode::kSerial);

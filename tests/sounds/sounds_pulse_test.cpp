@@ -109,6 +109,7 @@ TEST(SoundsPulse, EveryCueOfEveryThemePlaysInFull) {
   while (monitor.size() < kRate / 10 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
   ASSERT_GE(monitor.size(), kRate / 10) << "parec delivered nothing";
 
+  CuePlayer player;
   std::vector<double> expected_ms;
   for (SoundVariant variant : kAllVariants) {
     for (SoundCue cue : kAllCues) {
@@ -120,7 +121,7 @@ TEST(SoundsPulse, EveryCueOfEveryThemePlaysInFull) {
       ASSERT_EQ(spans.size(), 1u);
       expected_ms.push_back(spans[0].ms());
 
-      Result<void> played = play_sound_cue(cue, std::string(variant_id(variant)));
+      Result<void> played = player.play(cue, std::string(variant_id(variant)));
       ASSERT_TRUE(played.ok()) << variant_id(variant) << "/" << cue_name(cue) << ": " << played.error();
       std::this_thread::sleep_for(std::chrono::milliseconds(sound->frames.size() * 1000 / kRate + 120 + 300));
     }
@@ -145,7 +146,8 @@ TEST(SoundsPulse, RefusesA24BitOutputAsI32) {
   if (!pulse_available()) GTEST_SKIP() << "no PulseAudio server (run under scripts/lib/with-test-services)";
   SinkOfFormat device("s24-32le");
   ASSERT_TRUE(device.ready());
-  Result<void> played = play_sound_cue(SoundCue::kStart, std::nullopt);
+  CuePlayer player;
+  Result<void> played = player.play(SoundCue::kStart, std::nullopt);
   ASSERT_FALSE(played.ok());
   EXPECT_EQ(played.error(), "Unsupported audio output sample format: I32.");
 }
