@@ -54,6 +54,9 @@ int run(int argc, char** argv) {
   // Grabs, synthetic keystrokes and pointer queries are X11's: in a Wayland
   // session Sevanto runs through XWayland.
   gdk_set_allowed_backends("x11");
+  // The window class the desktop entry's StartupWMClass names, whatever the
+  // executable's file is called.
+  gdk_set_program_class("Sevanto");
 
   // Everything the application owns, in the order it is built; destroyed in
   // reverse, after the executors have stopped below.

@@ -2,11 +2,13 @@
 
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "config/app_config.h"
+#include "paths/installation.h"
 #include "core/main_thread.h"
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
@@ -50,7 +52,22 @@ struct WebShell::Impl {
   static void on_activate(GtkApplication* app, gpointer self);
 };
 
+namespace {
+
+// Every window shows Sevanto's icon; without it (a broken installation) the
+// desktop's generic one.
+void set_window_icon() {
+  Result<std::filesystem::path> icon = paths::window_icon_file();
+  GError* error = nullptr;
+  if (icon && gtk_window_set_default_icon_from_file(icon->c_str(), &error)) return;
+  std::cerr << "[shell] no window icon: " << (icon ? error->message : icon.error()) << std::endl;
+  g_clear_error(&error);
+}
+
+}  // namespace
+
 void WebShell::Impl::create_windows() {
+  set_window_icon();
   context = std::make_unique<WebContextHost>(web_view_folder(g_get_user_data_dir()),
                                              web_view_folder(g_get_user_cache_dir()));
   WindowCallbacks callbacks{

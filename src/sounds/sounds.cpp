@@ -143,8 +143,8 @@ Result<void> CuePlayer::play(SoundCue cue, const std::optional<std::string>& var
                  report.set_value(fail(playing.error()));
                } else {
                  report.set_value({});  // ignored once the command has stopped waiting
-                 std::unique_lock lock(threads->mutex);
-                 threads->stop.wait_for(lock, std::chrono::milliseconds(playing->hold_ms),
+                 std::unique_lock held(threads->mutex);
+                 threads->stop.wait_for(held, std::chrono::milliseconds(playing->hold_ms),
                                         [&] { return threads->stopping; });
                }
                // The stream goes here, before the host that made it.
