@@ -14,6 +14,11 @@
 #include "core/lifecycle.h"
 #include "fake_audio_input.h"
 #include "native_recorder/native_recorder_state.h"
+#include "quorvel/downloads_in_progress.h"
+#include "quorvel/hardware_probes.h"
+#include "quorvel/model_catalogue.h"
+#include "quorvel/quorvel_app.h"
+#include "quorvel/system_probe.h"
 #include "shell/web_shell.h"
 #include "support/app_fakes.h"
 #include "tray/tray.h"
@@ -35,8 +40,11 @@ struct WholeTable {
   shell::WebShell shell{{}};
   Tray tray{{app, app, app.lifecycle}};
   CompanionPanel companion{shell, app};
+  quorvel::HardwareProbes hardware{quorvel::system_probe()};
+  quorvel::DownloadsInProgress downloads;
+  quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
   CommandTable table = build_command_table({opener, clipboard::system_clipboard(), clipboard::system_paste_keystroke(),
-                                            tray, companion, recorder, app, app.lifecycle, runtime, shell});
+                                            tray, companion, recorder, app, app.lifecycle, runtime, shell, quorvel});
 };
 
 // The full command list, name -> how it runs.
@@ -92,7 +100,8 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "clipboard_marker", "copy_text", "paste_text", "companion_set_hit_shapes", "companion_apply_native_panel",
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
-        "delete_session", "clear_sessions", "prune_sessions", "plugin:app|version", "plugin:window|set_size",
+        "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
+        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile", "plugin:app|version", "plugin:window|set_size",
         "plugin:event|emit_to"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
