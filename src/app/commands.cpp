@@ -7,6 +7,7 @@
 #include "links/external_links.h"
 #include "native_recorder/native_recorder.h"
 #include "permissions/permission_commands.h"
+#include "quorvel/quorvel_commands.h"
 #include "shell/shell_commands.h"
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
@@ -26,6 +27,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   add_companion_commands(table, deps.companion);
   add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
   add_sounds_commands(table, deps.cues);
+  quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
   return table;
 }

@@ -23,6 +23,9 @@ class CuePlayer;
 namespace shell {
 class WebShell;
 }
+namespace quorvel {
+struct QuorvelApp;
+}
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
@@ -37,6 +40,7 @@ struct CommandDependencies {
   const AppLifecycle& lifecycle;
   AsyncRuntime& runtime;
   shell::WebShell& shell;
+  quorvel::QuorvelApp& quorvel;
 };
 
 CommandTable build_command_table(const CommandDependencies& deps);

@@ -22,6 +22,12 @@
 #include "links/external_opener.h"
 #include "native_recorder/native_recorder_state.h"
 #include "process/process_runner.h"
+#include "quorvel/downloads_in_progress.h"
+#include "quorvel/hardware_probes.h"
+#include "quorvel/model_catalogue.h"
+#include "quorvel/quorvel_app.h"
+#include "quorvel/resource_folder.h"
+#include "quorvel/system_probe.h"
 #include "shell/app_window_linux.h"
 #include "shell/web_shell.h"
 #include "sounds/sounds.h"
@@ -71,6 +77,10 @@ int run(int argc, char** argv) {
   // Starts the recorder worker thread.
   NativeRecorderState recorder;
   sounds::CuePlayer cues;
+  quorvel::HardwareProbes hardware_probes(quorvel::system_probe());
+  quorvel::DownloadsInProgress model_downloads;
+  quorvel::QuorvelApp quorvel_app{quorvel::ModelCatalogue::standard(), hardware_probes, model_downloads,
+                                  quorvel::application_resource_folder()};
 
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<Tray> tray;
@@ -104,6 +114,7 @@ int run(int argc, char** argv) {
       .lifecycle = lifecycle,
       .runtime = runtime,
       .shell = shell,
+      .quorvel = quorvel_app,
   });
   add_test_hook_commands(table, runtime);
   dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},

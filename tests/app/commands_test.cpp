@@ -15,6 +15,11 @@
 #include "core/lifecycle.h"
 #include "fake_audio_input.h"
 #include "native_recorder/native_recorder_state.h"
+#include "quorvel/downloads_in_progress.h"
+#include "quorvel/hardware_probes.h"
+#include "quorvel/model_catalogue.h"
+#include "quorvel/quorvel_app.h"
+#include "quorvel/system_probe.h"
 #include "shell/web_shell.h"
 #include "sounds/sounds.h"
 #include "support/app_fakes.h"
@@ -41,8 +46,11 @@ struct WholeTable {
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
   std::unique_ptr<clipboard::PasteKeystroke> keystroke =
       clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
-  CommandTable table = build_command_table({opener, *clipboard, *keystroke,
-                                            tray, companion, recorder, cues, app, app.lifecycle, runtime, shell});
+  quorvel::HardwareProbes hardware{quorvel::system_probe()};
+  quorvel::DownloadsInProgress downloads;
+  quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
+  CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
+                                            app.lifecycle, runtime, shell, quorvel});
 };
 
 // The full command list, name -> how it runs.
@@ -98,7 +106,8 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "clipboard_marker", "copy_text", "paste_text", "companion_set_hit_shapes", "companion_apply_native_panel",
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
-        "delete_session", "clear_sessions", "prune_sessions", "plugin:app|version", "plugin:window|set_size",
+        "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
+        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile", "plugin:app|version", "plugin:window|set_size",
         "plugin:event|emit_to"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }

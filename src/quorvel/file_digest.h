@@ -1,0 +1,21 @@
+// SHA-256 digests (libsodium), written as 64 lower-case hexadecimal digits.
+// Thread-safe.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "core/cancellation.h"
+
+namespace sevanto::quorvel {
+
+std::string sha256_hex(std::string_view bytes);
+
+// The digest of the file's content, read in 1 MiB pieces. Fails with
+// "Unable to read {path}: {system's text}." or, once `cancellation` is
+// cancelled, kCancelled "Stopped reading {path}: the work was cancelled.".
+Result<std::string> file_sha256(const std::filesystem::path& path, const CancellationToken& cancellation = {});
+
+}  // namespace sevanto::quorvel
