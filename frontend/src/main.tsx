@@ -6,6 +6,7 @@ import { createAppCore } from './core/app/createAppCore';
 import { startWindow } from './core/app/startWindow';
 import { createWindowBridge } from './core/bridge/createWindowBridge';
 import { browserPageFacilities } from './core/page/pageFacilities';
+import './styles/index.css';
 import './app/main.css';
 import { cueUrls } from './sounds/cueUrls';
 

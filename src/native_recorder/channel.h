@@ -48,9 +48,10 @@ class Sender {
   }
   ~Sender() { detach(); }
 
-  // Queues `value`. Answers false, dropping the value, when the Receiver is
-  // gone or this Sender is empty (moved from).
-  bool send(T value) {
+  // Queues `value`, moving it only then. Answers false, leaving `value` with
+  // the caller, when the Receiver is gone or this Sender is empty (moved
+  // from).
+  bool send(T&& value) {
     if (!shared_) return false;
     {
       std::lock_guard lock(shared_->mutex);

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -23,24 +22,18 @@ Result<json> as_json(const Result<T>& answer) {
 }
 Result<json> as_json(const InputDeviceList& list) { return recorder::to_json(list); }
 
-constexpr const char* kUnavailableText = "Native recorder worker is unavailable.";
-
 // Queues a command for the worker whose one-shot reply answers `reply` with
-// the worker's value. A reply dropped without a value answers
-// kUnavailableText while the command could not even be queued, `lost_reply`
-// once the worker had it (it went away meanwhile).
+// the worker's value, or `lost_reply` when the worker drops it (it went away
+// meanwhile). A command that cannot be queued answers why; its reply, dropped
+// afterwards, then changes nothing.
 template <class T, class MakeCommand>
 void ask_worker(NativeRecorderState& recorder, const CommandReply& reply, const char* lost_reply,
                 MakeCommand make_command) {
-  auto lost_text = std::make_shared<std::atomic<const char*>>(kUnavailableText);
-  Completion<T> answer([reply, lost_text](std::optional<T> value) {
-    reply.answer(value ? as_json(*value) : Result<json>(fail(lost_text->load())));
+  Completion<T> answer([reply, lost_reply](std::optional<T> value) {
+    reply.answer(value ? as_json(*value) : Result<json>(fail(lost_reply)));
   });
-  if (Result<void> sent = recorder.send_to_worker(make_command(std::move(answer))); !sent) {
-    reply.answer(sent.failure());
-    return;
-  }
-  lost_text->store(lost_reply);
+  recorder::RecorderCommand command = make_command(std::move(answer));
+  if (Result<void> sent = recorder.send_to_worker(std::move(command)); !sent) reply.answer(sent.failure());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ NativeRecorderState::~NativeRecorderState() {
   if (worker_.joinable()) worker_.join();
 }
 
-Result<void> NativeRecorderState::send_to_worker(recorder::RecorderCommand command) {
+Result<void> NativeRecorderState::send_to_worker(recorder::RecorderCommand&& command) {
   std::lock_guard lock(mutex_);
   if (!sender_ || !sender_->send(std::move(command))) return fail("Native recorder worker is unavailable.");
   return {};

@@ -34,9 +34,9 @@ class NativeRecorderState {
   NativeRecorderState& operator=(const NativeRecorderState&) = delete;
 
   // Queues `command` for the worker. Fails with "Native recorder worker is
-  // unavailable." when the worker has gone; the command, with its reply end,
-  // is dropped then.
-  Result<void> send_to_worker(recorder::RecorderCommand command);
+  // unavailable." when the worker has gone; the command, with its reply, then
+  // stays with the caller.
+  Result<void> send_to_worker(recorder::RecorderCommand&& command);
 
  private:
   std::mutex mutex_;

@@ -96,13 +96,21 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   g_signal_connect(content_manager_, signal.c_str(), G_CALLBACK(on_script_message), this);
 
   WebKitSettings* settings = new_web_settings(config);
+  // WebKit's default lets audio start only right after a click in the page;
+  // a sound cue played in the page follows a global hotkey, so the page's
+  // audio would stay suspended.
+  WebKitWebsitePolicies* policies =
+      webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
   if (related != nullptr) {
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "settings",
-                                         settings, "user-content-manager", content_manager_, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "settings", settings,
+                                         "user-content-manager", content_manager_, "website-policies", policies,
+                                         nullptr));
   } else {
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
-                                         settings, "user-content-manager", content_manager_, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                         "user-content-manager", content_manager_, "website-policies", policies,
+                                         nullptr));
   }
+  g_object_unref(policies);
   g_object_unref(settings);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);

@@ -75,6 +75,25 @@ class NativeAudioTest(unittest.TestCase):
         self.assertEqual(self.app.invoke("companion", "play_sound_cue", {"cue": "start", "variant": "Loud"}),
                          ("error", "Unknown sound variant: Loud."))
 
+    def test_a_cue_the_native_side_refuses_plays_in_the_page_from_its_own_origin(self):
+        self.app.wait_until(lambda: self.app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
+                            what="the test hook in main")
+        # Counts the page's own playbacks by the length of what they play.
+        handed_over = self.app.eval("main", """
+            window.__cueLengths = [];
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+              window.__cueLengths.push(this.buffer.duration);
+              return start.apply(this, args);
+            };
+            return window.__SEVANTO_TEST_HOOKS__.core.cues.playCue('stop', 'Loud');""")
+        self.assertTrue(handed_over)
+        lengths = self.app.wait_until(lambda: self.app.eval("main", "return window.__cueLengths"), timeout=10,
+                                      what="the cue to play in the page")
+        # "Loud" has no sounds of its own: the default theme's stop cue, fetched from the page's origin.
+        self.assertEqual(len(lengths), 1)
+        self.assertAlmostEqual(lengths[0], 0.435, places=3)
+
 
 @unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
                      "no PulseAudio server")

@@ -18,11 +18,10 @@ import waterError from '../../../resources/sounds/water-soft-droplet/error.wav?u
 import waterStart from '../../../resources/sounds/water-soft-droplet/start.wav?url';
 import waterStop from '../../../resources/sounds/water-soft-droplet/stop.wav?url';
 import waterSuccess from '../../../resources/sounds/water-soft-droplet/success.wav?url';
+import type { SoundCue } from '../core/bridge/types/audioTypes';
+import type { SoundThemeWithAssets } from '../core/sounds/soundThemes';
 
-export type SoundCueName = 'start' | 'stop' | 'success' | 'error';
-export type SoundThemeWithAssets = 'electro-neon-switch' | 'bubble-air-pop' | 'water-soft-droplet' | 'drum-warm-conga';
-
-export const cueUrls: Readonly<Record<SoundThemeWithAssets, Readonly<Record<SoundCueName, string>>>> = {
+export const cueUrls: Readonly<Record<SoundThemeWithAssets, Readonly<Record<SoundCue, string>>>> = {
   'electro-neon-switch': { start: electroStart, stop: electroStop, success: electroSuccess, error: electroError },
   'bubble-air-pop': { start: bubbleStart, stop: bubbleStop, success: bubbleSuccess, error: bubbleError },
   'water-soft-droplet': { start: waterStart, stop: waterStop, success: waterSuccess, error: waterError },

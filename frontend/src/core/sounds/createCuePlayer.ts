@@ -5,9 +5,18 @@ import { callCommand } from '../bridge/callCommand';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { PageFacilities } from '../page/pageFacilities';
+import { DEFAULT_SOUND_THEME } from './soundThemes';
 
-export const DEFAULT_SOUND_THEME = 'electro-neon-switch';
 const kCueGain = 0.92;
+
+// A theme preview plays the four cues one after another; each cue is over
+// before the next starts (the longest, success, lasts 0.64 s of its 0.76 s).
+const kPreviewSchedule: readonly (readonly [SoundCue, number])[] = [
+  ['start', 0],
+  ['stop', 520],
+  ['success', 1080],
+  ['error', 1840],
+];
 
 /** The asset path of each cue, per theme that has assets. */
 export type CueAssetTable = Readonly<Record<string, Readonly<Record<SoundCue, string>>>>;
@@ -104,18 +113,29 @@ export function createCuePlayer({ bridge, page, cueAssets }: CuePlayerContext) {
     return true;
   }
 
-  return {
-    playCueInPage,
+  /** Plays a cue; answers whether a playback was started or handed to the native side. */
+  function playCue(cue: SoundCue, theme: string = DEFAULT_SOUND_THEME): boolean {
+    if (theme === 'none') return false;
+    if (!bridge.isDesktopShell()) return playCueInPage(cue, theme);
+    // Not waited for: the cue runs beside the recording it announces.
+    callCommand(bridge, 'play_sound_cue', { cue, variant: theme }).catch(() => playCueInPage(cue, theme));
+    return true;
+  }
 
-    /** Plays a cue; answers whether a playback was started or handed to the native side. */
-    playCue(cue: SoundCue, theme: string = DEFAULT_SOUND_THEME): boolean {
-      if (theme === 'none') return false;
-      if (!bridge.isDesktopShell()) return playCueInPage(cue, theme);
-      // Not waited for: the cue runs beside the recording it announces.
-      callCommand(bridge, 'play_sound_cue', { cue, variant: theme }).catch(() => playCueInPage(cue, theme));
-      return true;
-    },
-  };
+  /**
+   * Plays the four cues of a theme one after another, the first at once.
+   * Answers false, playing nothing, for "none" and a theme without sound files.
+   */
+  function previewSoundTheme(theme: string): boolean {
+    if (theme === 'none' || cueAssets[theme] === undefined) return false;
+    for (const [cue, delayMs] of kPreviewSchedule) {
+      if (delayMs === 0) playCue(cue, theme);
+      else setTimeout(() => playCue(cue, theme), delayMs);
+    }
+    return true;
+  }
+
+  return { playCue, playCueInPage, previewSoundTheme };
 }
 
 export type CuePlayer = ReturnType<typeof createCuePlayer>;

@@ -1,0 +1,386 @@
+// The shape of one display language's interface texts. Every language is one
+// object of this type (locales/<id>.ts), so the compiler reports a key that
+// a language lacks or adds.
+//
+// A leaf is a text, a text function or a fixed-length list of records:
+// - Functions insert their arguments in the order of their parameters. A count
+//   takes the singular form when it is exactly 1 (zh, ja and ko ignore it).
+//   An argument typed `| null | undefined` may be absent; a blank text counts
+//   as absent, and the function then chooses its second wording.
+// - Texts may hold placeholders in braces that the screen showing them fills
+//   in: the host names of the build configuration ({webHost}, {downloadHost},
+//   {appServiceHost}, {nimbrelHost}, {modelHost}) and the data locations
+//   ({dataDir}, {historyDb}, {modelsRoot}, {workDir}, {cacheDir},
+//   {webViewDir}). `textPlaceholders` lists them; a language uses the same
+//   placeholders as English.
+//
+// Every language keeps "Sevanto", "Nimbrel", "Hestora", "Liquid Glass",
+// "Midnight", "macOS", "Metal", "Vulkan", "GPU" and "CPU" as they are
+// (`neverTranslatedNames`).
+
+/** A text argument that may be absent; blank counts as absent. */
+export type OptionalText = string | null | undefined;
+
+/** One row of the privacy section's connections table. */
+export interface PrivacyConnection {
+  readonly purpose: string;
+  /** A host placeholder, or for the connection check the text naming its button. */
+  readonly host: string;
+  readonly when: string;
+  readonly carries: string;
+  readonly whileLocked: string;
+  readonly safeToBlock: string;
+}
+
+/** One row of the privacy section's storage table; `detail` holds a location placeholder. */
+export interface StorageLocation {
+  readonly label: string;
+  readonly detail: string;
+}
+
+export const textPlaceholders = [
+  '{webHost}',
+  '{downloadHost}',
+  '{appServiceHost}',
+  '{nimbrelHost}',
+  '{modelHost}',
+  '{dataDir}',
+  '{historyDb}',
+  '{modelsRoot}',
+  '{workDir}',
+  '{cacheDir}',
+  '{webViewDir}',
+] as const;
+
+interface PermissionTexts {
+  readonly label: string;
+  /** "Required", "Recommended" or "Optional" in English. */
+  readonly requirement: string;
+  readonly description: string;
+}
+
+interface PermissionStatusTexts {
+  readonly label: string;
+  readonly detail: string;
+}
+
+export interface InterfaceTexts {
+  readonly dictationTitle: string;
+  readonly nimbrelDictationTitle: string;
+  readonly promise: string;
+  readonly autoLanguage: string;
+  readonly autoLanguageTitle: string;
+  readonly displayLanguage: string;
+  readonly settingsDisplayTitle: string;
+  readonly settingsDisplayDescription: string;
+  readonly settingsSpeechTitle: string;
+  readonly settingsSpeechDescription: string;
+  readonly settingsSpeechAuto: string;
+  readonly settingsSpeechFixedNote: string;
+  readonly speechLanguageTitle: (languageName: string) => string;
+
+  readonly nav: {
+    readonly dictation: string;
+    readonly history: string;
+    readonly dictionary: string;
+    readonly settings: string;
+  };
+
+  readonly views: {
+    readonly dictation: string;
+    readonly history: string;
+    readonly dictionary: string;
+    readonly settings: string;
+  };
+
+  readonly settingsSections: {
+    readonly engine: string;
+    readonly appearance: string;
+    readonly hotkeys: string;
+    readonly companion: string;
+    readonly updates: string;
+    readonly privacy: string;
+  };
+
+  readonly appearanceSettings: {
+    readonly title: string;
+    readonly liquidGlass: string;
+    readonly liquidGlassDescription: string;
+    readonly midnight: string;
+    readonly midnightDescription: string;
+  };
+
+  readonly launchAtLogin: {
+    readonly label: string;
+    readonly descriptionMac: string;
+    readonly descriptionWindows: string;
+    readonly requiresApproval: string;
+    readonly openLoginItems: string;
+    readonly disabledByWindows: string;
+    readonly openStartupApps: string;
+    readonly needsApplicationsFolder: string;
+    readonly unsupported: string;
+    readonly changeFailed: string;
+  };
+
+  readonly microphone: {
+    readonly title: string;
+    readonly description: string;
+    /** The default device's name in brackets; without one, the plain wording. */
+    readonly systemDefault: (deviceName?: OptionalText) => string;
+    readonly notConnected: (deviceName: string) => string;
+    readonly refresh: string;
+    readonly test: string;
+    readonly testing: string;
+    readonly testPassed: string;
+    readonly testFailed: string;
+    /** Without a used device, names the system default microphone. */
+    readonly fallback: (missingName: string, usedName?: OptionalText) => string;
+    readonly disconnected: (deviceName: string) => string;
+  };
+
+  readonly localEngine: {
+    readonly couldNotStart: string;
+  };
+
+  readonly historyRetention: {
+    readonly title: string;
+    readonly description: string;
+    readonly keep100: string;
+    readonly days30: string;
+    readonly days30Note: string;
+    readonly off: string;
+    readonly offNote: string;
+    readonly viewNotice: string;
+    readonly viewEmpty: string;
+  };
+
+  readonly settingsText: {
+    readonly engineLocalBody: string;
+    readonly engineNimbrelBody: string;
+    readonly localModelSetupTitle: string;
+    readonly localModelSetupBody: string;
+    readonly privateBadge: string;
+    readonly textCleanupTitle: string;
+    readonly textCleanupBody: string;
+    readonly autoPolish: string;
+    readonly spokenPunctuation: string;
+    readonly removeFillers: string;
+    readonly smartCapitalization: string;
+    readonly localByDefaultTitle: string;
+    readonly shareUsageStats: string;
+    readonly shareUsageStatsBody: string;
+    readonly permissions: {
+      readonly microphone: PermissionTexts;
+      readonly accessibility: PermissionTexts;
+      readonly pasteAutomation: PermissionTexts;
+      readonly status: {
+        readonly granted: PermissionStatusTexts;
+        readonly notRequired: PermissionStatusTexts;
+        readonly clipboardOnly: PermissionStatusTexts;
+        readonly webPreview: PermissionStatusTexts;
+        readonly denied: PermissionStatusTexts;
+        readonly notDetermined: PermissionStatusTexts;
+        readonly notVerified: PermissionStatusTexts;
+      };
+      readonly openSettings: string;
+      readonly refresh: string;
+    };
+  };
+
+  readonly workbench: {
+    readonly startStopDictation: string;
+    readonly holdAndSpeak: string;
+    readonly pasteLastTranscript: string;
+    readonly resumeFromHistory: string;
+    readonly hestora: string;
+    readonly hestoraShort: string;
+    readonly nimbrel: string;
+    readonly nimbrelShort: string;
+    readonly localReady: string;
+    readonly cloudReady: string;
+    readonly finishingPreviousDictation: string;
+    readonly sessionRecordingNimbrel: string;
+    readonly sessionProcessingNimbrel: string;
+    readonly sessionRecordingLocal: string;
+    readonly sessionProcessingLocal: string;
+    readonly nextRecordingLocal: string;
+    readonly nextRecordingNimbrel: string;
+    readonly localDetail: string;
+    readonly cloudDetail: string;
+    readonly tapMic: string;
+    readonly transcriptPlaceholder: string;
+    readonly localSetupTitle: string;
+    readonly localSetupSpeed: string;
+    readonly localSetupModel: string;
+    readonly localSetupProcessing: string;
+    readonly localSetupRunsOn: string;
+    readonly localSetupDevice: string;
+    readonly engineMetalGpu: string;
+    readonly engineVulkanGpu: string;
+    readonly engineCpu: string;
+    readonly engineGpuDetectedCpuActive: string;
+    readonly engineGpuCheckNeeded: string;
+    readonly localProfileFast: string;
+    readonly localProfileBalanced: string;
+    readonly localProfileQuality: string;
+  };
+
+  readonly diagnostics: {
+    readonly appService: {
+      readonly label: string;
+      readonly ok: string;
+      readonly okDetail: string;
+      readonly refused: string;
+      /** The server's status code closes the text; absent, nothing stands in its place. */
+      readonly refusedDetail: (statusCode?: number | null) => string;
+      readonly timeout: string;
+      readonly connect: string;
+      readonly other: string;
+      readonly failedDetail: string;
+    };
+    readonly itNote: string;
+    readonly checkIntro: string;
+  };
+
+  readonly updatesPanel: {
+    readonly localEngineNotReady: string;
+    readonly useNimbrelInstead: string;
+    readonly accountPrivacyNote: string;
+  };
+
+  readonly banners: {
+    readonly hotkeyRetry: string;
+    readonly hotkeySetShortcut: string;
+  };
+
+  readonly companion: {
+    readonly engineLocal: string;
+    readonly engineNimbrel: string;
+    readonly engineLocalLocked: string;
+    readonly recordingNimbrel: string;
+    readonly recordingLocal: string;
+    readonly processingNimbrel: string;
+    readonly processingLocal: string;
+    readonly nextRecordingLocal: string;
+    readonly nextRecordingNimbrel: string;
+    readonly blockedLocalSetup: string;
+  };
+
+  readonly tray: {
+    readonly idleLocal: string;
+    readonly idleLocalLocked: string;
+    readonly idleNimbrel: string;
+    readonly recordingNimbrel: string;
+    readonly processingNimbrel: string;
+    readonly recordingLocal: string;
+    readonly processingLocal: string;
+    readonly nextRecordingLocal: string;
+    readonly nextRecordingNimbrel: string;
+  };
+
+  readonly consent: {
+    readonly title: string;
+    readonly body1: string;
+    readonly body2: string;
+    readonly body3: string;
+    readonly keepLocal: string;
+    readonly useNimbrel: string;
+    readonly lockInstead: string;
+    readonly onceNote: string;
+  };
+
+  readonly lock: {
+    readonly control: string;
+    readonly lockedShort: string;
+    readonly lockedChip: string;
+    readonly lockedEngineCard: string;
+    /** The date as formatted for the display language; without one, the plain "locked" wording. */
+    readonly lockedSince: (dateText?: OptionalText) => string;
+    readonly bubbleTitle: string;
+    readonly bubbleBody: string;
+    readonly bubbleNotNow: string;
+    readonly greyedTitle: string;
+    readonly greyedBody: string;
+    readonly openPrivacy: string;
+    readonly unlockTitle: string;
+    readonly unlockBody: string;
+    readonly keepLocked: string;
+    readonly unlock: string;
+    readonly whyTitle: string;
+    readonly whyP1: string;
+    readonly whyP2: string;
+    readonly whyP3: string;
+    readonly whyP4: string;
+    readonly whyP5: string;
+    readonly whyDetails: string;
+  };
+
+  readonly privacy: {
+    readonly networkTitle: string;
+    readonly networkAudio: string;
+    readonly networkRest: string;
+    readonly clipboard: string;
+    readonly connectionsTitle: string;
+    readonly connectionsDetail: string;
+    readonly connectionsIntro: string;
+    readonly columns: {
+      readonly when: string;
+      readonly carries: string;
+      readonly whileLocked: string;
+      readonly safeToBlock: string;
+    };
+    /** Download server, app service, Nimbrel API, model host, connection check. */
+    readonly connections: readonly [
+      PrivacyConnection,
+      PrivacyConnection,
+      PrivacyConnection,
+      PrivacyConnection,
+      PrivacyConnection,
+    ];
+    readonly storageTitle: string;
+    readonly storageIntro: string;
+    readonly storageIntroDefault: string;
+    /** Data folder, history, models, scratch folder, hardware results, interface settings. */
+    readonly storage: readonly [
+      StorageLocation,
+      StorageLocation,
+      StorageLocation,
+      StorageLocation,
+      StorageLocation,
+      StorageLocation,
+    ];
+    readonly openFolder: string;
+    readonly openFolderFailed: string;
+    readonly audioPathTitle: string;
+    readonly audioPathP1: string;
+    readonly audioPathP2: string;
+    readonly audioPathP3: string;
+    readonly audioPathP4: string;
+  };
+
+  readonly onboarding: {
+    readonly chooseLocal: string;
+    readonly chooseNimbrel: string;
+    readonly launchAtLoginTitle: string;
+    readonly launchAtLoginBody: string;
+    readonly launchAtLoginMacNote: string;
+    readonly launchAtLoginAccept: string;
+    readonly launchAtLoginDecline: string;
+  };
+
+  readonly recordingLimit: {
+    readonly stillRecording: string;
+    readonly stopsSoon: (minutes: number) => string;
+    /** Without a hotkey label, points at the microphone button. */
+    readonly pressToStop: (hotkeyLabel?: OptionalText) => string;
+    readonly reminderBanner: (hotkeyLabel?: OptionalText) => string;
+    readonly warningBanner: (hotkeyLabel: OptionalText, minutes: number) => string;
+    readonly stoppedTitle: (minutes: number) => string;
+    readonly stoppedInHistory: string;
+    readonly stoppedInWindow: string;
+    /** Where the text is: "history" or "window" add a sentence saying so; anything else adds nothing. */
+    readonly stoppedBanner: (minutes: number, transcript: string | null) => string;
+    readonly dismiss: string;
+  };
+}

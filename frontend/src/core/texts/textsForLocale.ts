@@ -1,0 +1,16 @@
+// The interface texts of each display language, and the lookup every screen
+// of window "main" reads its texts through.
+import { isDisplayLocale, type DisplayLocale } from './displayLocales';
+import type { InterfaceTexts } from './InterfaceTexts';
+import { en } from './locales/en';
+
+/**
+ * The text set of each display language that has one. A language without a
+ * set of its own reads English.
+ */
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en };
+
+/** The texts of a display language; English for an unknown language or one without texts. */
+export function textsForLocale(locale: unknown): InterfaceTexts {
+  return (isDisplayLocale(locale) ? interfaceTexts[locale] : undefined) ?? en;
+}
