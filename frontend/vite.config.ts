@@ -10,9 +10,20 @@ const constants = readBuildConstants(configPath);
 // The native build sets the output folder (inside its build tree); by hand, `npm run build` writes dist/.
 const outDir = process.env.SEVANTO_FRONTEND_OUT_DIR ? resolve(process.env.SEVANTO_FRONTEND_OUT_DIR) : 'dist';
 
+// `scripts/dev`: the desktop app loads its pages from this development server
+// under the configuration's development policy (script-src 'self'). React's
+// fast-refresh preamble is an inline script that policy refuses, so pages
+// reload whole on an edit instead.
+const desktopDevelopment = process.env.SEVANTO_DESKTOP_DEV === '1';
+
 export default defineConfig({
   base: '/',
-  plugins: [react()],
+  plugins: desktopDevelopment ? [] : [react()],
+  server: {
+    port: 1420,
+    strictPort: true,
+    headers: desktopDevelopment && process.env.SEVANTO_DEV_POLICY ? { 'Content-Security-Policy': process.env.SEVANTO_DEV_POLICY } : {},
+  },
   define: {
     __SEVANTO_VERSION__: JSON.stringify(constants.version),
     __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),

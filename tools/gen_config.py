@@ -4,6 +4,8 @@
 The same JSON feeds the front-end build (frontend/vite.config.ts), so both
 sides always agree on the version, the policy and the service addresses.
 Usage: gen_config.py CONFIG.json OUT.h
+       gen_config.py --development-policy CONFIG.json   (prints the development
+       server's content-security policy, for scripts/dev)
 """
 import json
 import sys
@@ -68,7 +70,27 @@ def window_entry(w):
     )
 
 
+def service_origins(native):
+    origins = {
+        "nimbrelApiOrigin": https_origin(native["nimbrelApiBaseUrl"]),
+        "appServiceOrigin": https_origin(native["appServiceBaseUrl"]),
+    }
+    for key in ("downloadServerBaseUrl", "modelHostBaseUrl"):
+        https_origin(native[key])
+    return origins
+
+
+def development_directives(config):
+    return [[name, config["security"]["devConnectSrc"] if name == "connect-src" else sources]
+            for name, sources in config["security"]["csp"]]
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--development-policy":
+        with open(sys.argv[2], encoding="utf-8") as f:
+            config = json.load(f)
+        print(policy_text(development_directives(config), service_origins(config["native"])))
+        return
     if len(sys.argv) != 3:
         fail("usage: gen_config.py CONFIG.json OUT.h")
     with open(sys.argv[1], encoding="utf-8") as f:
@@ -76,15 +98,9 @@ def main():
 
     identity = config["identity"]
     native = config["native"]
-    origins = {
-        "nimbrelApiOrigin": https_origin(native["nimbrelApiBaseUrl"]),
-        "appServiceOrigin": https_origin(native["appServiceBaseUrl"]),
-    }
-    for key in ("downloadServerBaseUrl", "modelHostBaseUrl"):
-        https_origin(native[key])
+    origins = service_origins(native)
     directives = config["security"]["csp"]
-    dev_directives = [[name, config["security"]["devConnectSrc"] if name == "connect-src" else sources]
-                      for name, sources in directives]
+    dev_directives = development_directives(config)
     updater = config["plugins"]["updater"]
     access = config["access"]
 

@@ -23,10 +23,13 @@ struct SchemeResponse {
 // or a path without an asset answers 404, a damaged asset 500.
 SchemeResponse serve_app_request(std::string_view uri);
 
-// "sevanto://localhost/index.html" for a page path such as "index.html".
+// "sevanto://localhost/index.html" for a page path such as "index.html"; in a
+// development build (SEVANTO_DEV_SERVER, scripts/dev only) the page on the
+// configuration's development server instead.
 std::string app_page_url(std::string_view page);
 
-// Whether a URI belongs to our own origin (scheme and host exactly).
+// Whether a URI belongs to our own origin (scheme and host exactly), or in a
+// development build to the development server's.
 bool is_app_origin_uri(std::string_view uri);
 
 }  // namespace sevanto::shell
