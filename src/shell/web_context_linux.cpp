@@ -34,6 +34,11 @@ void answer_scheme_request(WebKitURISchemeRequest* request, gpointer /*unused*/)
 }  // namespace
 
 WebContextHost::WebContextHost(const std::string& data_dir, const std::string& cache_dir) {
+  // Our views never composite (hardware acceleration "never"); saying so
+  // before the first view exists keeps WebKit from setting up an EGL
+  // renderer for them on the way to the first paint. Read by WebKit in this
+  // process and inherited by the web processes; a value the user set wins.
+  g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data_manager_);
