@@ -5,9 +5,10 @@ Starts, in alternating warm runs under the current display, a test build of
 Sevanto and a bare WebKitGTK window (bench/bare_webview: one view, a tiny page
 from a custom scheme, the web-process sandbox on, hardware acceleration
 "never"), and prints for both the medians and their ratio (Sevanto / bare) of:
-  - process start to the main page's load-finished (WebKit's load event in the
-    UI process),
-  - process start to first painted content (the page's
+  - process start to the main view's load-finished (WEBKIT_LOAD_FINISHED in
+    the UI process; WebKit can report it before a page's module scripts have
+    run, so it is not "page ready"),
+  - process start to first painted content (the page's own
     first-contentful-paint entry),
   - the proportional memory (PSS) of all processes (UI, web, network) once
     every window has loaded and settled: both of Sevanto's windows, the bare
@@ -22,6 +23,7 @@ from a custom scheme, the web-process sandbox on, hardware acceleration
 import argparse
 import array
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -113,16 +115,19 @@ def process_memory(root_pid):
     return processes, (len(frames) * PAGE // 1024 if len(frames) > 1 else None)
 
 
-def run_sevanto(home, extra_env, settle):
+def run_sevanto(home, extra_env, settle=None):
+    """Times one start; with `settle` (seconds) also reads memory after that pause."""
     with App(home=home, extra_env=extra_env) as app:
         started_ms = app.started_at * 1000
         windows = app.wait_loaded(labels=("main",))
         load_ms = windows["main"]["loadFinishedEpochMs"] - started_ms
         app.wait_loaded()
         content_ms = app.eval("main", FIRST_CONTENT_SCRIPT) - started_ms
-        time.sleep(settle)
-        memory, footprint = process_memory(app.process.pid)
-        return {"load": load_ms, "content": content_ms, "memory": memory, "footprint": footprint}
+        result = {"load": load_ms, "content": content_ms}
+        if settle is not None:
+            time.sleep(settle)
+            result["memory"], result["footprint"] = process_memory(app.process.pid)
+        return result
 
 
 def bare_executable():
@@ -133,7 +138,8 @@ def bare_executable():
     return path
 
 
-def run_bare(home, extra_env, settle):
+def run_bare(home, extra_env, settle=None):
+    """Times one start; with `settle` (seconds) also reads memory after that pause."""
     env = dict(os.environ)
     env.update({
         "HOME": home,
@@ -152,10 +158,11 @@ def run_bare(home, extra_env, settle):
                 raise RuntimeError(f"the bare window exited with {process.wait()} before reporting its times")
             name, value = line.split()
             times[name] = float(value) - started_ms
-        time.sleep(settle)
-        memory, footprint = process_memory(process.pid)
-        return {"load": times["load-finished"], "content": times["first-content"], "memory": memory,
-                "footprint": footprint}
+        result = {"load": times["load-finished"], "content": times["first-content"]}
+        if settle is not None:
+            time.sleep(settle)
+            result["memory"], result["footprint"] = process_memory(process.pid)
+        return result
     finally:
         process.terminate()
         try:
@@ -171,9 +178,22 @@ def print_processes(title, memory):
         print(f"  {name:<24} RSS {rss / 1024:7.1f} MiB   PSS {pss / 1024:7.1f} MiB")
 
 
+def alternate(contenders, runs, settle):
+    """Runs each contender `runs` times after one warm-up round, alternating who goes first."""
+    results = {name: [] for name in contenders}
+    for run in range(runs + 1):
+        order = list(contenders) if run % 2 == 0 else list(reversed(contenders))
+        for name in order:
+            result = contenders[name](settle)
+            if run > 0:
+                results[name].append(result)
+    return results
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=7, help="warm runs of each")
+    parser.add_argument("--runs", type=int, default=7, help="timed warm starts of each")
+    parser.add_argument("--memory-runs", type=int, default=5, help="starts of each that read memory")
     parser.add_argument("--settle", type=float, default=3.0, help="seconds to wait before reading memory")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="extra environment for Sevanto (to compare settings)")
@@ -186,38 +206,37 @@ def main():
     sevanto_home = tempfile.mkdtemp(prefix="sevanto-bench-")
     bare_home = tempfile.mkdtemp(prefix="sevanto-bench-bare-")
     contenders = {
-        "sevanto": lambda: run_sevanto(sevanto_home, sevanto_env, options.settle),
-        "bare": lambda: run_bare(bare_home, bare_env, options.settle),
+        "sevanto": lambda settle: run_sevanto(sevanto_home, sevanto_env, settle),
+        "bare": lambda settle: run_bare(bare_home, bare_env, settle),
     }
-    results = {"sevanto": [], "bare": []}
-    for run in range(options.runs + 1):  # the first round only warms the caches
-        order = ("sevanto", "bare") if run % 2 == 0 else ("bare", "sevanto")
-        for name in order:
-            result = contenders[name]()
-            if run > 0:
-                results[name].append(result)
+    try:
+        # Timed starts follow each other closely; a pause before every start
+        # lets the machine idle and makes the figures scatter more.
+        timed = alternate(contenders, options.runs, None)
+        measured = alternate(contenders, options.memory_runs, options.settle)
+    finally:
+        shutil.rmtree(sevanto_home, ignore_errors=True)
+        shutil.rmtree(bare_home, ignore_errors=True)
 
-    def figures(name, key):
-        return [r[key] for r in results[name]]
+    def cell(values, unit):
+        return f"{statistics.median(values):.0f} {unit} ({min(values):.0f}–{max(values):.0f})"
 
-    def pss_mib(name):
-        return [sum(p[2] for p in r["memory"]) / 1024 for r in results[name]]
-
-    print(f"{options.runs} warm runs of each, alternating; Sevanto = both windows, bare = one WebKitGTK view")
-    print(f"{'':<26}{'Sevanto':>22}{'bare':>22}{'ratio':>9}")
-    rows = [("start to load-finished", figures("sevanto", "load"), figures("bare", "load"), "ms"),
-            ("start to first content", figures("sevanto", "content"), figures("bare", "content"), "ms"),
-            ("PSS, all processes", pss_mib("sevanto"), pss_mib("bare"), "MiB")]
-    if all(r["footprint"] for name in results for r in results[name]):
-        rows.append(("pages, each counted once", [r["footprint"] / 1024 for r in results["sevanto"]],
-                     [r["footprint"] / 1024 for r in results["bare"]], "MiB"))
-    for title, ours, floor, unit in rows:
-        def cell(values):
-            return f"{statistics.median(values):.0f} {unit} ({min(values):.0f}–{max(values):.0f})"
+    def row(title, ours, floor, unit):
         ratio = statistics.median(ours) / statistics.median(floor)
-        print(f"{title:<26}{cell(ours):>22}{cell(floor):>22}{ratio:>8.2f}×")
-    print_processes("Sevanto's processes, last run:", results["sevanto"][-1]["memory"])
-    print_processes("the bare window's processes, last run:", results["bare"][-1]["memory"])
+        print(f"{title:<26}{cell(ours, unit):>22}{cell(floor, unit):>22}{ratio:>8.2f}×")
+
+    print(f"Sevanto (both windows) against a bare WebKitGTK window (one view): medians (range) and ratio;\n"
+          f"{options.runs} timed starts of each, {options.memory_runs} more for memory, alternating")
+    print(f"{'':<26}{'Sevanto':>22}{'bare':>22}{'ratio':>9}")
+    for title, key in (("start to load-finished", "load"), ("start to first content", "content")):
+        row(title, [r[key] for r in timed["sevanto"]], [r[key] for r in timed["bare"]], "ms")
+    row("PSS, all processes", *[[sum(p[2] for p in r["memory"]) / 1024 for r in measured[name]]
+                                for name in ("sevanto", "bare")], "MiB")
+    if all(r["footprint"] for name in measured for r in measured[name]):
+        row("pages, each counted once", *[[r["footprint"] / 1024 for r in measured[name]]
+                                          for name in ("sevanto", "bare")], "MiB")
+    print_processes("Sevanto's processes, last run:", measured["sevanto"][-1]["memory"])
+    print_processes("the bare window's processes, last run:", measured["bare"][-1]["memory"])
 
 
 if __name__ == "__main__":
