@@ -1,0 +1,92 @@
+// The floor that Sevanto's start-up is measured against (bench/startup.py):
+// a bare WebKitGTK window with one view, a tiny page served from a custom
+// scheme, the web-process sandbox on and hardware acceleration "never".
+//
+// Prints two lines on standard output, in milliseconds since the epoch,
+// taken the way Sevanto's test build takes them:
+//   load-finished <ms>   the view's WEBKIT_LOAD_FINISHED, in this process
+//   first-content <ms>   the page's first-contentful-paint entry
+// then keeps running until it is terminated, so its memory can be read.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kScheme[] = "bare";
+constexpr char kPage[] =
+    "<!doctype html><html lang='en'><head><meta charset='utf-8'><title>Bare</title>"
+    "<style>body{margin:0;display:grid;place-items:center;height:100vh;"
+    "font-family:system-ui,sans-serif;background:#f6f5f2;color:#23262b}</style></head>"
+    "<body><h1>Bare</h1></body></html>";
+
+// Same script as bench/startup.py runs in Sevanto's page.
+constexpr char kFirstContentScript[] =
+    "const find = (entries) => entries.find((e) => e.name === 'first-contentful-paint');"
+    "const entry = find(performance.getEntriesByType('paint')) ?? await new Promise((resolve) => {"
+    "  new PerformanceObserver((list, observer) => {"
+    "    const found = find(list.getEntries());"
+    "    if (found) { observer.disconnect(); resolve(found); }"
+    "  }).observe({ type: 'paint', buffered: true });"
+    "});"
+    "return performance.timeOrigin + entry.startTime;";
+
+double now_epoch_ms() { return static_cast<double>(g_get_real_time()) / 1000.0; }
+
+void serve_page(WebKitURISchemeRequest* request, gpointer /*unused*/) {
+  GInputStream* stream = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, nullptr);
+  webkit_uri_scheme_request_finish(request, stream, sizeof kPage - 1, "text/html");
+  g_object_unref(stream);
+}
+
+void on_first_content(GObject* view, GAsyncResult* result, gpointer /*unused*/) {
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  if (value == nullptr) {
+    std::fprintf(stderr, "bare_webview: reading first-contentful-paint failed: %s\n", error->message);
+    g_clear_error(&error);
+    return;
+  }
+  std::printf("first-content %.1f\n", jsc_value_to_double(value));
+  std::fflush(stdout);
+  g_object_unref(value);
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer /*unused*/) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  std::printf("load-finished %.1f\n", now_epoch_ms());
+  std::fflush(stdout);
+  webkit_web_view_call_async_javascript_function(view, kFirstContentScript, -1, nullptr, nullptr, nullptr,
+                                                 nullptr, on_first_content, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gdk_set_allowed_backends("x11");
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "bare_webview: cannot open the display\n");
+    return 1;
+  }
+  WebKitWebContext* context = webkit_web_context_new();
+  webkit_web_context_set_sandbox_enabled(context, TRUE);
+  webkit_web_context_register_uri_scheme(context, kScheme, serve_page, nullptr, nullptr);
+
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings, nullptr));
+  g_object_unref(settings);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Bare WebKitGTK");
+  gtk_window_set_default_size(GTK_WINDOW(window), 1240, 820);  // Sevanto's main window
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  webkit_web_view_load_uri(view, "bare://localhost/index.html");
+  gtk_widget_show_all(window);
+  gtk_main();
+  g_object_unref(context);
+  return 0;
+}
