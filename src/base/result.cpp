@@ -36,11 +36,11 @@ ErrorKind error_kind_from_errno(int errnum) {
     case EFBIG:
     case EMFILE:
     case ENFILE:
-    case EISDIR:
     case EEXIST:
     case ENOTEMPTY:
     case EXDEV: return ErrorKind::kDisk;
     case EINVAL:
+    case EISDIR:
     case ENAMETOOLONG:
     case ELOOP:
     case E2BIG: return ErrorKind::kInvalidArgument;

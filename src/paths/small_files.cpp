@@ -57,9 +57,18 @@ Result<void> write_all(const std::filesystem::path& target, int fd, std::string_
 
 }  // namespace
 
-Result<std::string> read_whole_file(const std::filesystem::path& path, std::size_t max_bytes) {
+namespace {
+
+Error too_large(const std::filesystem::path& path, std::size_t max_bytes) {
+  return fail(ErrorKind::kInvalidArgument,
+              "Unable to read " + file_name(path) + ": it is larger than " + std::to_string(max_bytes) + " bytes.");
+}
+
+// Reads the regular file at `path`: at most `max_bytes`, then either fails or
+// (`keep_prefix`) answers what it has.
+Result<std::string> read_regular_file(const std::filesystem::path& path, std::size_t max_bytes, bool keep_prefix) {
   // Non-blocking, so a named pipe in the file's place cannot hold the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return read_error(path, errno);
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
@@ -67,23 +76,20 @@ Result<std::string> read_whole_file(const std::filesystem::path& path, std::size
     ::close(fd);
     return read_error(path, error);
   }
-  // A pipe, a device (a link to /dev/zero) or a socket never ends, or ends
-  // somewhere else than a state file would.
   if (S_ISDIR(status.st_mode)) {
     ::close(fd);
     return read_error(path, EISDIR);
   }
+  // A pipe, a device (a link to /dev/zero) or a socket never ends, or ends
+  // somewhere else than a state file would.
   if (!S_ISREG(status.st_mode)) {
     ::close(fd);
     return fail(ErrorKind::kInvalidArgument, "Unable to read " + file_name(path) + ": it is not a regular file.");
   }
-  if (static_cast<std::uint64_t>(status.st_size) > max_bytes) {
-    ::close(fd);
-    return fail(ErrorKind::kIntegrity, "Unable to read " + file_name(path) + ": it is larger than " +
-                                           std::to_string(max_bytes) + " bytes.");
-  }
+  // /proc and /sys files report a size of 0: the size is learnt by reading,
+  // and a file may grow while it is read.
   std::string content;
-  char buffer[4096];
+  char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
@@ -93,16 +99,26 @@ Result<std::string> read_whole_file(const std::filesystem::path& path, std::size
       return read_error(path, error);
     }
     if (got == 0) break;
-    // The file may grow while it is read.
-    if (content.size() + static_cast<std::size_t>(got) > max_bytes) {
-      ::close(fd);
-      return fail(ErrorKind::kIntegrity, "Unable to read " + file_name(path) + ": it is larger than " +
-                                             std::to_string(max_bytes) + " bytes.");
-    }
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > max_bytes) {
+      ::close(fd);
+      if (!keep_prefix) return too_large(path, max_bytes);
+      content.resize(max_bytes);
+      return content;
+    }
   }
   ::close(fd);
   return content;
+}
+
+}  // namespace
+
+Result<std::string> read_whole_file(const std::filesystem::path& path, std::size_t max_bytes) {
+  return read_regular_file(path, max_bytes, false);
+}
+
+Result<std::string> read_file_prefix(const std::filesystem::path& path, std::size_t max_bytes) {
+  return read_regular_file(path, max_bytes, true);
 }
 
 Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {

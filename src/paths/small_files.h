@@ -25,6 +25,11 @@ inline constexpr std::size_t kStateFileLimit = 1 << 20;
 // Never blocks on a pipe and never reads more than `max_bytes`.
 Result<std::string> read_whole_file(const std::filesystem::path& path, std::size_t max_bytes = kStateFileLimit);
 
+// Like read_whole_file, but a longer file answers its first `max_bytes`
+// instead of failing: for system files of which only the beginning matters
+// (/proc/cpuinfo of a machine with hundreds of processors).
+Result<std::string> read_file_prefix(const std::filesystem::path& path, std::size_t max_bytes);
+
 // Replaces `path` so that readers (and a crash) see either the old content
 // or the complete new one, never a torn file. Creates the parent folders
 // (mode 0777 less the umask), writes `bytes` to a new temporary file beside

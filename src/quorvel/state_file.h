@@ -17,11 +17,12 @@ namespace sevanto::quorvel {
 // each), small enough that a huge file in their place costs nothing.
 inline constexpr std::size_t kStateFileCap = std::size_t{1} << 20;
 
-// The whole content of the regular file at `path` (links followed). Fails
-// with "Unable to read {name}: {system's text}." when it cannot be opened or
-// read, "Unable to read {name}: it is not a regular file." for anything else
-// at the path (kInvalidArgument), and "Unable to read {name}: it is larger
-// than {cap} bytes." (kInvalidArgument) past `cap`.
+// The whole content of the regular file at `path` (links followed), through
+// paths::read_whole_file: fails with "Unable to read {name}: {system's
+// text}." when it cannot be opened or read, "Unable to read {name}: it is
+// not a regular file." for anything else at the path (kInvalidArgument), and
+// "Unable to read {name}: it is larger than {cap} bytes." (kInvalidArgument)
+// past `cap`.
 Result<std::string> read_state_file(const std::filesystem::path& path, std::size_t cap = kStateFileCap);
 
 // Like read_state_file, but a longer file answers its first `cap` bytes

@@ -120,7 +120,7 @@ TEST_F(LaunchAtLoginTest, FailedChangesNameTheEntryAndTheSystemsText) {
   Result<void> enabled = platform::set_enabled(true);
   ASSERT_FALSE(enabled);
   EXPECT_EQ(enabled.error(), "Unable to write com.sevanto.desktop.desktop: Is a directory.");
-  EXPECT_EQ(enabled.error_kind(), ErrorKind::kDisk);
+  EXPECT_EQ(enabled.error_kind(), ErrorKind::kInvalidArgument);
   Result<void> disabled = platform::set_enabled(false);
   ASSERT_FALSE(disabled);
   EXPECT_EQ(disabled.error(), "Unable to remove com.sevanto.desktop.desktop: Is a directory.");
