@@ -65,6 +65,26 @@ class FrontendBridgeTest(unittest.TestCase):
         self.assertEqual(answers["afterDelete"], 0)
         self.assertRegex(answers["deviceId"], r"^device-[0-9a-f-]{36}$")
 
+    def test_the_engine_answers_fit_the_front_ends_types(self):
+        # The page checks each answer against its type; a mismatch would come
+        # back as "The desktop app answered ... with an unexpected value".
+        answers = self.run_core("main", """
+            const results = {};
+            for (const [name, call] of Object.entries({
+              status: () => core.native.getQuorvelStatus(),
+              models: () => core.native.listQuorvelModels(),
+              hardware: () => core.native.getHardwareProfile(),
+              gpus: () => core.native.detectGpu(),
+            })) {
+              try { const value = await call(); results[name] = Array.isArray(value) ? value.length : typeof value; }
+              catch (error) { results[name] = String(error?.message ?? error); }
+            }
+            return results;""")
+        self.assertEqual(answers["status"], "object", answers)
+        self.assertEqual(answers["models"], 7, answers)
+        self.assertEqual(answers["hardware"], "object", answers)
+        self.assertIsInstance(answers["gpus"], int, answers)
+
     def test_a_native_failure_arrives_as_its_plain_text(self):
         failure = self.run_core("main", """
             try { await core.native.stopNativeRecording(); return 'no failure'; }

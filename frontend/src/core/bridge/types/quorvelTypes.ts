@@ -8,8 +8,8 @@ export const engineBackendSchema = z.enum(['cpu', 'vulkan', 'metal']);
 
 export const quorvelStatusSchema = z.object({
   ready: z.boolean(),
-  binaryPath: z.string().optional(),
-  modelPath: z.string().optional(),
+  binaryPath: z.string().nullish(),
+  modelPath: z.string().nullish(),
   modelId: z.string(),
   modelName: z.string(),
   backend: engineBackendSchema,
@@ -32,8 +32,8 @@ export const quorvelModelSchema = z.object({
   notes: z.string(),
   installed: z.boolean(),
   selected: z.boolean(),
-  path: z.string().optional(),
-  sizeBytes: z.number().optional(),
+  path: z.string().nullish(),
+  sizeBytes: z.number().nullish(),
 });
 export type QuorvelModel = z.infer<typeof quorvelModelSchema>;
 
@@ -49,7 +49,7 @@ export type QuorvelTranscript = z.infer<typeof quorvelTranscriptSchema>;
 
 export const gpuInfoSchema = z.object({
   name: z.string(),
-  vramBytes: z.number().optional(),
+  vramBytes: z.number().nullish(),
 });
 export type GpuInfo = z.infer<typeof gpuInfoSchema>;
 
@@ -60,7 +60,7 @@ export const hardwareProfileSchema = z.object({
   platform: z.string(),
   arch: z.string(),
   cpuCores: z.number(),
-  memoryTotalBytes: z.number().optional(),
+  memoryTotalBytes: z.number().nullish(),
   accelerators: z.array(z.string()),
   performanceClass: performanceClassSchema,
   recommendedModelId: z.string(),
