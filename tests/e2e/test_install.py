@@ -88,7 +88,9 @@ class InstallTest(unittest.TestCase):
             self.assertIn("bin/sevanto", names)
             self.assertIn("share/applications/com.sevanto.desktop.desktop", names)
             self.assertTrue(all(not name.startswith(("/", "..")) and ".." not in name.split("/") for name in names))
-            archive.extractall(self.prefix, filter="data")
+            # The names were checked above; older Pythons have no extraction filter.
+            safe = {"filter": "data"} if hasattr(tarfile, "data_filter") else {}
+            archive.extractall(self.prefix, **safe)
         with installed_copy(os.path.join(self.prefix, "bin", "sevanto")):
             with App() as app:
                 app.wait_loaded()
