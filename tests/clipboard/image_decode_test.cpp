@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <algorithm>
 
@@ -48,6 +47,15 @@ TEST(ImageDecodeTest, LimitIsInclusive) {
 void put_be32(std::vector<std::uint8_t>& data, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) data[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
+// The CRC-32 a PNG chunk carries (ISO 3309, reflected, polynomial 0xEDB88320).
+std::uint32_t png_crc(const std::uint8_t* bytes, std::size_t length) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < length; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
 void put_le32(std::vector<std::uint8_t>& data, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) data[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
@@ -58,7 +66,7 @@ std::vector<std::uint8_t> declaring(const std::string& type, std::uint32_t side)
   if (type == "png") {  // IHDR data at 16, its CRC (over type and data) at 29
     put_be32(data, 16, side);
     put_be32(data, 20, side);
-    put_be32(data, 29, static_cast<std::uint32_t>(crc32(0, data.data() + 12, 17)));
+    put_be32(data, 29, png_crc(data.data() + 12, 17));
   } else if (type == "bmp") {  // BITMAPINFOHEADER width and height
     put_le32(data, 18, side);
     put_le32(data, 22, side);
