@@ -20,6 +20,9 @@ class PasteKeystroke;
 namespace shell {
 class WebShell;
 }
+namespace http {
+class HttpClient;
+}
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
@@ -33,6 +36,7 @@ struct CommandDependencies {
   const AppLifecycle& lifecycle;
   AsyncRuntime& runtime;
   shell::WebShell& shell;
+  http::HttpClient& http;
 };
 
 CommandTable build_command_table(const CommandDependencies& deps);

@@ -13,6 +13,7 @@
 #include "core/async_runtime.h"
 #include "core/lifecycle.h"
 #include "fake_audio_input.h"
+#include "http/curl_http_client.h"
 #include "native_recorder/native_recorder_state.h"
 #include "shell/web_shell.h"
 #include "support/app_fakes.h"
@@ -33,10 +34,11 @@ struct WholeTable {
     return std::make_unique<recorder::testing::FakeInputHost>(std::make_shared<recorder::testing::FakeAudioWorld>());
   }};
   shell::WebShell shell{{}};
+  std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
   Tray tray{{app, app, app.lifecycle}};
   CompanionPanel companion{shell, app};
   CommandTable table = build_command_table({opener, clipboard::system_clipboard(), clipboard::system_paste_keystroke(),
-                                            tray, companion, recorder, app, app.lifecycle, runtime, shell});
+                                            tray, companion, recorder, app, app.lifecycle, runtime, shell, *http});
 };
 
 // The full command list, name -> how it runs.
@@ -92,7 +94,8 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "clipboard_marker", "copy_text", "paste_text", "companion_set_hit_shapes", "companion_apply_native_panel",
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
-        "delete_session", "clear_sessions", "prune_sessions", "plugin:app|version", "plugin:window|set_size",
+        "delete_session", "clear_sessions", "prune_sessions", "nimbrel_transcription_request",
+        "network_diagnostics_check", "plugin:app|version", "plugin:window|set_size",
         "plugin:event|emit_to"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
