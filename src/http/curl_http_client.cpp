@@ -18,10 +18,12 @@ namespace {
 using curl_internal::Clock;
 using curl_internal::Transfer;
 
-// The loop's longest sleep. Every event that needs it sooner (a new
-// transfer, a cancellation, libcurl's own timers) wakes it; this only bounds
-// the damage should a wake-up ever be missed.
+// The loop's longest sleep while transfers run, and while none does. Every
+// event that needs it sooner (a new transfer, a cancellation, libcurl's own
+// timers, a stall deadline) wakes it; these only bound the damage should a
+// wake-up ever be missed, and keep an idle application from waking often.
 constexpr std::chrono::milliseconds kLongestPoll{1000};
+constexpr std::chrono::milliseconds kIdlePoll{30000};
 
 class CurlHttpClient final : public HttpClient {
  public:
@@ -192,7 +194,7 @@ class CurlHttpClient final : public HttpClient {
   // Until the nearest stall deadline; libcurl shortens it for its own timers.
   int poll_timeout_ms() const {
     const Clock::time_point now = Clock::now();
-    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestPoll);
+    std::chrono::milliseconds wait = running_.empty() ? kIdlePoll : kLongestPoll;
     for (const auto& [id, transfer] : running_) {
       if (std::optional<Clock::time_point> deadline = transfer->stall_deadline()) {
         wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*deadline - now));

@@ -85,14 +85,17 @@ std::optional<TransferError> Transfer::configure() {
   if (request_.method != "GET" && request_.method != "POST") {
     return failure(TransferFailure::kOther, "only GET and POST are supported");
   }
+  // The checks' texts name the URL or header themselves.
   if (Result<void> url = check_request_url(request_.url, request_.allow_loopback_http); !url) {
-    return failure(TransferFailure::kOther, url.error());
+    return TransferError{TransferFailure::kOther, url.error(), false};
   }
   for (const HttpHeader& header : request_.headers) {
-    if (Result<void> checked = check_header(header); !checked) return failure(TransferFailure::kOther, checked.error());
+    if (Result<void> checked = check_header(header); !checked) {
+      return TransferError{TransferFailure::kOther, checked.error(), false};
+    }
   }
   if (Result<void> agent = check_header({"User-Agent", request_.user_agent}); !agent) {
-    return failure(TransferFailure::kOther, agent.error());
+    return TransferError{TransferFailure::kOther, agent.error(), false};
   }
 
   easy_ = curl_easy_init();

@@ -39,6 +39,7 @@ class LoopbackHttpServer {
   std::unique_ptr<httplib::Server> server_;
   std::string scheme_;
   int port_ = 0;
+  std::atomic<bool> loop_ended_{false};
   std::thread thread_;
 };
 
