@@ -3,9 +3,12 @@
 #include "autostart/autostart_commands.h"
 #include "clipboard/clipboard_commands.h"
 #include "companion/companion_commands.h"
+#include "core/async_runtime.h"
 #include "data_folder/data_folder_commands.h"
 #include "links/external_links.h"
 #include "native_recorder/native_recorder.h"
+#include "network_diagnostics/network_diagnostics_commands.h"
+#include "nimbrel/nimbrel_commands.h"
 #include "permissions/permission_commands.h"
 #include "quorvel/quorvel_commands.h"
 #include "shell/shell_commands.h"
@@ -29,6 +32,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   add_sounds_commands(table, deps.cues);
   quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
+  nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
+  network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
   return table;
 }
 

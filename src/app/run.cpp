@@ -19,6 +19,7 @@
 #include "core/dispatcher.h"
 #include "core/lifecycle.h"
 #include "core/main_thread.h"
+#include "http/curl_http_client.h"
 #include "links/external_opener.h"
 #include "native_recorder/native_recorder_state.h"
 #include "process/process_runner.h"
@@ -70,6 +71,9 @@ int run(int argc, char** argv) {
   AsyncRuntime runtime;
   CommandThread command_thread;
   MainThreadExecutor main_thread;
+  // Transfers still running when it goes (after the runtime has stopped) end
+  // as cancelled.
+  std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
   std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
   std::unique_ptr<clipboard::PasteKeystroke> keystroke =
@@ -115,6 +119,7 @@ int run(int argc, char** argv) {
       .runtime = runtime,
       .shell = shell,
       .quorvel = quorvel_app,
+      .http = *http,
   });
   add_test_hook_commands(table, runtime);
   dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},

@@ -14,6 +14,7 @@
 #include "core/async_runtime.h"
 #include "core/lifecycle.h"
 #include "fake_audio_input.h"
+#include "http/curl_http_client.h"
 #include "native_recorder/native_recorder_state.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/hardware_probes.h"
@@ -41,6 +42,7 @@ struct WholeTable {
   }};
   sounds::CuePlayer cues;
   shell::WebShell shell{{}};
+  std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
   Tray tray{{app, app, app.lifecycle}};
   CompanionPanel companion{shell, app};
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
@@ -50,7 +52,7 @@ struct WholeTable {
   quorvel::DownloadsInProgress downloads;
   quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
   CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
-                                            app.lifecycle, runtime, shell, quorvel});
+                                            app.lifecycle, runtime, shell, quorvel, *http});
 };
 
 // The full command list, name -> how it runs.
@@ -107,7 +109,8 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
         "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
-        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile", "plugin:app|version", "plugin:window|set_size",
+        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile",
+        "nimbrel_transcription_request", "network_diagnostics_check", "plugin:app|version", "plugin:window|set_size",
         "plugin:event|emit_to"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }

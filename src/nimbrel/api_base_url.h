@@ -1,0 +1,21 @@
+// The Nimbrel API base URL the front end passes with each request, checked
+// and cleaned before anything is sent. Pure; thread-safe.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace sevanto::nimbrel {
+
+inline constexpr std::string_view kHttpsRequiredText = "Nimbrel API URL must use HTTPS.";
+
+// `base_url` trimmed of white space and of every trailing "/". Accepted when
+// it begins with "https://" (lower case, as written), or with "http://" when
+// its host is exactly "localhost" or "127.0.0.1", alone or with ":" and a
+// port number (the development server). Anything else fails with
+// kInvalidArgument and kHttpsRequiredText.
+Result<std::string> validated_api_base_url(std::string_view base_url);
+
+}  // namespace sevanto::nimbrel

@@ -1,0 +1,225 @@
+"""The connection check and the Nimbrel request in the real app, through the
+page's own wrappers (which check every answer against the front end's
+schemas). Loopback servers stand in for the three services; test builds read
+their addresses and a short time limit from SEVANTO_TEST_* variables."""
+import http.server
+import json
+import socket
+import threading
+import time
+import unittest
+
+from harness import App
+
+CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
+TIME_LIMIT_MS = 800
+MANIFEST = b'{"version":"0.4.0","notes":"","platforms":{"linux-x86_64":{"url":"https://example.invalid/a.tar.gz"}}}'
+
+
+class Endpoint:
+    """A service on a fixed loopback port whose behaviour can be switched:
+    "up" (status and body), "down" (nothing listens), "slow" (never answers
+    within the limit) or "garbage" (bytes that are not HTTP)."""
+
+    def __init__(self, body=b'{"status":"ok"}'):
+        self.status, self.body, self.mode = 200, body, "up"
+        self.paths = []
+        self._listener = None
+        self._listen(0)
+        self.port = self._listener.getsockname()[1]
+
+    def url(self, path=""):
+        return f"http://127.0.0.1:{self.port}{path}"
+
+    def set(self, mode, status=200, body=None):
+        if mode == "down" and self._listener is not None:
+            # shutdown() wakes the thread blocked in accept(); close() alone
+            # would leave the socket listening until then.
+            self._listener.shutdown(socket.SHUT_RDWR)
+            self._listener.close()
+            self._listener = None
+        elif mode != "down" and self._listener is None:
+            self._listen(self.port)
+        self.mode, self.status = mode, status
+        if body is not None:
+            self.body = body
+
+    def close(self):
+        self.set("down")
+
+    def _listen(self, port):
+        listener = socket.socket()
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        listener.bind(("127.0.0.1", port))
+        listener.listen(16)
+        self._listener = listener
+        threading.Thread(target=self._accept, args=(listener,), daemon=True).start()
+
+    def _accept(self, listener):
+        while True:
+            try:
+                connection, _ = listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+
+    def _serve(self, connection):
+        with connection:
+            request = b""
+            while b"\r\n\r\n" not in request:
+                chunk = connection.recv(4096)
+                if not chunk:
+                    return
+                request += chunk
+            self.paths.append(request.split(b" ")[1].decode())
+            if self.mode == "slow":
+                time.sleep(3 * TIME_LIMIT_MS / 1000)
+            elif self.mode == "garbage":
+                connection.sendall(b"\x00\x01 not an HTTP reply\r\n\r\n")
+            else:
+                reason = http.server.BaseHTTPRequestHandler.responses.get(self.status, ("X",))[0]
+                connection.sendall(f"HTTP/1.1 {self.status} {reason}\r\nContent-Type: application/json\r\n"
+                                   f"Content-Length: {len(self.body)}\r\nConnection: close\r\n\r\n".encode()
+                                   + self.body)
+
+
+class NimbrelService(http.server.ThreadingHTTPServer):
+    """Answers the transcription path with a JSON reply and keeps what it got."""
+
+    def __init__(self):
+        self.seen = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(handler):
+                body = handler.rfile.read(int(handler.headers["Content-Length"]))
+                self.seen.append({"path": handler.path, "headers": dict(handler.headers), "body": body.decode()})
+                reply = '{"text":"Grüße aus dem Test","fallbackUsed":false}'.encode()
+                handler.send_response(200)
+                handler.send_header("Content-Type", "application/json")
+                handler.send_header("Content-Length", str(len(reply)))
+                handler.end_headers()
+                handler.wfile.write(reply)
+
+            def log_message(handler, *args):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+
+class ConnectionCheckTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = Endpoint(MANIFEST)
+        cls.app_service = Endpoint()
+        cls.nimbrel = Endpoint()
+        cls.app = App(extra_env={
+            "SEVANTO_TEST_UPDATE_MANIFEST_URL": cls.downloads.url("/latest.json"),
+            "SEVANTO_TEST_APP_SERVICE_URL": cls.app_service.url(),
+            "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url() + "/",
+            "SEVANTO_TEST_CHECK_TIME_LIMIT_MS": str(TIME_LIMIT_MS),
+        })
+        cls.app.wait_loaded()
+        cls.app.wait_until(lambda: cls.app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
+                           what="the test hook")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.close()
+        for endpoint in (cls.downloads, cls.app_service, cls.nimbrel):
+            endpoint.close()
+
+    def setUp(self):
+        self.downloads.set("up", body=MANIFEST)
+        self.app_service.set("up")
+        self.nimbrel.set("up")
+
+    def check(self):
+        return self.app.eval("main", CORE + "return await core.native.runConnectionCheck();")
+
+    def items(self, report):
+        return {item["id"]: item for item in report["items"]}
+
+    def test_every_service_answering(self):
+        before = time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime())
+        report = self.check()
+        self.assertEqual(report["summary"], "ok")
+        self.assertEqual(report["message"], "Sevanto can reach the services it needs.")
+        self.assertGreaterEqual(report["checkedAt"], before)
+        self.assertEqual([item["id"] for item in report["items"]], ["updates", "appService", "nimbrel"])
+        items = self.items(report)
+        self.assertEqual(items["updates"], {"id": "updates", "label": "App updates", "status": "ok",
+                                            "message": "Sevanto can check for new versions.",
+                                            "detail": "Updates use 127.0.0.1.", "code": ""})
+        self.assertEqual((items["appService"]["status"], items["appService"]["code"]), ("ok", "ok"))
+        self.assertEqual(items["nimbrel"]["detail"], "Nimbrel uses 127.0.0.1.")
+        self.assertTrue(all("statusCode" not in item for item in report["items"]))
+        self.assertEqual(self.downloads.paths[-1], "/latest.json")
+        self.assertEqual((self.app_service.paths[-1], self.nimbrel.paths[-1]), ("/health", "/health"))
+
+    def test_each_service_down_slow_or_answering_garbage(self):
+        timed_out = "No answer before the check timed out. This network may be blocking Sevanto."
+        no_connection = "Sevanto could not connect from this network."
+        unfinished = "Sevanto could not finish this connection check."
+        looks_wrong = "Sevanto reached the update server, but the reply did not look right."
+        cases = [
+            # (updates, app service, nimbrel) -> (messages, app service code, summary)
+            (("down",), ("slow",), ("garbage",), (no_connection, timed_out, unfinished), "timeout", "failed"),
+            (("up", 200, b"<html>not a manifest</html>"), ("garbage",), ("slow",),
+             (looks_wrong, unfinished, timed_out), "other", "failed"),
+            (("slow",), ("down",), ("up",),
+             (timed_out, no_connection, "Sevanto can reach the Nimbrel service."), "connect", "partial"),
+            (("garbage",), ("up", 403, b"{}"), ("down",),
+             (unfinished, "The Sevanto app service answered, but did not allow the request.", no_connection),
+             "refused", "failed"),
+        ]
+        for updates, app_service, nimbrel, messages, code, summary in cases:
+            with self.subTest(updates=updates[0], app_service=app_service[0], nimbrel=nimbrel[0]):
+                self.downloads.set(*updates)
+                self.app_service.set(*app_service)
+                self.nimbrel.set(*nimbrel)
+                report = self.check()
+                items = self.items(report)
+                self.assertEqual(tuple(items[key]["message"] for key in ("updates", "appService", "nimbrel")),
+                                 messages)
+                self.assertEqual(items["appService"]["code"], code)
+                self.assertEqual(report["summary"], summary)
+                if code == "refused":
+                    self.assertEqual(items["appService"]["statusCode"], 403)
+                    self.assertEqual(items["appService"]["detail"],
+                                     "Ask IT to allow 127.0.0.1 for Sevanto. Server status: 403.")
+                else:
+                    self.assertNotIn("statusCode", items["appService"])
+
+    def test_a_nimbrel_request_through_the_bridge(self):
+        service = NimbrelService()
+        try:
+            body = {"clientSessionId": "cloud_e2e", "audioBase64": "UklGRg==", "mimeType": "audio/wav",
+                    "durationSeconds": 1, "language": "de", "mode": "message", "appVersion": "0.3.61"}
+            answer = self.app.eval("main", CORE + f"""
+                return await core.native.requestNimbrelTranscription(
+                    {json.dumps(service.url() + '/')}, {{'x-user-id': 'device-hash'}}, {json.dumps(body)});""")
+            self.assertEqual(answer, {"status": 200, "body": {"text": "Grüße aus dem Test", "fallbackUsed": False}})
+            seen = service.seen[-1]
+            self.assertEqual(seen["path"], "/v1/nimbrel/transcribe")
+            self.assertEqual(json.loads(seen["body"]), body)
+            self.assertEqual(seen["headers"]["x-user-id"], "device-hash")
+            self.assertEqual(seen["headers"]["User-Agent"], "Sevanto-Nimbrel/0.3.61")
+        finally:
+            service.shutdown()
+            service.server_close()
+
+        failure = self.app.eval("main", CORE + f"""
+            try {{ await core.native.requestNimbrelTranscription({json.dumps(service.url())}, {{}}, {{}}); return null; }}
+            catch (reason) {{ return [typeof reason, String(reason)]; }}""")
+        self.assertEqual(failure[0], "string")
+        self.assertEqual(json.loads(failure[1]), {
+            "code": "nimbrel_network_error",
+            "message": "Couldn't reach the Nimbrel service. Check your internet connection and try again."})
+
+
+if __name__ == "__main__":
+    unittest.main()
