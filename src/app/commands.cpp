@@ -4,6 +4,7 @@
 #include "clipboard/clipboard_commands.h"
 #include "companion/companion_commands.h"
 #include "data_folder/data_folder_commands.h"
+#include "global_shortcut/global_shortcut_commands.h"
 #include "links/external_links.h"
 #include "native_recorder/native_recorder.h"
 #include "permissions/permission_commands.h"
@@ -29,6 +30,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   add_sounds_commands(table, deps.cues);
   quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
+  global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);
   return table;
 }
 

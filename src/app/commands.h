@@ -26,6 +26,9 @@ class WebShell;
 namespace quorvel {
 struct QuorvelApp;
 }
+namespace global_shortcut {
+class GlobalShortcuts;
+}
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
@@ -41,6 +44,7 @@ struct CommandDependencies {
   AsyncRuntime& runtime;
   shell::WebShell& shell;
   quorvel::QuorvelApp& quorvel;
+  global_shortcut::GlobalShortcuts& shortcuts;
 };
 
 CommandTable build_command_table(const CommandDependencies& deps);
