@@ -85,7 +85,6 @@ struct GlobalShortcuts::Impl {
     // display is still open.
     if (gdk_display_get_default() != gdk_display) return;
     for (const KeyChord& chord : registry.chords()) ungrab(chord);
-    XFlush(display);
   }
 
   Result<KeyChord> chord_for(std::string_view text) const {
@@ -134,11 +133,14 @@ struct GlobalShortcuts::Impl {
     return fail("Unable to register the shortcut " + std::string(text) + " (X error " + std::to_string(error) + ").");
   }
 
+  // Waits for the server: once a shortcut is unregistered, another
+  // application can take it at once.
   void ungrab(const KeyChord& chord) {
     gdk_x11_display_error_trap_push(gdk_display);
     for (unsigned locks : lock_combinations()) {
       XUngrabKey(display, static_cast<int>(chord.key), chord.modifiers | locks, root);
     }
+    XSync(display, False);
     gdk_x11_display_error_trap_pop_ignored(gdk_display);
   }
 

@@ -2,6 +2,7 @@
 through the shell's global-shortcut facility, pressed on the X server, and
 reported back to the page that registered them. Uses the test hook that test
 builds put on window (window.__SEVANTO_TEST_HOOKS__)."""
+import re
 import subprocess
 import time
 import unittest
@@ -12,7 +13,7 @@ CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 
 
 def xdotool(*args):
-    subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True)
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout
 
 
 class GlobalShortcutTest(unittest.TestCase):
@@ -76,6 +77,19 @@ class GlobalShortcutTest(unittest.TestCase):
         self.assertEqual(probe, {"ok": True})
         self.app.eval("main", "await window.manager.dispose();")
         self.assertFalse(self.app.eval("main", CORE + "return await core.globalShortcuts.isRegistered('Alt+Shift+D');"))
+
+
+class QuitWithShortcutsTest(unittest.TestCase):
+    def test_quitting_while_holding_shortcuts_exits_zero(self):
+        with App() as app:
+            app.wait_loaded()
+            app.wait_until(lambda: app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
+                           what="the test hook in main")
+            app.eval("main", CORE + "await core.globalShortcuts.register(['Alt+Shift+Q', 'Super+F7'], () => {});")
+            window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape('Sevanto')}$").splitlines()[0]
+            xdotool("windowfocus", "--sync", window_id)
+            xdotool("key", "--clearmodifiers", "ctrl+q")
+            self.assertEqual(app.wait_exit(10), 0, app.stderr())
 
 
 if __name__ == "__main__":
