@@ -5,6 +5,7 @@
 #include "companion/companion_commands.h"
 #include "core/async_runtime.h"
 #include "data_folder/data_folder_commands.h"
+#include "global_shortcut/global_shortcut_commands.h"
 #include "links/external_links.h"
 #include "native_recorder/native_recorder.h"
 #include "network_diagnostics/network_diagnostics_commands.h"
@@ -34,6 +35,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   shell::add_shell_commands(table, deps.shell);
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
+  global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);
   return table;
 }
 

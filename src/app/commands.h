@@ -29,6 +29,9 @@ struct QuorvelApp;
 namespace http {
 class HttpClient;
 }
+namespace global_shortcut {
+class GlobalShortcuts;
+}
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
@@ -45,6 +48,7 @@ struct CommandDependencies {
   shell::WebShell& shell;
   quorvel::QuorvelApp& quorvel;
   http::HttpClient& http;
+  global_shortcut::GlobalShortcuts& shortcuts;
 };
 
 CommandTable build_command_table(const CommandDependencies& deps);

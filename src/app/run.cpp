@@ -19,6 +19,7 @@
 #include "core/dispatcher.h"
 #include "core/lifecycle.h"
 #include "core/main_thread.h"
+#include "global_shortcut/global_shortcuts.h"
 #include "http/curl_http_client.h"
 #include "links/external_opener.h"
 #include "native_recorder/native_recorder_state.h"
@@ -105,6 +106,7 @@ int run(int argc, char** argv) {
   });
   tray = std::make_unique<Tray>(TrayMenuTargets{shell, shell, lifecycle});
   companion = std::make_unique<CompanionPanel>(shell, shell);
+  global_shortcut::GlobalShortcuts shortcuts(shell);
 
   CommandTable table = build_command_table({
       .opener = *opener,
@@ -120,6 +122,7 @@ int run(int argc, char** argv) {
       .shell = shell,
       .quorvel = quorvel_app,
       .http = *http,
+      .shortcuts = shortcuts,
   });
   add_test_hook_commands(table, runtime);
   dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},

@@ -13,6 +13,7 @@
 #include "companion/companion_native.h"
 #include "core/async_runtime.h"
 #include "core/lifecycle.h"
+#include "global_shortcut/global_shortcuts.h"
 #include "fake_audio_input.h"
 #include "http/curl_http_client.h"
 #include "native_recorder/native_recorder_state.h"
@@ -51,8 +52,9 @@ struct WholeTable {
   quorvel::HardwareProbes hardware{quorvel::system_probe()};
   quorvel::DownloadsInProgress downloads;
   quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
+  global_shortcut::GlobalShortcuts shortcuts{app};
   CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
-                                            app.lifecycle, runtime, shell, quorvel, *http});
+                                            app.lifecycle, runtime, shell, quorvel, *http, shortcuts});
 };
 
 // The full command list, name -> how it runs.
@@ -111,7 +113,8 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
         "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile",
         "nimbrel_transcription_request", "network_diagnostics_check", "plugin:app|version", "plugin:window|set_size",
-        "plugin:event|emit_to"}) {
+        "plugin:event|emit_to", "plugin:global-shortcut|register", "plugin:global-shortcut|unregister",
+        "plugin:global-shortcut|is_registered"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
 }

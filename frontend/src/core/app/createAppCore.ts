@@ -11,18 +11,24 @@ import {
   type WindowEventName,
 } from '../bridge/nativeEvents';
 import { createWindowOperations } from '../bridge/windowOperations';
+import { createGlobalShortcutManager } from '../hotkeys/createGlobalShortcutManager';
+import { createGlobalShortcutApi } from '../hotkeys/globalShortcutApi';
 import type { PageFacilities } from '../page/pageFacilities';
 import { startRecorder, type RecorderOptions } from '../recorder/startRecorder';
 import { createCuePlayer, type CueAssetTable } from '../sounds/createCuePlayer';
 
 export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAssets: CueAssetTable) {
   const native = createNativeApi({ bridge, page });
+  const globalShortcuts = createGlobalShortcutApi(bridge, () => page.random());
   return {
     bridge,
     native,
     cues: createCuePlayer({ bridge, page, cueAssets }),
     startRecorder: (options: RecorderOptions) => startRecorder({ bridge, native, page }, options),
     windows: createWindowOperations(bridge),
+    globalShortcuts,
+    /** A manager of the main window's hotkeys over this page's shortcut facility. */
+    createShortcutManager: () => createGlobalShortcutManager(globalShortcuts),
     isDesktopShell: () => bridge.isDesktopShell(),
     listen<Name extends AppEventName>(
       event: Name,

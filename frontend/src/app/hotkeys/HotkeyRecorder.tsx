@@ -1,0 +1,66 @@
+import { useEffect, useRef, useState } from 'react';
+import type { ShortcutProbeResult } from '../../core/hotkeys/createGlobalShortcutManager';
+import { createHotkeyRecorder, recorderButtonText } from '../../core/hotkeys/createHotkeyRecorder';
+import { useStore } from '../useStore';
+
+export interface HotkeyRecorderProps {
+  label: string;
+  /** The current accelerator, shown unchanged. */
+  value: string;
+  reservedShortcuts?: readonly string[];
+  onChange: (accelerator: string) => void;
+  probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
+}
+
+/** One hotkey row: the label, the accelerator, an error line and the Change button. */
+export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut }: HotkeyRecorderProps) {
+  // The recorder outlives each render; it reads the latest props.
+  const latest = useRef({ reservedShortcuts, onChange, probeShortcut });
+  latest.current = { reservedShortcuts, onChange, probeShortcut };
+  const [recorder] = useState(() =>
+    createHotkeyRecorder({
+      get reservedShortcuts() {
+        return latest.current.reservedShortcuts;
+      },
+      onChange: (accelerator) => latest.current.onChange(accelerator),
+      get probeShortcut() {
+        return latest.current.probeShortcut;
+      },
+    }),
+  );
+  const state = useStore(recorder);
+  const isCapturing = state.mode !== 'idle';
+
+  useEffect(() => () => recorder.stop(), [recorder]);
+
+  useEffect(() => {
+    if (!isCapturing) return;
+    // Capture phase on the window: the recorder sees every key press before
+    // any other handler, and nothing else acts on it.
+    const onKeyDown = (event: KeyboardEvent) => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      recorder.handleKeyPress(event);
+    };
+    window.addEventListener('keydown', onKeyDown, true);
+    return () => window.removeEventListener('keydown', onKeyDown, true);
+  }, [recorder, isCapturing]);
+
+  return (
+    <div className="hotkey-recorder">
+      <span className="hotkey-recorder__label">{label}</span>
+      <kbd className="hotkey-recorder__value">{value}</kbd>
+      <button
+        type="button"
+        className="text-button"
+        disabled={state.mode === 'checking'}
+        onClick={() => recorder.start()}
+      >
+        {recorderButtonText[state.mode]}
+      </button>
+      <p className="field-feedback" aria-live="polite">
+        {state.error ?? ''}
+      </p>
+    </div>
+  );
+}

@@ -1,0 +1,103 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { RecordedKeyPress } from './acceleratorFromKeyEvent';
+import {
+  ALREADY_ASSIGNED_MESSAGE,
+  createHotkeyRecorder,
+  MODIFIER_REQUIRED_MESSAGE,
+  PROBE_REFUSED_MESSAGE,
+} from './createHotkeyRecorder';
+import type { ShortcutProbeResult } from './createGlobalShortcutManager';
+
+const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): RecordedKeyPress => ({
+  key,
+  metaKey: false,
+  ctrlKey: false,
+  altKey: false,
+  shiftKey: false,
+  ...held,
+});
+
+function deferred<T>() {
+  let resolve: (value: T) => void = () => {};
+  let reject: (reason: unknown) => void = () => {};
+  const promise = new Promise<T>((ok, no) => {
+    resolve = ok;
+    reject = no;
+  });
+  return { promise, resolve, reject };
+}
+
+describe('the hotkey recorder', () => {
+  it.each([
+    [press('k', { ctrlKey: true, shiftKey: true }), 'CommandOrControl+Shift+K'],
+    [press('K', { metaKey: true, altKey: true }), 'CommandOrControl+Alt+K'],
+    [press(' ', { altKey: true }), 'Alt+Space'],
+    [press('ArrowUp', { ctrlKey: true }), 'CommandOrControl+ArrowUp'],
+    [press('é', { altKey: true }), 'Alt+É'],
+    [press('F5', { ctrlKey: true, altKey: true, shiftKey: true }), 'CommandOrControl+Alt+Shift+F5'],
+  ])('records %j as %s', (keyPress, accelerator) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange });
+    recorder.start();
+    expect(recorder.isCapturing()).toBe(true);
+    recorder.handleKeyPress(keyPress);
+    expect(onChange).toHaveBeenCalledWith(accelerator);
+    expect(recorder.getSnapshot()).toEqual({ mode: 'idle', error: null });
+  });
+
+  it('waits past lone modifiers, refuses chords without Command, Control or Alt, and stops on Escape', () => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'] });
+    recorder.handleKeyPress(press('k', { ctrlKey: true }));
+    expect(onChange).not.toHaveBeenCalled();
+    recorder.start();
+    recorder.handleKeyPress(press('Control', { ctrlKey: true }));
+    expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: null });
+    recorder.handleKeyPress(press('K', { shiftKey: true }));
+    expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: MODIFIER_REQUIRED_MESSAGE });
+    recorder.handleKeyPress(press('v', { metaKey: true, shiftKey: true }));
+    expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: ALREADY_ASSIGNED_MESSAGE });
+    recorder.handleKeyPress(press('Escape', { ctrlKey: true }));
+    expect(recorder.getSnapshot()).toEqual({ mode: 'idle', error: null });
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
+  it('takes a probed accelerator only when the system would grant it', async () => {
+    const onChange = vi.fn();
+    const answers: ShortcutProbeResult[] = [{ ok: false, message: 'Taken.' }, { ok: false }, { ok: true }];
+    const probeShortcut = vi.fn(async () => answers.shift() ?? { ok: true });
+    const recorder = createHotkeyRecorder({ onChange, probeShortcut });
+    recorder.start();
+    recorder.handleKeyPress(press('a', { altKey: true }));
+    expect(recorder.getSnapshot().mode).toBe('checking');
+    recorder.handleKeyPress(press('b', { altKey: true }));
+    await vi.waitFor(() => expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: 'Taken.' }));
+    recorder.handleKeyPress(press('c', { altKey: true }));
+    await vi.waitFor(() => expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: PROBE_REFUSED_MESSAGE }));
+    recorder.handleKeyPress(press('d', { altKey: true }));
+    await vi.waitFor(() => expect(recorder.getSnapshot().mode).toBe('idle'));
+    expect(probeShortcut.mock.calls).toEqual([['Alt+A'], ['Alt+C'], ['Alt+D']]);
+    expect(onChange.mock.calls).toEqual([['Alt+D']]);
+  });
+
+  it('accepts when the probe itself fails, and drops the answer of a probe it stopped waiting for', async () => {
+    const onChange = vi.fn();
+    const failing = deferred<ShortcutProbeResult>();
+    const dropped = deferred<ShortcutProbeResult>();
+    const probes = [failing.promise, dropped.promise];
+    const recorder = createHotkeyRecorder({ onChange, probeShortcut: () => probes.shift() ?? Promise.resolve({ ok: true }) });
+    recorder.start();
+    recorder.handleKeyPress(press('a', { altKey: true }));
+    failing.reject(new Error('no facility'));
+    await vi.waitFor(() => expect(onChange.mock.calls).toEqual([['Alt+A']]));
+
+    recorder.start();
+    recorder.handleKeyPress(press('b', { altKey: true }));
+    recorder.stop();
+    dropped.resolve({ ok: true });
+    await dropped.promise;
+    await Promise.resolve();
+    expect(onChange.mock.calls).toEqual([['Alt+A']]);
+    expect(recorder.getSnapshot()).toEqual({ mode: 'idle', error: null });
+  });
+});
