@@ -34,7 +34,8 @@ describe('companion placement', () => {
     ['no monitors listed: the saved position unchanged', new Error('no monitors'), { x: 9000, y: -40 }, [[9000, -40]]],
     ['no monitors and no saved position: the window stays', [], null, []],
   ] as const)('%s', async (_case, areas, saved, expected) => {
-    const { fake, moves } = shell(areas as WorkArea[] | Error, areas instanceof Error ? null : ((areas as WorkArea[])[0] ?? null));
+    const listed = areas instanceof Error ? areas : [...areas];
+    const { fake, moves } = shell(listed, listed instanceof Error ? null : (listed[0] ?? null));
     await placeCompanionWindow(fake, saved);
     expect(moves).toEqual(expected);
   });
