@@ -24,20 +24,23 @@ function platformText(): string {
   return hints.userAgentData?.platform || navigator.platform || navigator.userAgent;
 }
 
-function boxOf(element: HTMLElement | null) {
+/** An element's box in window coordinates: from the companion's root, which fills the window in the shell. */
+function boxOf(element: HTMLElement | null, root: HTMLElement | null) {
   if (element === null) return null;
+  const origin = root?.getBoundingClientRect() ?? { x: 0, y: 0 };
   const { x, y, width, height } = element.getBoundingClientRect();
-  return { x, y, width, height };
+  return { x: x - origin.x, y: y - origin.y, width, height };
 }
 
 function CompanionView({ companion }: { companion: CompanionLogic }) {
   const { snapshot, bands, now, isMenuOpen } = useStore(companion.store);
   const avatarRef = useRef<HTMLDivElement>(null);
   const bubbleRef = useRef<HTMLDivElement>(null);
+  const rootRef = useRef<HTMLElement>(null);
   const mode = snapshot.displayMode;
 
   useLayoutEffect(() => {
-    const measure = () => ({ avatar: boxOf(avatarRef.current), bubble: boxOf(bubbleRef.current) });
+    const measure = () => ({ avatar: boxOf(avatarRef.current, rootRef.current), bubble: boxOf(bubbleRef.current, rootRef.current) });
     companion.layoutChanged(measure);
     const onResize = () => companion.layoutChanged(measure);
     window.addEventListener('resize', onResize);
@@ -66,6 +69,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
 
   return (
     <main
+      ref={rootRef}
       className={`companion-shell companion-shell--${snapshot.phase} companion-shell--${mode}`}
       data-phase={snapshot.phase}
       data-motion={snapshot.motion ?? 'natural'}
