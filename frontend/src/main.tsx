@@ -1,6 +1,7 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { installTestHooks } from './app/installTestHooks';
+import { previewViewOf } from './app/preview/previewViews';
 import { RootView } from './app/RootView';
 import { createAppCore } from './core/app/createAppCore';
 import { startWindow } from './core/app/startWindow';
@@ -22,6 +23,6 @@ if (rootElement === null) {
 
 createRoot(rootElement).render(
   <StrictMode>
-    <RootView windowLabel={windowLabel} core={core} />
+    <RootView windowLabel={windowLabel} core={core} previewView={previewViewOf(location.search)} search={location.search} />
   </StrictMode>,
 );

@@ -171,9 +171,17 @@ Result<json> set_size(WebShell& shell, CommandCall& call) {
   const GdkRectangle bounds = monitors_bounds(window->gtk_window());
   const int fit_width = std::min(width, bounds.width);
   const int fit_height = std::min(height, bounds.height);
-  // A window the user cannot resize takes its size from its content.
-  if (!gtk_window_get_resizable(window->gtk_window())) {
+  // A window the user cannot resize (configured so, it has a size request on
+  // its view) takes its size from that request. Left non-resizable for GTK,
+  // it would take the web view's natural size, the size its page was last
+  // laid out at, and could grow but never shrink; the user has no handle to
+  // resize it either way.
+  int request_width = -1;
+  int request_height = -1;
+  gtk_widget_get_size_request(GTK_WIDGET(window->web_view()), &request_width, &request_height);
+  if (request_width > 0 || !gtk_window_get_resizable(window->gtk_window())) {
     gtk_widget_set_size_request(GTK_WIDGET(window->web_view()), fit_width, fit_height);
+    gtk_window_set_resizable(window->gtk_window(), TRUE);
   }
   gtk_window_resize(window->gtk_window(), fit_width, fit_height);
   return nullptr;

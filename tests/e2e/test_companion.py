@@ -39,6 +39,13 @@ def show_companion(app):
     time.sleep(STEP_WAIT)
 
 
+def wait_for_view(app):
+    """Until the companion's own view has sent its hit shapes, so that the shapes a test sets stay."""
+    app.wait_until(lambda: app.eval("companion", "return !!document.querySelector('.companion-shell')"),
+                   what="the companion view")
+    time.sleep(0.5)
+
+
 def pointer_events(app):
     return app.eval("companion", "return window.pointerEvents")
 
@@ -49,6 +56,7 @@ class CompanionPanelTest(unittest.TestCase):
         move_pointer(FAR_AWAY)
         cls.app = App()
         cls.app.wait_loaded()
+        wait_for_view(cls.app)
         cls.app.eval("companion", """
             window.pointerEvents = [];
             await window.__SEVANTO__.listen('companion-pointer', (r) => window.pointerEvents.push(r.payload));
@@ -153,6 +161,7 @@ class ClickThroughTest(unittest.TestCase):
         self.addCleanup(self.app.close)
         self.app.wait_loaded()
         self.app.wait_until(lambda: self.active() == (True, False), what="main to take the focus")
+        wait_for_view(self.app)
         for label in ("main", "companion"):
             self.app.eval(label, """
                 window.presses = 0;

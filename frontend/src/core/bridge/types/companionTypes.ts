@@ -6,6 +6,7 @@ export const engineBadgeSchema = z.object({
   aria: z.string(),
   tone: z.enum(['local', 'local-locked', 'nimbrel']),
 });
+export type EngineBadge = z.infer<typeof engineBadgeSchema>;
 
 export const companionSnapshotSchema = z.object({
   enabled: z.boolean(),

@@ -1,0 +1,89 @@
+// The companion window opened in the browser preview: one framed companion
+// whose snapshot comes from the address (?view=companion&mode=pet&phase=recording
+// &avatar=cat&motion=natural), with level bands from the page's own microphone
+// capture while recording (&levels=microphone) or a steady test pattern.
+import { useEffect, useMemo, useState } from 'react';
+import type { AppCore } from '../../core/app/createAppCore';
+import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
+import { buildCompanionSnapshot, type CompanionSnapshotInput } from '../../core/companion/buildCompanionSnapshot';
+import CompanionWindow from '../companion/CompanionWindow';
+import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
+
+const kPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
+
+/** The snapshot a preview address asks for. */
+export function previewSnapshot(params: URLSearchParams, now: number): CompanionSnapshot {
+  const phase = kPhases.find((candidate) => candidate === params.get('phase')) ?? 'idle';
+  const input: CompanionSnapshotInput = {
+    enabled: true,
+    displayMode: params.get('mode') === 'pet' ? 'pet' : 'card',
+    avatar: params.get('avatar') ?? 'dog',
+    motion: (['quiet', 'natural', 'lively', 'off'] as const).find((motion) => motion === params.get('motion')) ?? 'natural',
+    phase,
+    hotkey: 'Ctrl+Shift+Space',
+    liveText: phase === 'complete' ? 'Remind me to send the quarterly numbers to Dana before Friday.' : '',
+    statusMessage: phase === 'error' ? 'The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one in Settings › Engine, and try again.' : phase === 'processing' ? 'Transcribing on this device…' : phase === 'blocked' ? 'The local engine needs a model. Open Settings › Engine to download one.' : '',
+    pasteStatus: '',
+    pasteOutcome: phase === 'complete' ? 'pasted' : undefined,
+    recordingStartedAt: phase === 'recording' ? now - 83_000 : undefined,
+    language: 'en',
+    selectedMode: params.get('engine') === 'nimbrel' ? 'nimbrel' : 'local',
+    activeEngine: phase === 'recording' || phase === 'processing' ? (params.get('engine') === 'nimbrel' ? 'nimbrel' : 'local') : null,
+    nimbrelLocked: params.get('locked') === '1',
+    blockedReason: phase === 'blocked' ? 'local-setup' : undefined,
+  };
+  return buildCompanionSnapshot(input);
+}
+
+/** A level pattern that moves like speech, for screenshots without a microphone. */
+export function patternBands(time: number): number[] {
+  return Array.from({ length: 7 }, (_, band) => 0.35 + 0.3 * Math.sin(time / 180 + band * 0.9) + 0.2 * Math.sin(time / 70 + band * 2.1));
+}
+
+export function CompanionPreview({ core, params }: { core: AppCore; params: URLSearchParams }) {
+  const [size, setSize] = useState({ width: 300, height: 104 });
+  const [isHidden, setHidden] = useState(false);
+  const [records, setRecords] = useState<Record<string, unknown>>({});
+  const feed = useMemo(
+    () =>
+      createPreviewCompanionDeps({
+        resize: (width, height) => setSize({ width, height }),
+        hide: () => setHidden(true),
+        record: (what, value) => setRecords((all) => ({ ...all, [what]: value })),
+      }),
+    [],
+  );
+  const initial = useMemo(() => previewSnapshot(params, Date.now()), [params]);
+
+  useEffect(() => {
+    if (initial.phase !== 'recording') return;
+    if (params.get('levels') === 'microphone') {
+      let stop: (() => void) | null = null;
+      let isGone = false;
+      void core.startRecorder({ source: 'microphone', onLevels: (bands) => feed.sendLevels(bands) }).then((handle) => {
+        if (isGone) void handle.stop().catch(() => {});
+        else stop = () => void handle.stop().catch(() => {});
+      });
+      return () => {
+        isGone = true;
+        stop?.();
+      };
+    }
+    const timer = setInterval(() => feed.sendLevels(patternBands(Date.now())), 80);
+    return () => clearInterval(timer);
+  }, [core, feed, initial, params]);
+
+  return (
+    <div className="companion-preview-desk">
+      <div
+        className="companion-preview-window"
+        data-window="companion"
+        data-hit-shapes={JSON.stringify(records['hit-shapes'] ?? null)}
+        data-sent={JSON.stringify(Object.keys(records).filter((key) => key !== 'hit-shapes'))}
+        style={{ width: size.width, height: size.height, visibility: isHidden ? 'hidden' : 'visible' }}
+      >
+        <CompanionWindow core={core} deps={feed.deps} initialSnapshot={initial} />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,81 @@
+// The built-in companion characters, their families, the movement levels and
+// how a dictation phase becomes a phase of the animation.
+import type { DictationPhase } from '../companion/buildCompanionSnapshot';
+
+export type CharacterFamily = 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character';
+export type RigKind = 'animal' | 'person' | 'simple';
+export type CharacterId =
+  | 'mimo' | 'dog' | 'cat' | 'iris' | 'marcus' | 'toto' | 'byte' | 'orbit' | 'luma' | 'ink' | 'pico' | 'nova' | 'sage';
+
+export interface CompanionCharacter {
+  readonly id: CharacterId;
+  readonly name: string;
+  readonly family: CharacterFamily;
+  readonly rig: RigKind;
+  /** The drawing's accessible label. */
+  readonly label: string;
+}
+
+export const companionCharacters: readonly CompanionCharacter[] = [
+  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal', label: 'MIMO companion' },
+  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal', label: 'Cartoon dog' },
+  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal', label: 'Cartoon cat' },
+  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person', label: 'Iris companion' },
+  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person', label: 'Marcus companion' },
+  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple', label: 'TOTO companion' },
+  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple', label: 'BYTE companion' },
+  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple', label: 'ORBIT companion' },
+  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple', label: 'LUMA companion' },
+  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple', label: 'INK companion' },
+  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple', label: 'PICO companion' },
+  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple', label: 'NOVA companion' },
+  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple', label: 'SAGE companion' },
+];
+
+export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = [
+  { id: 'soft', label: 'Soft & rounded' },
+  { id: 'pixel', label: 'Pixel adventure' },
+  { id: 'minimal', label: 'Minimal spirits' },
+  { id: 'storybook', label: 'Storybook' },
+  { id: 'tactile', label: 'Handmade' },
+  { id: 'character', label: 'People' },
+];
+
+export type MotionLevel = 'quiet' | 'natural' | 'lively' | 'off';
+
+/** Each level with the factor that scales every animated amplitude. */
+export const motionLevels: readonly { readonly id: MotionLevel; readonly energy: number }[] = [
+  { id: 'quiet', energy: 0.35 },
+  { id: 'natural', energy: 1 },
+  { id: 'lively', energy: 1.3 },
+  { id: 'off', energy: 0 },
+];
+
+export type RigPhase = 'idle' | 'listening' | 'thinking' | 'done' | 'attention' | 'hello';
+
+export const DEFAULT_CHARACTER: CharacterId = 'dog';
+
+/** The catalogue entry for an id; the dog for anything not in the catalogue. */
+export function findCharacter(id: string): CompanionCharacter {
+  return companionCharacters.find((character) => character.id === id) ?? companionCharacters[1]!;
+}
+
+export function motionEnergy(motion: string): number {
+  return motionLevels.find((level) => level.id === motion)?.energy ?? 1;
+}
+
+export function rigPhaseFor(phase: DictationPhase | string): RigPhase {
+  switch (phase) {
+    case 'recording':
+      return 'listening';
+    case 'processing':
+      return 'thinking';
+    case 'complete':
+      return 'done';
+    case 'blocked':
+    case 'error':
+      return 'attention';
+    default:
+      return 'idle';
+  }
+}

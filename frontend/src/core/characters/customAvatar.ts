@@ -1,0 +1,71 @@
+// The user's own companion image: which files are taken and which stored
+// data URLs count as one. Only raster images: an SVG could carry script and
+// links, and is refused wherever it arrives.
+
+export interface CustomAvatar {
+  dataUrl: string;
+  name: string;
+  updatedAt: string;
+}
+
+export const MAX_AVATAR_FILE_BYTES = 1_500_000;
+/** The data URL of a file of 1.5 MB in base64 with the longest prefix. */
+export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
+export const AVATAR_TOO_LARGE = 'Choose an image under 1.5 MB.';
+export const AVATAR_WRONG_TYPE = 'Choose a PNG, JPG, WebP, or GIF image.';
+export const AVATAR_UNREADABLE = 'Unable to read avatar image.';
+export const AVATAR_INVALID = 'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.';
+
+const kImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'];
+const kDataUrl = /^data:image\/(png|jpeg|webp|gif);base64,[A-Za-z0-9+/=]+$/i;
+
+/** The refusal for a chosen file, or null when it may be read. */
+export function checkAvatarFile(file: { size: number; type: string }): string | null {
+  if (file.size > MAX_AVATAR_FILE_BYTES) return AVATAR_TOO_LARGE;
+  if (!kImageTypes.includes(file.type)) return AVATAR_WRONG_TYPE;
+  return null;
+}
+
+/** Whether a text is a base64 data URL of one of the four image types, within the size limit. */
+export function isAvatarDataUrl(value: unknown): value is string {
+  return typeof value === 'string' && value.trim().length <= MAX_AVATAR_DATA_URL_LENGTH && kDataUrl.test(value.trim());
+}
+
+/** A stored custom image made sound, or null when it is not one. */
+export function normaliseCustomAvatar(value: unknown): CustomAvatar | null {
+  if (value === null || typeof value !== 'object') return null;
+  const record = value as Record<string, unknown>;
+  if (!isAvatarDataUrl(record.dataUrl)) return null;
+  const textOr = (field: unknown, fallback: string) => (typeof field === 'string' && field.trim() !== '' ? field : fallback);
+  return {
+    dataUrl: (record.dataUrl as string).trim(),
+    name: textOr(record.name, 'Custom avatar'),
+    updatedAt: textOr(record.updatedAt, '1970-01-01T00:00:00.000Z'),
+  };
+}
+
+export interface AvatarFile {
+  size: number;
+  type: string;
+  name: string;
+}
+
+/** Checks a chosen file, reads it as a data URL and builds the stored record; failures are the sentences above. */
+export async function readCustomAvatar(
+  file: AvatarFile,
+  readAsDataUrl: (file: AvatarFile) => Promise<unknown>,
+  now: () => Date,
+): Promise<CustomAvatar> {
+  const refusal = checkAvatarFile(file);
+  if (refusal !== null) throw new Error(refusal);
+  let dataUrl: unknown;
+  try {
+    dataUrl = await readAsDataUrl(file);
+  } catch {
+    throw new Error(AVATAR_UNREADABLE);
+  }
+  if (typeof dataUrl !== 'string' || dataUrl === '') throw new Error(AVATAR_UNREADABLE);
+  const avatar = normaliseCustomAvatar({ dataUrl, name: file.name, updatedAt: now().toISOString() });
+  if (avatar === null) throw new Error(AVATAR_INVALID);
+  return avatar;
+}

@@ -1,0 +1,166 @@
+"""The companion's own view in the real application: level bands from the
+virtual microphone while the main window says it is recording, and clicks
+that pass through everywhere but the character."""
+import math
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+from harness import App
+from test_companion import WindowManager, move_pointer, xdotool
+
+LEFT, TOP = 400, 300
+STEP_WAIT = 0.25
+
+
+def snapshot(phase, mode="pet", **extra):
+    """A companion snapshot as the main window sends it."""
+    value = {
+        "enabled": True, "displayMode": mode, "avatar": "dog", "motion": "natural", "phase": phase,
+        "hotkey": "Ctrl+Shift+Space", "title": "Listening" if phase == "recording" else "Standing by",
+        "detail": "Ctrl+Shift+Space to stop", "summary": "Sevanto is recording locally.", "transcriptPreview": "",
+        "pasteStatus": "", "wordCount": 0, "selectedMode": "local",
+        "activeEngine": "local" if phase == "recording" else None, "nimbrelLocked": False,
+        "engineBadge": {"label": "Local", "aria": "Local", "tone": "local"},
+        "recordingLine": "Local · stays on this device" if phase == "recording" else "", "nextRecordingLine": "",
+    }
+    value.update(extra)
+    return value
+
+
+def send_snapshot(app, value):
+    import json
+    app.eval("main", f"await window.__SEVANTO__.emitTo('companion', 'companion-state', {json.dumps(value)}); return true")
+
+
+def wait_for_view(app):
+    """Until the companion's view is up and has sent its first hit shapes (again 260 ms later)."""
+    app.wait_until(lambda: app.eval("companion", "return !!document.querySelector('.companion-shell')"),
+                   what="the companion view")
+    time.sleep(0.5)
+
+
+def bar_heights(app):
+    return app.eval("companion", "return [...document.querySelectorAll('.companion-level')].map((bar) => bar.style.height)")
+
+
+def pactl(*args):
+    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
+
+
+def write_tone(path, seconds=30, rate=48000):
+    """Two tones, 440 Hz and 1.3 kHz, as raw 16-bit mono samples."""
+    with open(path, "wb") as f:
+        for i in range(seconds * rate):
+            t = i / rate
+            f.write(struct.pack("<h", int(9000 * math.sin(2 * math.pi * 440 * t) + 6000 * math.sin(2 * math.pi * 1300 * t))))
+
+
+@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
+                     "no PulseAudio server")
+class CompanionLevelsTest(unittest.TestCase):
+    def setUp(self):
+        feed = f"sevanto_view_feed_{os.getpid()}"
+        mic = f"sevanto_view_mic_{os.getpid()}"
+        modules = [
+            pactl("load-module", "module-null-sink", f"sink_name={feed}"),
+            pactl("load-module", "module-remap-source", f"master={feed}.monitor", f"source_name={mic}",
+                  "source_properties='device.description=\"Sevanto View Mic\"'"),
+        ]
+        self.addCleanup(lambda: [pactl("unload-module", module) for module in reversed(modules)])
+        pactl("set-default-source", mic)
+        scratch = tempfile.mkdtemp(prefix="sevanto-tone-")
+        self.addCleanup(shutil.rmtree, scratch, True)
+        tone = os.path.join(scratch, "tone.raw")
+        write_tone(tone)
+        feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                                   "--latency-msec=20", "-d", feed, tone])
+        self.addCleanup(lambda: (feeder.terminate(), feeder.wait()))
+        self.app = App()
+        self.addCleanup(self.app.close)
+        self.app.wait_loaded()
+        wait_for_view(self.app)
+
+    def test_the_virtual_microphone_drives_the_level_bars_while_recording(self):
+        send_snapshot(self.app, snapshot("recording", mode="card", recordingStartedAt=int(time.time() * 1000)))
+        self.app.wait_until(lambda: len(bar_heights(self.app)) == 7, what="the level bars")
+        self.assertEqual(bar_heights(self.app), ["4px"] * 7, "no levels before the microphone opens")
+        status, started = self.app.invoke("main", "start_native_recording", {"deviceName": None})
+        self.assertEqual(status, "ok", started)
+        try:
+            seen = set()
+
+            def moving():
+                heights = tuple(bar_heights(self.app))
+                if any(height != "4px" for height in heights):
+                    seen.add(heights)
+                return len(seen) >= 3
+
+            self.app.wait_until(moving, timeout=15, interval=0.05, what="the bars to follow the microphone")
+        finally:
+            self.app.invoke("main", "stop_native_recording")
+        # Out of recording the bars rest again.
+        send_snapshot(self.app, snapshot("processing", mode="card"))
+        send_snapshot(self.app, snapshot("recording", mode="card"))
+        self.assertEqual(bar_heights(self.app), ["4px"] * 7)
+
+
+class CompanionClickThroughTest(unittest.TestCase):
+    def setUp(self):
+        move_pointer((1200, 760))
+        self.wm = WindowManager()
+        self.addCleanup(self.wm.close)
+        self.app = App()
+        self.addCleanup(self.app.close)
+        self.app.wait_loaded()
+        self.app.wait_until(lambda: self.app.state()["windows"]["main"]["active"], what="main to take the focus")
+        wait_for_view(self.app)
+        for label in ("main", "companion"):
+            self.app.eval(label, """
+                window.presses = 0;
+                document.addEventListener('mousedown', () => { window.presses += 1; }, true);
+                return true""")
+
+    def presses(self):
+        return tuple(self.app.eval(label, "return window.presses") for label in ("main", "companion"))
+
+    def click(self, point):
+        move_pointer(point)
+        time.sleep(STEP_WAIT)
+        before = self.presses()
+        xdotool("click", "1")
+        self.app.wait_until(lambda: self.presses() != before, what=f"the click at {point} to arrive")
+        time.sleep(0.1)
+        after = self.presses()
+        return after[0] - before[0], after[1] - before[1]
+
+    def show_pet(self, phase, size):
+        send_snapshot(self.app, snapshot(phase))
+        self.app.invoke("companion", "plugin:window|set_position", {"x": LEFT, "y": TOP})
+        self.app.invoke("companion", "plugin:window|show")
+        self.app.wait_until(lambda: (w := self.app.state()["windows"]["companion"])["visible"]
+                            and (w["width"], w["height"]) == size, what=f"the pet at {size}")
+        time.sleep(0.4)  # the hit shapes are sent again 260 ms after a layout change
+
+    def test_clicks_reach_the_character_and_pass_through_elsewhere(self):
+        # Idle: a 120 x 120 window whose circle is the only target.
+        self.show_pet("idle", (120, 120))
+        self.assertEqual(self.click((LEFT + 60, TOP + 60)), (0, 1), "the character takes the click")
+        self.assertEqual(self.click((LEFT + 6, TOP + 6)), (1, 0), "the corner passes it to the window below")
+        # Recording: the bubble becomes a target too; below the avatar still passes through.
+        self.show_pet("recording", (360, 118))
+        bubble = self.app.eval("companion", """
+            const box = document.querySelector('.companion-bubble').getBoundingClientRect();
+            return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)]""")
+        self.assertEqual(self.click((LEFT + bubble[0], TOP + bubble[1])), (0, 1))
+        self.assertEqual(self.click((LEFT + 46, TOP + 59)), (0, 1))
+        self.assertEqual(self.click((LEFT + 4, TOP + 114)), (1, 0))
+        self.assertFalse(self.app.state()["windows"]["companion"]["active"], "the companion never takes the focus")
+
+
+if __name__ == "__main__":
+    unittest.main()
