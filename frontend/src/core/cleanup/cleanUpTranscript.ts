@@ -3,8 +3,8 @@
 import { applyDictionarySpellings, capitalizeSentenceStarts } from './capitalizeSentences';
 import { ALL_CLEANUP_SWITCHES_ON, type CleanupOptions, type SnippetRule } from './cleanupOptions';
 import { isCjkLanguage } from './dictationLanguages';
-import { removeFillerWords } from './fillerWords';
-import { applySpokenPunctuation } from './spokenPunctuation';
+import { removeFillerWords } from './removeFillerWords';
+import { applySpokenPunctuation } from './applySpokenPunctuation';
 import { tidyPunctuation } from './tidyPunctuation';
 import { tidySpacing } from './tidySpacing';
 import { replaceEachWholeWord } from './replaceEachWholeWord';

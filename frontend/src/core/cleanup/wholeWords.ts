@@ -8,12 +8,11 @@
 // only where a word character stands on that side.
 
 export const WORD_CHARACTER_CLASS = '[\\p{L}\\p{M}\\p{Nd}_]';
-const kWordCharacter = WORD_CHARACTER_CLASS;
-const kWordCharacterTest = new RegExp(`^${kWordCharacter}$`, 'u');
+const WORD_CHARACTER_CLASSTest = new RegExp(`^${WORD_CHARACTER_CLASS}$`, 'u');
 
 /** Whether one character (a whole code point) counts as part of a word. */
 export function isWordCharacter(character: string): boolean {
-  return kWordCharacterTest.test(character);
+  return WORD_CHARACTER_CLASSTest.test(character);
 }
 
 /** The phrase with every character that means something in a pattern escaped. */
@@ -28,8 +27,8 @@ export function escapePattern(phrase: string): string {
  */
 export function wholeWordSource(phrase: string, body = escapePattern(phrase)): string {
   const characters = Array.from(phrase);
-  const before = isWordCharacter(characters[0]!) ? `(?<!${kWordCharacter})` : `(?<=${kWordCharacter})`;
-  const after = isWordCharacter(characters[characters.length - 1]!) ? `(?!${kWordCharacter})` : `(?=${kWordCharacter})`;
+  const before = isWordCharacter(characters[0]!) ? `(?<!${WORD_CHARACTER_CLASS})` : `(?<=${WORD_CHARACTER_CLASS})`;
+  const after = isWordCharacter(characters[characters.length - 1]!) ? `(?!${WORD_CHARACTER_CLASS})` : `(?=${WORD_CHARACTER_CLASS})`;
   return `${before}(?:${body})${after}`;
 }
 
@@ -39,7 +38,7 @@ export function wholeWordPattern(phrase: string): RegExp {
 }
 
 /** A lone lower-case "i" standing as a whole word ("i", and the "i" of "i'm"). */
-export const loneLowerCaseI = new RegExp(`(?<!${kWordCharacter})i(?!${kWordCharacter})`, 'gu');
+export const loneLowerCaseI = new RegExp(`(?<!${WORD_CHARACTER_CLASS})i(?!${WORD_CHARACTER_CLASS})`, 'gu');
 
 type SubstitutionPart = string | ((match: string, before: string, after: string) => string);
 

@@ -10,7 +10,8 @@ import { createAnalyticsEmitter, type AnalyticsEmitter } from './createAnalytics
 import { createAnalyticsOutbox } from './analyticsOutbox';
 import { createInstallCensus, type InstallCensus } from './createInstallCensus';
 import { createPermissionTracker, type PermissionTracker } from './createPermissionTracker';
-import { createAnonymousIdHash, sendStatistics } from './serviceRequests';
+import { createAnonymousIdHash } from './createAnonymousIdHash';
+import { sendStatistics } from './serviceRequests';
 import type { StatisticsSettingsAccess } from './statisticsSettings';
 
 export interface StatisticsContext {
