@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { readBuildConstants } from './tooling/readBuildConstants.ts';
+import { serviceBaseUrls } from './tooling/serviceBaseUrls.ts';
 
 const defaultConfigPath = fileURLToPath(new URL('../config/sevanto.json', import.meta.url));
 const configPath = process.env.SEVANTO_CONFIG ? resolve(process.env.SEVANTO_CONFIG) : defaultConfigPath;
@@ -16,26 +17,32 @@ const outDir = process.env.SEVANTO_FRONTEND_OUT_DIR ? resolve(process.env.SEVANT
 // reload whole on an edit instead.
 const desktopDevelopment = process.env.SEVANTO_DESKTOP_DEV === '1';
 
-export default defineConfig({
-  base: '/',
-  plugins: desktopDevelopment ? [] : [react()],
-  server: {
-    port: 1420,
-    strictPort: true,
-    headers: desktopDevelopment && process.env.SEVANTO_DEV_POLICY ? { 'Content-Security-Policy': process.env.SEVANTO_DEV_POLICY } : {},
-  },
-  define: {
-    __SEVANTO_VERSION__: JSON.stringify(constants.version),
-    __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),
-    // Test builds expose the page's core to the end-to-end tests; release builds drop the hook.
-    __SEVANTO_TEST_HOOKS__: JSON.stringify(process.env.SEVANTO_FRONTEND_TEST_HOOKS === '1'),
-  },
-  build: {
-    outDir,
-    assetsDir: 'assets',
-    emptyOutDir: true,
-    sourcemap: false,
-    // The polyfill would be emitted as an inline script, which the window's CSP (script-src 'self') blocks.
-    modulePreload: { polyfill: false },
-  },
+export default defineConfig(({ mode }) => {
+  const services = serviceBaseUrls(configPath, process.env, mode === 'development');
+  return {
+    base: '/',
+    plugins: desktopDevelopment ? [] : [react()],
+    server: {
+      port: 1420,
+      strictPort: true,
+      headers: desktopDevelopment && process.env.SEVANTO_DEV_POLICY ? { 'Content-Security-Policy': process.env.SEVANTO_DEV_POLICY } : {},
+    },
+    define: {
+      __SEVANTO_VERSION__: JSON.stringify(constants.version),
+      __SEVANTO_PRODUCT_NAME__: JSON.stringify(constants.productName),
+      // Test builds expose the page's core to the end-to-end tests; release builds drop the hook.
+      __SEVANTO_TEST_HOOKS__: JSON.stringify(process.env.SEVANTO_FRONTEND_TEST_HOOKS === '1'),
+      // SEVANTO_APP_BASE_URL and SEVANTO_API_BASE_URL override the configuration's addresses.
+      __SEVANTO_APP_BASE_URL__: JSON.stringify(services.appBaseUrl),
+      __SEVANTO_API_BASE_URL__: JSON.stringify(services.nimbrelApiBaseUrl),
+    },
+    build: {
+      outDir,
+      assetsDir: 'assets',
+      emptyOutDir: true,
+      sourcemap: false,
+      // The polyfill would be emitted as an inline script, which the window's CSP (script-src 'self') blocks.
+      modulePreload: { polyfill: false },
+    },
+  };
 });

@@ -6,6 +6,9 @@ export default defineConfig({
     __SEVANTO_VERSION__: JSON.stringify('0.0.0-test'),
     __SEVANTO_PRODUCT_NAME__: JSON.stringify('Sevanto'),
     __SEVANTO_TEST_HOOKS__: JSON.stringify(false),
+    // Unit tests inject their own fetch: nothing is ever sent to these.
+    __SEVANTO_APP_BASE_URL__: JSON.stringify('https://app.sevanto.test'),
+    __SEVANTO_API_BASE_URL__: JSON.stringify('https://api.sevanto.test'),
   },
   test: {
     environment: 'node',

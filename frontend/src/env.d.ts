@@ -6,3 +6,7 @@ declare const __SEVANTO_VERSION__: string;
 declare const __SEVANTO_PRODUCT_NAME__: string;
 /** Whether this build exposes window.__SEVANTO_TEST_HOOKS__ (SEVANTO_FRONTEND_TEST_HOOKS=1 at build time). */
 declare const __SEVANTO_TEST_HOOKS__: boolean;
+/** The app service's base URL (usage statistics, install census), without a trailing "/". */
+declare const __SEVANTO_APP_BASE_URL__: string;
+/** The Nimbrel API's base URL, without a trailing "/". */
+declare const __SEVANTO_API_BASE_URL__: string;

@@ -13,8 +13,8 @@ const configSchema = z.object({
   }),
 });
 
-/** Reads the product identity the front end bakes in at build time. Throws with a readable message. */
-export function readBuildConstants(configPath: string): BuildConstants {
+/** Reads and parses the product configuration. Throws with a readable message. */
+export function readConfigFile(configPath: string): unknown {
   let text: string;
   try {
     text = readFileSync(configPath, 'utf8');
@@ -25,15 +25,16 @@ export function readBuildConstants(configPath: string): BuildConstants {
         'Set SEVANTO_CONFIG to point at another copy.',
     );
   }
-
-  let json: unknown;
   try {
-    json = JSON.parse(text);
+    return JSON.parse(text);
   } catch (error) {
     throw new Error(`The product configuration at ${configPath} is not valid JSON: ${(error as Error).message}`);
   }
+}
 
-  const parsed = configSchema.safeParse(json);
+/** Reads the product identity the front end bakes in at build time. Throws with a readable message. */
+export function readBuildConstants(configPath: string): BuildConstants {
+  const parsed = configSchema.safeParse(readConfigFile(configPath));
   if (!parsed.success) {
     const problems = parsed.error.issues.map((issue) => `${issue.path.join('.')}: ${issue.message}`).join('; ');
     throw new Error(`The product configuration at ${configPath} is missing required fields (${problems}).`);

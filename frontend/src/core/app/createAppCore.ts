@@ -11,11 +11,16 @@ import {
   type WindowEventName,
 } from '../bridge/nativeEvents';
 import { createWindowOperations } from '../bridge/windowOperations';
+import { transcribeLocally, type LocalTranscriptionRequest } from '../cleanup/transcribeLocally';
 import { createGlobalShortcutManager } from '../hotkeys/createGlobalShortcutManager';
 import { createGlobalShortcutApi } from '../hotkeys/globalShortcutApi';
+import { transcribeWithNimbrel, type NimbrelTranscriptionOptions } from '../nimbrel/transcribeWithNimbrel';
 import type { PageFacilities } from '../page/pageFacilities';
 import { startRecorder, type RecorderOptions } from '../recorder/startRecorder';
+import { appBaseUrl, nimbrelApiBaseUrl } from '../services/serviceAddresses';
 import { createCuePlayer, type CueAssetTable } from '../sounds/createCuePlayer';
+import { createStatistics } from '../statistics/createStatistics';
+import type { StatisticsSettingsAccess } from '../statistics/statisticsSettings';
 
 export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAssets: CueAssetTable) {
   const native = createNativeApi({ bridge, page });
@@ -30,6 +35,35 @@ export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAss
     /** A manager of the main window's hotkeys over this page's shortcut facility. */
     createShortcutManager: () => createGlobalShortcutManager(globalShortcuts),
     isDesktopShell: () => bridge.isDesktopShell(),
+    /** A local dictation: one pass, a fast retry where it helps, then the clean-up. */
+    transcribeLocally: (recording: Blob, request: LocalTranscriptionRequest) =>
+      transcribeLocally({ transcribe: (audio, options) => native.transcribeWithQuorvel(audio, options), now: () => page.now() }, recording, request),
+    /**
+     * A Nimbrel dictation. `previewTimeoutMs` limits the browser preview's own
+     * request; without it the preview waits as long as the browser does.
+     */
+    transcribeWithNimbrel: (recording: Blob, options: NimbrelTranscriptionOptions, limits: { previewTimeoutMs?: number } = {}) =>
+      transcribeWithNimbrel(
+        {
+          isDesktopShell: () => bridge.isDesktopShell(),
+          getAnonymousDeviceId: () => native.getAnonymousDeviceId(),
+          requestNimbrelTranscription: (apiBaseUrl, identity, body) => native.requestNimbrelTranscription(apiBaseUrl, identity, body),
+          page,
+          apiBaseUrl: nimbrelApiBaseUrl,
+          ...limits,
+        },
+        recording,
+        options,
+      ),
+    /** Statistics and the census of window "main"; call once per page, with the settings store's access. */
+    createStatistics: (settings: StatisticsSettingsAccess) =>
+      createStatistics({
+        isDesktopShell: () => bridge.isDesktopShell(),
+        getAnonymousDeviceId: () => native.getAnonymousDeviceId(),
+        page,
+        settings,
+        appBaseUrl,
+      }),
     listen<Name extends AppEventName>(
       event: Name,
       handler: (payload: AppEventPayload<Name>) => void,

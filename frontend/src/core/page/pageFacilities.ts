@@ -1,6 +1,7 @@
-// The web view's own facilities that the bridge layer uses: storage, time,
-// randomness, the clipboard, new tabs, the permission query and the device's
-// hints. Injected so that the core runs in Node with fakes.
+// The web view's own facilities that the core uses: storage, time,
+// randomness, the clipboard, new tabs, the permission query, the device's
+// hints, requests to the services and digests. Injected so that the core runs
+// in Node with fakes.
 
 /** The part of a document that the hidden-text-area copy uses. */
 export interface CopyDocument {
@@ -33,6 +34,20 @@ export interface PageFacilities {
   getUserMedia: ((constraints: MediaStreamConstraints) => Promise<MediaStream>) | null;
   /** Fetches a path from the page's own origin. */
   fetchAsset(path: string): Promise<Response>;
+  /** Sends a request to a service (the Nimbrel API, the app service). */
+  fetch(url: string, init: RequestInit): Promise<Response>;
+  /** SHA-256 of some bytes by the web view's digest function, or null without one. */
+  digestSha256: ((bytes: Uint8Array<ArrayBuffer>) => Promise<ArrayBuffer>) | null;
+  /** What the web view says about the operating system, or null without a navigator. */
+  platformHints(): PlatformHints | null;
+}
+
+export interface PlatformHints {
+  /** The client hint's platform ("Linux", "macOS"), where the web view offers client hints. */
+  readonly clientHintPlatform?: string;
+  /** navigator.platform ("Linux x86_64", "MacIntel", "Win32"). */
+  readonly platform?: string;
+  readonly userAgent?: string;
 }
 
 // Reading localStorage itself throws where storage is blocked.
@@ -47,6 +62,7 @@ function pageLocalStorage(): Storage | null {
 interface NavigatorHints {
   hardwareConcurrency?: number;
   deviceMemory?: number;
+  userAgentData?: { platform?: string };
 }
 
 function navigatorHints(): NavigatorHints | undefined {
@@ -85,5 +101,19 @@ export function browserPageFacilities(): PageFacilities {
         ? (constraints) => navigator.mediaDevices.getUserMedia(constraints)
         : null,
     fetchAsset: (path) => fetch(path),
+    fetch: (url, init) => fetch(url, init),
+    digestSha256:
+      typeof crypto !== 'undefined' && typeof crypto.subtle?.digest === 'function'
+        ? (bytes) => crypto.subtle.digest('SHA-256', bytes)
+        : null,
+    platformHints() {
+      const hints = navigatorHints();
+      if (hints === undefined) return null;
+      return {
+        clientHintPlatform: hints.userAgentData?.platform,
+        platform: navigator.platform,
+        userAgent: navigator.userAgent,
+      };
+    },
   };
 }

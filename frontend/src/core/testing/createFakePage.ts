@@ -48,6 +48,11 @@ export function createFakePage(overrides: Partial<PageFacilities> = {}): FakePag
     createAudioContext: null,
     getUserMedia: null,
     fetchAsset: async () => new Response(null, { status: 404 }),
+    fetch: async (url) => {
+      throw new TypeError(`Failed to fetch ${url}: tests inject their own service`);
+    },
+    digestSha256: (bytes) => crypto.subtle.digest('SHA-256', bytes),
+    platformHints: () => ({ platform: 'Linux x86_64', userAgent: 'Mozilla/5.0 (X11; Linux x86_64)' }),
     ...overrides,
   };
   return page;

@@ -1,0 +1,18 @@
+// Sentence starts and dictionary spellings, for Latin-script languages with
+// smart capitalisation on.
+import { replaceEachWholeWord } from './replaceEachWholeWord';
+
+// Only a to z: accented and non-Latin letters keep their case as spoken.
+const kSentenceStart = /(?<=^|[.!?]\s+|\n)[a-z]/g;
+
+export function capitalizeSentenceStarts(text: string): string {
+  return text.replace(kSentenceStart, (letter) => letter.toUpperCase());
+}
+
+/** Each term, in list order, replaces its case-insensitive whole-word occurrences with its own spelling. */
+export function applyDictionarySpellings(text: string, dictionary: readonly string[]): string {
+  return replaceEachWholeWord(
+    text,
+    dictionary.map((term) => ({ phrase: term, replacement: term.trim() })),
+  );
+}

@@ -1,0 +1,112 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
+import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
+import {
+  isEngineStartFailure,
+  SLOW_PASS_WARNING,
+  transcribeLocally,
+  type LocalTranscriber,
+  type LocalTranscriptionRequest,
+} from './transcribeLocally';
+
+const recording = new Blob([new Uint8Array([82, 73, 70, 70])], { type: 'audio/wav' });
+
+/** An engine whose passes take `durationMs` on a fake clock and answer or fail by profile. */
+function fakeEngine(answers: Partial<Record<TranscriptionProfile, string | { fail: unknown }>>, durationMs = 1_000) {
+  let clock = 0;
+  const passes: LocalTranscriptionOptions[] = [];
+  const engine: LocalTranscriber = {
+    now: () => clock,
+    transcribe: vi.fn(async (_recording: Blob, options: LocalTranscriptionOptions) => {
+      passes.push(options);
+      clock += durationMs;
+      const answer = answers[options.profile];
+      if (answer === undefined) throw new Error(`no answer for ${options.profile}`);
+      if (typeof answer === 'object') throw answer.fail;
+      return answer;
+    }),
+  };
+  return { engine, passes };
+}
+
+const request: LocalTranscriptionRequest = {
+  language: 'auto',
+  dictionary: [{ value: 'GitHub' }],
+  snippets: [{ trigger: 'brb', replacement: 'be right back' }],
+  profile: 'balanced',
+};
+
+describe('transcribeLocally', () => {
+  it('sends one pass with the request and cleans up the answer in the guessed language', async () => {
+    const { engine, passes } = fakeEngine({ balanced: 'um github brb' });
+    const result = await transcribeLocally(engine, recording, { ...request, modelId: 'small' });
+    expect(passes).toEqual([
+      { modelId: 'small', language: 'auto', dictionary: [{ value: 'GitHub' }], mode: 'message', source: 'microphone', profile: 'balanced' },
+    ]);
+    expect(result).toEqual({
+      rawText: 'um github brb',
+      finalizedText: 'GitHub be right back.',
+      language: 'en',
+      profileUsed: 'balanced',
+      fallbackUsed: false,
+    });
+  });
+
+  it('sends no modelId when none is given, and honours the clean-up switches', async () => {
+    const { engine, passes } = fakeEngine({ fast: 'ich bin um zehn da' });
+    const result = await transcribeLocally(engine, recording, {
+      ...request,
+      profile: 'fast',
+      processing: { autoPolish: false, spokenPunctuation: true, fillerWords: true, smartCapitalization: true },
+    });
+    expect(passes[0]).not.toHaveProperty('modelId');
+    expect(result).toMatchObject({ finalizedText: 'ich bin um zehn da', language: 'de' });
+  });
+
+  it.each<[string, TranscriptionProfile, number, boolean]>([
+    ['a balanced pass over 30 s carries the slow notice', 'balanced', 31_000, true],
+    ['a quality pass over 30 s carries the slow notice', 'quality', 31_000, true],
+    ['a pass of exactly 30 s does not', 'balanced', 30_000, false],
+    ['a fast pass over 30 s does not', 'fast', 31_000, false],
+  ])('%s', async (_case, profile, durationMs, isSlow) => {
+    const { engine } = fakeEngine({ [profile]: 'hello' }, durationMs);
+    const result = await transcribeLocally(engine, recording, { ...request, profile });
+    expect(result.slowWarning).toBe(isSlow ? SLOW_PASS_WARNING : undefined);
+    expect('slowWarning' in result).toBe(isSlow);
+  });
+
+  it('retries a failed balanced pass once with fast, without the slow notice however long it took', async () => {
+    const { engine, passes } = fakeEngine({ balanced: { fail: 'whisper-cli could not run: exit 1' }, fast: 'hello' }, 40_000);
+    const result = await transcribeLocally(engine, recording, request);
+    expect(passes.map((pass) => pass.profile)).toEqual(['balanced', 'fast']);
+    expect(result).toEqual({ rawText: 'hello', finalizedText: 'Hello.', language: 'en', profileUsed: 'fast', fallbackUsed: true });
+  });
+
+  it('hands the retry’s own failure to the caller unchanged', async () => {
+    const { engine, passes } = fakeEngine({ quality: { fail: 'first failure' }, fast: { fail: 'second failure' } });
+    await expect(transcribeLocally(engine, recording, { ...request, profile: 'quality' })).rejects.toBe('second failure');
+    expect(passes).toHaveLength(2);
+  });
+
+  it.each([
+    ['a failed fast pass', 'fast', 'the model file is damaged'],
+    ['an engine-start failure, as a text', 'balanced', 'The Local Engine could not start: missing whisper-cli'],
+    ['an engine-start failure, as an error object', 'quality', new Error('local engine could not start')],
+  ] as const)('does not retry %s', async (_case, profile, failure) => {
+    const { engine, passes } = fakeEngine({ fast: 'unused', [profile]: { fail: failure } });
+    await expect(transcribeLocally(engine, recording, { ...request, profile })).rejects.toBe(failure);
+    expect(passes).toHaveLength(1);
+  });
+});
+
+describe('isEngineStartFailure', () => {
+  it.each([
+    ['Local engine could not start.', true],
+    [new Error('LOCAL ENGINE COULD NOT START'), true],
+    ['The local engine could not be started', false],
+    [{ message: 'local engine could not start' }, false],
+    [undefined, false],
+  ])('%j: %s', (error, expected) => {
+    expect(isEngineStartFailure(error)).toBe(expected);
+  });
+});
