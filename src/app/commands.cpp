@@ -15,6 +15,7 @@
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
 #include "tray/tray_commands.h"
+#include "updater/updater_commands.h"
 
 namespace sevanto {
 
@@ -34,6 +35,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   shell::add_shell_commands(table, deps.shell);
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
+  updater::add_updater_commands(
+      table, {deps.http, deps.runtime, deps.events, updater::updater_settings(), deps.restart_into});
   return table;
 }
 

@@ -52,7 +52,7 @@ struct WholeTable {
   quorvel::DownloadsInProgress downloads;
   quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
   CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
-                                            app.lifecycle, runtime, shell, quorvel, *http});
+                                            app.lifecycle, runtime, shell, quorvel, *http, {}});
 };
 
 // The full command list, name -> how it runs.
