@@ -23,11 +23,8 @@ Result<void> run_setup_step(const SetupTargets& targets) {
   }
   targets.companion.start_poller();
   const updater::UpdaterParts updates{targets.http, targets.runtime, targets.events, updater::updater_settings(), {}};
-  updater::schedule_initial_update_check(updates,
-                                         launch_kind == autostart::LaunchKind::kLogin
-                                             ? updates.settings.first_delay_login
-                                             : updates.settings.first_delay_manual,
-                                         targets.quit);
+  updater::schedule_initial_update_check(
+      updates, updates.settings.first_delay(launch_kind == autostart::LaunchKind::kLogin), targets.quit);
   return {};
 }
 

@@ -165,6 +165,9 @@ void UpdateInstaller::install(CancellationToken cancellation, Done done) {
         parts_.mark_next_start_as_manual();
 
         std::error_code ec;
+        // Whatever an interrupted earlier attempt left (a crash mid-download)
+        // goes first; only one installation runs at a time.
+        std::filesystem::remove_all(attempt->layout.staging_dir(), ec);
         attempt->staging = attempt->layout.staging_dir() / (attempt->release.version + "-" + random_suffix());
         std::filesystem::create_directories(attempt->staging, ec);
         if (ec) {

@@ -33,7 +33,7 @@ void add_updater_commands(CommandTable& table, UpdaterParts parts) {
         return;
       }
       reply.answer(nlohmann::ordered_json(nullptr));
-      shared->restart_into(installed.value());
+      if (shared->restart_into) shared->restart_into(installed.value());
     });
   });
 }

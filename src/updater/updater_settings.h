@@ -30,6 +30,11 @@ struct UpdaterSettings {
   std::chrono::milliseconds first_delay_login = std::chrono::seconds(60);
   std::chrono::milliseconds period = std::chrono::hours(24);
   bool schedule_enabled = true;
+
+  // The first delay for this launch.
+  std::chrono::milliseconds first_delay(bool launched_at_login) const {
+    return launched_at_login ? first_delay_login : first_delay_manual;
+  }
   // Plain http to loopback hosts, for the manifest and the archive: only
   // ever set by tests.
   bool allow_loopback_http = false;

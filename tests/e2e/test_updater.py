@@ -144,10 +144,11 @@ class UpdaterTest(unittest.TestCase):
         if self.saved_bin is not None:
             os.environ["SEVANTO_BIN"] = self.saved_bin
 
-    def start(self, args=()):
+    def start(self, args=(), extra_env=None):
         return App(args=args, extra_env={
             "SEVANTO_TEST_UPDATE_MANIFEST_URL": self.server.url("/latest.json"),
             "SEVANTO_TEST_UPDATE_PUBLIC_KEY": self.public_key,
+            **(extra_env or {}),
         })
 
     def tree(self):
@@ -189,6 +190,20 @@ class UpdaterTest(unittest.TestCase):
             self.assertTrue(os.path.exists(os.path.join(self.root, "versions", OLD, "bin", "sevanto")))
             with open(f"/proc/{pid}/cmdline", "rb") as f:
                 self.assertNotIn(b"--autostart", f.read().split(b"\0"))
+
+    def test_the_scheduled_check_announces_the_release_to_both_windows(self):
+        self.server.offer(self.new_archive, "unused")
+        with self.start(extra_env={"SEVANTO_TEST_UPDATE_FIRST_DELAY_MS": "4000"}) as app:
+            app.wait_loaded()
+            for label in ("main", "companion"):
+                app.eval(label, "window.updates = [];"
+                                " await window.__SEVANTO__.listen('sevanto://update-available',"
+                                " (r) => window.updates.push(r.payload));")
+            expected = [{"version": NEW, "currentVersion": OLD, "pubDate": "2026-01-02T03:04:05Z",
+                         "notes": "Faster paste"}]
+            for label in ("main", "companion"):
+                self.assertEqual(app.wait_until(lambda: app.eval(label, "return window.updates;"), timeout=20,
+                                                what=f"the event in {label}"), expected)
 
     def test_refuses_unsafe_or_unverified_updates_and_keeps_running(self):
         good_signature = self.sign(self.new_archive)

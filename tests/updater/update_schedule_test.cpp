@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/async_runtime.h"
+#include "updater/updater_settings.h"
 
 namespace sevanto::updater {
 namespace {
@@ -48,6 +49,16 @@ class RecordingChecks {
 
 milliseconds between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration_cast<milliseconds>(b - a);
+}
+
+TEST(UpdateScheduleTest, ReleaseTimingIsFiveSecondsOrAMinuteThenDaily) {
+  const UpdaterSettings settings = configured_updater_settings();
+  EXPECT_EQ(settings.first_delay(false), std::chrono::seconds(5));
+  EXPECT_EQ(settings.first_delay(true), std::chrono::seconds(60));
+  EXPECT_EQ(settings.period, std::chrono::hours(24));
+  EXPECT_TRUE(settings.schedule_enabled);
+  EXPECT_TRUE(settings.manifest_url.starts_with("https://")) << settings.manifest_url;
+  EXPECT_TRUE(settings.manifest_url.ends_with("/latest.json")) << settings.manifest_url;
 }
 
 TEST(UpdateScheduleTest, FirstCheckAfterTheDelayThenOnePerPeriodEvenWhenChecksFail) {
