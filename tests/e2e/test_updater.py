@@ -29,10 +29,12 @@ class ReleaseServer:
 
     def __init__(self):
         self.files = {}
+        self.requests = []
         server = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                server.requests.append(self.path)
                 body = server.files.get(self.path)
                 if body is None:
                     self.send_response(404)
@@ -141,7 +143,9 @@ class UpdaterTest(unittest.TestCase):
             os.environ.get("SEVANTO_BIN")
 
     def tearDown(self):
-        if self.saved_bin is not None:
+        if self.saved_bin is None:
+            os.environ.pop("SEVANTO_BIN", None)
+        else:
             os.environ["SEVANTO_BIN"] = self.saved_bin
 
     def start(self, args=(), extra_env=None):
@@ -204,6 +208,19 @@ class UpdaterTest(unittest.TestCase):
             for label in ("main", "companion"):
                 self.assertEqual(app.wait_until(lambda: app.eval(label, "return window.updates;"), timeout=20,
                                                 what=f"the event in {label}"), expected)
+
+    def test_a_copy_the_updater_did_not_install_is_left_alone(self):
+        self.server.offer(self.new_archive, self.sign(self.new_archive))
+        self.server.requests.clear()
+        build_copy = self.saved_bin or harness.executable()
+        os.environ["SEVANTO_BIN"] = build_copy
+        with self.start() as app:
+            app.wait_loaded()
+            self.assertEqual(app.invoke("main", "updater_install"), (
+                "error", f"Install failed: Sevanto at {os.path.realpath(build_copy)} was not installed by its own"
+                         " updater; update it the way it was installed."))
+            self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD))
+        self.assertNotIn("/" + ARCHIVE, self.server.requests, "refused before downloading")
 
     def test_refuses_unsafe_or_unverified_updates_and_keeps_running(self):
         good_signature = self.sign(self.new_archive)
