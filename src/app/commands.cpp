@@ -16,6 +16,7 @@
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
 #include "tray/tray_commands.h"
+#include "updater/updater_commands.h"
 
 namespace sevanto {
 
@@ -36,6 +37,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
   global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);
+  updater::add_updater_commands(
+      table, {deps.http, deps.runtime, deps.events, updater::updater_settings(), deps.restart_into});
   return table;
 }
 

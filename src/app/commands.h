@@ -2,6 +2,9 @@
 // the objects its bodies act on.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 #include "core/command_table.h"
 
 namespace sevanto {
@@ -49,6 +52,8 @@ struct CommandDependencies {
   quorvel::QuorvelApp& quorvel;
   http::HttpClient& http;
   global_shortcut::GlobalShortcuts& shortcuts;
+  // After an installed update: quit, then start the new version in place.
+  std::function<void(const std::filesystem::path& launcher)> restart_into;
 };
 
 CommandTable build_command_table(const CommandDependencies& deps);

@@ -2,7 +2,16 @@
 
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,6 +19,7 @@
 #include "app/commands.h"
 #include "app/setup.h"
 #include "app/test_commands.h"
+#include "autostart/launch_kind.h"
 #include "clipboard/clipboard.h"
 #include "clipboard/paste_keystroke.h"
 #include "companion/companion_native.h"
@@ -56,9 +66,45 @@ bool shell_command_allowed(std::string_view command, std::string_view caller) {
          std::find(windows.begin(), windows.end(), caller) != windows.end();
 }
 
-}  // namespace
+// The executable to start in place of this process once the shell has shut
+// down, set by a successful update installation.
+class RestartRequest {
+ public:
+  void set(const std::filesystem::path& launcher) {
+    std::lock_guard lock(mutex_);
+    launcher_ = launcher;
+  }
+  std::optional<std::filesystem::path> get() const {
+    std::lock_guard lock(mutex_);
+    return launcher_;
+  }
 
-int run(int argc, char** argv) {
+ private:
+  mutable std::mutex mutex_;
+  std::optional<std::filesystem::path> launcher_;
+};
+
+// Replaces this process with `launcher`, with the same arguments less
+// "--autostart". The marker is written again here, just before the start it
+// is for, so a long download cannot make it stale. In place rather than a
+// spawned copy: a new process started while this one still holds the single
+// instance would hand over to it and end, leaving nothing running. Answers
+// only when the start failed.
+int restart_in_place(const std::filesystem::path& launcher, int argc, char** argv) {
+  autostart::mark_next_start_as_manual();
+  std::vector<std::string> arguments{launcher.string()};
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--autostart") arguments.emplace_back(argv[i]);
+  }
+  std::vector<char*> vector;
+  for (std::string& argument : arguments) vector.push_back(argument.data());
+  vector.push_back(nullptr);
+  ::execv(launcher.c_str(), vector.data());
+  std::cerr << "error while restarting Sevanto: " << launcher.string() << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   // Grabs, synthetic keystrokes and pointer queries are X11's: in a Wayland
   // session Sevanto runs through XWayland.
   gdk_set_allowed_backends("x11");
@@ -91,7 +137,10 @@ int run(int argc, char** argv) {
   std::unique_ptr<Tray> tray;
   std::unique_ptr<CompanionPanel> companion;
   shell::WebShell shell({
-      .setup = [&](shell::WebShell& s) { return run_setup_step({s, *tray, *companion}); },
+      .setup =
+          [&](shell::WebShell& s) {
+            return run_setup_step({s, *tray, *companion, s, *http, runtime, lifecycle.cancellation()});
+          },
       .second_launch = [](shell::WebShell& s) { s.show_window("main"); },
       .commands =
           [&](shell::WebShell&, shell::AppWindow& from, shell::BridgeCall call, shell::BridgeReply reply) {
@@ -123,6 +172,12 @@ int run(int argc, char** argv) {
       .quorvel = quorvel_app,
       .http = *http,
       .shortcuts = shortcuts,
+      .restart_into =
+          [&](const std::filesystem::path& launcher) {
+            restart.set(launcher);
+            lifecycle.begin_quitting();
+            shell.exit(0);
+          },
   });
   add_test_hook_commands(table, runtime);
   dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},
@@ -146,6 +201,17 @@ int run(int argc, char** argv) {
   runtime.stop();
   companion.reset();
   tray.reset();
+  return status;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  // The restart comes after run_until_quit has returned: every window,
+  // thread and the single-instance registration are gone by then.
+  RestartRequest restart;
+  const int status = run_until_quit(argc, argv, restart);
+  if (std::optional<std::filesystem::path> launcher = restart.get()) return restart_in_place(*launcher, argc, argv);
   return status;
 }
 

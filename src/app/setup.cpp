@@ -7,6 +7,7 @@
 #include "core/app_services.h"
 #include "storage/history_database.h"
 #include "tray/tray.h"
+#include "updater/updater_commands.h"
 
 namespace sevanto {
 
@@ -21,8 +22,9 @@ Result<void> run_setup_step(const SetupTargets& targets) {
     std::cerr << "[companion] setup-time panel promotion failed: " << panel.error() << std::endl;
   }
   targets.companion.start_poller();
-  // The update schedule starts here (5 s after a manual launch, 60 s after a
-  // launch at login) once the updater exists.
+  const updater::UpdaterParts updates{targets.http, targets.runtime, targets.events, updater::updater_settings(), {}};
+  updater::schedule_initial_update_check(
+      updates, updates.settings.first_delay(launch_kind == autostart::LaunchKind::kLogin), targets.quit);
   return {};
 }
 

@@ -3,10 +3,16 @@
 #pragma once
 
 #include "base/result.h"
+#include "core/cancellation.h"
 
 namespace sevanto {
+namespace http {
+class HttpClient;
+}
 
+class AsyncRuntime;
 class CompanionPanel;
+class EventSink;
 class Tray;
 class WindowControl;
 
@@ -14,6 +20,11 @@ struct SetupTargets {
   WindowControl& windows;
   Tray& tray;
   CompanionPanel& companion;
+  // The update schedule's parts; it stops when `quit` is cancelled.
+  EventSink& events;
+  http::HttpClient& http;
+  AsyncRuntime& runtime;
+  CancellationToken quit;
 };
 
 // In order: the launch kind (autostart::current_launch_kind), the history

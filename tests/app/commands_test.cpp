@@ -54,7 +54,7 @@ struct WholeTable {
   quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
   global_shortcut::GlobalShortcuts shortcuts{app};
   CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
-                                            app.lifecycle, runtime, shell, quorvel, *http, shortcuts});
+                                            app.lifecycle, runtime, shell, quorvel, *http, shortcuts, {}});
 };
 
 // The full command list, name -> how it runs.

@@ -1,0 +1,106 @@
+#include "updater/safe_extract.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <fstream>
+
+#include "archive_writer.h"
+#include "support/scoped_environment.h"
+
+namespace sevanto::updater {
+namespace {
+
+using testing::ArchiveEntry;
+
+class SafeExtractTest : public ::testing::Test {
+ protected:
+  // The archive is extracted into <folder>/stage/target, so an escape to
+  // "..", "../.." or an absolute path under the folder would be seen.
+  Result<void> extract(const std::vector<ArchiveEntry>& entries) {
+    const auto archive = folder_.path() / "update.tar.gz";
+    EXPECT_TRUE(testing::write_archive(archive, entries));
+    return extract_archive_safely(archive, target());
+  }
+  std::filesystem::path target() const { return folder_.path() / "stage" / "target"; }
+  // Everything under the folder outside the target, but the archive.
+  std::vector<std::string> written_outside() const {
+    std::vector<std::string> found;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder_.path())) {
+      const auto relative = item.path().lexically_relative(folder_.path()).string();
+      if (relative == "update.tar.gz" || relative == "stage" || relative.starts_with("stage/target")) continue;
+      found.push_back(relative);
+    }
+    return found;
+  }
+
+  sevanto::testing::TemporaryFolder folder_;
+};
+
+TEST_F(SafeExtractTest, ExtractsFilesFoldersAndInnerLinksWithTheirModes) {
+  Result<void> extracted = extract({
+      {.name = "bin/", .type = AE_IFDIR, .perm = 0755},
+      {.name = "bin/sevanto", .content = "program", .perm = 04755},
+      {.name = "share/sevanto/readme.txt", .content = "hello"},
+      {.name = "share/sevanto/same.txt", .type = AE_IFLNK, .link = "readme.txt"},
+      {.name = "share/up.txt", .type = AE_IFLNK, .link = "../bin/sevanto"},
+  });
+  ASSERT_TRUE(extracted) << extracted.error();
+  struct stat program {};
+  ASSERT_EQ(::stat((target() / "bin/sevanto").c_str(), &program), 0);
+  EXPECT_EQ(program.st_mode & 07777, 0755u) << "set-user-id dropped, the rest kept";
+  EXPECT_EQ(std::filesystem::read_symlink(target() / "share/sevanto/same.txt"), "readme.txt");
+  std::ifstream readme(target() / "share/up.txt");
+  std::string text;
+  readme >> text;
+  EXPECT_EQ(text, "program");
+  EXPECT_TRUE(written_outside().empty());
+}
+
+TEST_F(SafeExtractTest, RefusesEntriesThatWouldLandOutsideTheTarget) {
+  const std::string outside = (folder_.path() / "absolute.txt").string();
+  const std::vector<std::pair<std::string, ArchiveEntry>> cases = {
+      {"../escaped.txt", {.name = "../escaped.txt", .content = "x"}},
+      {"bin/../../escaped.txt", {.name = "bin/../../escaped.txt", .content = "x"}},
+      {"absolute path", {.name = outside, .content = "x"}},
+      {"link leaving the target", {.name = "bin/out", .type = AE_IFLNK, .link = "../../escaped"}},
+      {"absolute link", {.name = "passwd", .type = AE_IFLNK, .link = "/etc/passwd"}},
+      {"hard link", {.name = "hard", .type = AE_IFREG, .link = "/etc/passwd", .hard_link = true}},
+      {"device", {.name = "null", .type = AE_IFCHR}},
+      {"fifo", {.name = "pipe", .type = AE_IFIFO}},
+  };
+  for (const auto& [label, entry] : cases) {
+    std::filesystem::remove_all(folder_.path() / "stage");
+    Result<void> extracted = extract({{.name = "bin/sevanto", .content = "program"}, entry});
+    ASSERT_FALSE(extracted) << label;
+    EXPECT_EQ(extracted.error(), "the update archive holds an unsafe entry: " + entry.name + ".") << label;
+    EXPECT_EQ(extracted.error_kind(), ErrorKind::kIntegrity) << label;
+    EXPECT_EQ(written_outside(), std::vector<std::string>()) << label;
+  }
+}
+
+// A link to "." passes the check of its own target; a second link written
+// through it would resolve one level higher than it reads.
+TEST_F(SafeExtractTest, RefusesWritingThroughALinkOfTheArchive) {
+  Result<void> extracted = extract({
+      {.name = "here", .type = AE_IFLNK, .link = "."},
+      {.name = "here/up", .type = AE_IFLNK, .link = ".."},
+      {.name = "here/up/escaped.txt", .content = "x"},
+  });
+  ASSERT_FALSE(extracted);
+  EXPECT_EQ(extracted.error(), "the update archive holds an unsafe entry: here/up.");
+  EXPECT_TRUE(written_outside().empty());
+}
+
+TEST_F(SafeExtractTest, ReportsAnArchiveThatIsNotOne) {
+  const auto archive = folder_.path() / "update.tar.gz";
+  std::ofstream(archive) << "this is not a tar archive";
+  Result<void> extracted = extract_archive_safely(archive, target());
+  ASSERT_FALSE(extracted);
+  EXPECT_TRUE(extracted.error().starts_with("Unable to ")) << extracted.error();
+  EXPECT_TRUE(written_outside().empty());
+}
+
+}  // namespace
+}  // namespace sevanto::updater
