@@ -107,7 +107,9 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
         "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
-        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile", "plugin:app|version", "plugin:window|set_size",
+        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile",
+        "transcribe_quorvel", "benchmark_tier", "runnable_tiers", "finalize_calibration", "write_runnable_tiers",
+        "rerun_benchmark", "plugin:app|version", "plugin:window|set_size",
         "plugin:event|emit_to"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
