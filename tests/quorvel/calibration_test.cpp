@@ -209,6 +209,7 @@ TEST_F(CalibrationTest, TheRealProgramCalibratesOnTheClip) {
   std::filesystem::remove(model_);
   if (!testing::echo_model(model_, "calibration")) GTEST_SKIP() << "no echo model tool";
   environment_.set("SEVANTO_WHISPER_CLI", testing::real_whisper_cli().string());
+  app_.limits.benchmark_attempt = std::chrono::seconds(60);  // a loaded machine is slow, not broken
   Result<float> factor = benchmark_tier(app_, "base", {});
   ASSERT_TRUE(factor) << factor.error();
   EXPECT_GT(*factor, 0.0f);
