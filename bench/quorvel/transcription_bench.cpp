@@ -3,7 +3,8 @@
 // scratch files, finding the program, the model and the backend profile, and
 // cleaning the text up. Both run side by side, alternating, on the shipped
 // five-second clip with an echo model of tiny's shape (the team's tool);
-// the counters give the medians of 10 and the difference.
+// the counters give the medians of 10, their difference, and the median
+// difference within pairs.
 // Goal: under 3 % or 30 ms, whichever is larger.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -118,6 +119,10 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
   std::filesystem::remove_all(scratch);
   if (direct.empty()) return;
 
+  // Also the median of each pair's difference: the two runs of a pair meet
+  // the same load on a shared machine.
+  std::vector<double> paired;
+  for (std::size_t i = 0; i < direct.size(); ++i) paired.push_back(transcribed[i] - direct[i]);
   const double direct_ms = median_ms(direct);
   const double transcribe_ms = median_ms(transcribed);
   const double added_ms = transcribe_ms - direct_ms;
@@ -125,6 +130,7 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
   state.counters["transcribe_ms"] = transcribe_ms;
   state.counters["added_ms"] = added_ms;
   state.counters["added_pct"] = 100.0 * added_ms / direct_ms;
+  state.counters["paired_added_ms"] = median_ms(paired);
   state.counters["goal_ms"] = std::max(30.0, 0.03 * direct_ms);
 }
 BENCHMARK(BM_TranscribeQuorvelOverDirectRun)->Iterations(10)->Unit(benchmark::kMillisecond);
