@@ -78,10 +78,10 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
   ::unsetenv("SEVANTO_WHISPER_MODEL");
 
   process::ProcessRunner& runner = process::system_process_runner();
-  Result<process::ProcessOutcome> made = runner.run(
-      {SEVANTO_BENCH_PYTHON, SEVANTO_BENCH_ECHO_MODEL_TOOL, model.string(), "--dims", "tiny", "--text",
-       "hello from the echo model"},
-      {});
+  Result<process::ProcessOutcome> made =
+      runner.run({SEVANTO_BENCH_PYTHON, SEVANTO_BENCH_ECHO_MODEL_TOOL, model.string(), "--dims", "tiny", "--text",
+                  "hello from the echo model"},
+                 {});
   if (!made || !made->succeeded()) {
     state.SkipWithError("no echo model: the tool " SEVANTO_BENCH_ECHO_MODEL_TOOL " is needed");
     return;
@@ -95,8 +95,9 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
   // The command transcribe_quorvel runs, on a copy of the same WAV.
   const std::filesystem::path direct_wav = scratch / "direct.wav";
   std::filesystem::copy_file(SEVANTO_BENCH_CLIP, direct_wav);
-  const std::vector<std::string> direct_argv = transcription_arguments(
-      {SEVANTO_BENCH_WHISPER_CLI, model, direct_wav, scratch / "direct", "en", DecodingProfile::kFast, std::nullopt, true});
+  const std::vector<std::string> direct_argv =
+      transcription_arguments({SEVANTO_BENCH_WHISPER_CLI, model, direct_wav, scratch / "direct", "en",
+                               DecodingProfile::kFast, std::nullopt, true});
 
   // Warm up both (page cache, the fingerprint's probes).
   (void)runner.run(direct_argv, {});

@@ -42,26 +42,26 @@ float real_time_factor(std::chrono::nanoseconds elapsed) {
   return total / 5.0f;
 }
 
-std::optional<BackendChoice> choose_backend_from_benchmarks(std::optional<float> cpu_rtf,
-                                                            std::optional<float> gpu_rtf, QuorvelBackend gpu_backend) {
+std::optional<BackendChoice> choose_backend_from_benchmarks(std::optional<float> cpu_rtf, std::optional<float> gpu_rtf,
+                                                            QuorvelBackend gpu_backend) {
   const std::string name(backend_message_name(gpu_backend));
   if (cpu_rtf && gpu_rtf) {
     const float threshold = 0.9f * *cpu_rtf;
     if (*gpu_rtf <= threshold) {
       return BackendChoice{*gpu_rtf, gpu_backend,
-                           name + " GPU was faster in calibration (" + two_decimals(*gpu_rtf) +
-                               "x real time vs CPU " + two_decimals(*cpu_rtf) + "x)."};
+                           name + " GPU was faster in calibration (" + two_decimals(*gpu_rtf) + "x real time vs CPU " +
+                               two_decimals(*cpu_rtf) + "x)."};
     }
     return BackendChoice{*cpu_rtf, QuorvelBackend::kCpu,
-                         "CPU was selected because it was as fast or faster in calibration (" +
-                             two_decimals(*cpu_rtf) + "x real time vs " + name + " " + two_decimals(*gpu_rtf) +
-                             "x)."};
+                         "CPU was selected because it was as fast or faster in calibration (" + two_decimals(*cpu_rtf) +
+                             "x real time vs " + name + " " + two_decimals(*gpu_rtf) + "x)."};
   }
   if (cpu_rtf) {
     return BackendChoice{*cpu_rtf, QuorvelBackend::kCpu,
                          "CPU was selected because GPU acceleration was not available on this device."};
   }
-  if (gpu_rtf) return BackendChoice{*gpu_rtf, gpu_backend, name + " GPU was selected; CPU calibration was unavailable."};
+  if (gpu_rtf)
+    return BackendChoice{*gpu_rtf, gpu_backend, name + " GPU was selected; CPU calibration was unavailable."};
   return std::nullopt;
 }
 
@@ -87,7 +87,8 @@ Result<float> run_benchmark_attempt(const ResolvedRuntime& program, const Benchm
 
 Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const CancellationToken& cancellation) {
   const std::string id(model_id);
-  if (app.catalogue.model_spec(id) == nullptr) return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + id);
+  if (app.catalogue.model_spec(id) == nullptr)
+    return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + id);
   std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
   if (!program) return fail(ErrorKind::kNotFound, "whisper-cli CPU binary missing");
   Result<std::filesystem::path> models = quorvel_models_dir();
@@ -103,7 +104,8 @@ Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const C
                                  *work / ("benchmark-" + id + "-" + run_stamp()), app.limits.benchmark_attempt};
   Result<float> measured = run_benchmark_attempt(*program, attempt, cancellation);
   if (measured) {
-    const std::optional<BackendChoice> choice = choose_backend_from_benchmarks(*measured, std::nullopt, QuorvelBackend::kCpu);
+    const std::optional<BackendChoice> choice =
+        choose_backend_from_benchmarks(*measured, std::nullopt, QuorvelBackend::kCpu);
     (void)write_backend_cache(app.hardware, choice->backend, *measured, std::nullopt, choice->message);
     return choice->realtime_factor;
   }

@@ -39,8 +39,8 @@ struct BackendChoice {
 // The graphics backend when its factor is at most 0.9 x the processor's (in
 // float arithmetic; equal factors choose the processor); the one measured
 // when only one was; none without either.
-std::optional<BackendChoice> choose_backend_from_benchmarks(std::optional<float> cpu_rtf,
-                                                            std::optional<float> gpu_rtf, QuorvelBackend gpu_backend);
+std::optional<BackendChoice> choose_backend_from_benchmarks(std::optional<float> cpu_rtf, std::optional<float> gpu_rtf,
+                                                            QuorvelBackend gpu_backend);
 
 struct BenchmarkAttempt {
   std::filesystem::path model;

@@ -22,9 +22,13 @@ TierAssignment migrated(const std::optional<LegacyTierAssignment>& tier, std::st
 }  // namespace
 
 float ratio_of(std::string_view model_id) {
-  static constexpr std::pair<std::string_view, float> kRatios[] = {
-      {"tiny", 0.2f},  {"base", 0.4f},           {"small", 0.7f},   {"medium-q5_0", 1.1f},
-      {"large-v3-turbo-q5_0", 1.5f}, {"large-v3-turbo", 2.0f}, {"large-v3", 2.5f}};
+  static constexpr std::pair<std::string_view, float> kRatios[] = {{"tiny", 0.2f},
+                                                                   {"base", 0.4f},
+                                                                   {"small", 0.7f},
+                                                                   {"medium-q5_0", 1.1f},
+                                                                   {"large-v3-turbo-q5_0", 1.5f},
+                                                                   {"large-v3-turbo", 2.0f},
+                                                                   {"large-v3", 2.5f}};
   for (const auto& [id, ratio] : kRatios) {
     if (id == model_id) return ratio;
   }
@@ -37,9 +41,12 @@ std::string_view tier_model(PerformanceClass performance, TierPosition position)
   static constexpr Models kCpuStrong = {"base", "small", "large-v3-turbo-q5_0"};
   static constexpr Models kCpuWeak = {"tiny", "base", "small"};
   switch (performance) {
-    case PerformanceClass::kGpuHigh: return kGpuHigh[index_of(position)];
-    case PerformanceClass::kCpuStrong: return kCpuStrong[index_of(position)];
-    case PerformanceClass::kCpuWeak: break;
+    case PerformanceClass::kGpuHigh:
+      return kGpuHigh[index_of(position)];
+    case PerformanceClass::kCpuStrong:
+      return kCpuStrong[index_of(position)];
+    case PerformanceClass::kCpuWeak:
+      break;
   }
   return kCpuWeak[index_of(position)];
 }

@@ -81,8 +81,8 @@ Result<std::string> decode_standard_base64(std::string_view text) {
   const std::uint32_t unused = ~std::uint32_t{0} >> (tail_bytes * 8);
   if ((bits & unused) != 0) {
     return fail(ErrorKind::kInvalidArgument, "Invalid last symbol " +
-                                                 std::to_string(static_cast<unsigned char>(last_symbol)) +
-                                                 ", offset " + std::to_string(body + symbols - 1) + ".");
+                                                 std::to_string(static_cast<unsigned char>(last_symbol)) + ", offset " +
+                                                 std::to_string(body + symbols - 1) + ".");
   }
   for (std::size_t i = 0; i < tail_bytes; ++i) bytes += static_cast<char>(bits >> (24 - 8 * i));
   return bytes;

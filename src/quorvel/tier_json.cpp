@@ -51,7 +51,7 @@ class FieldReader {
       // Beyond float's range the narrowing is undefined: such a factor is infinite.
       const double wide = value->get<double>();
       out = std::abs(wide) > std::numeric_limits<float>::max() ? std::copysign(INFINITY, static_cast<float>(wide))
-                                                                 : static_cast<float>(wide);
+                                                               : static_cast<float>(wide);
     }
   }
   void boolean(std::string_view key, bool& out) {

@@ -37,7 +37,7 @@ DecodingProfile decoding_profile_from(std::string_view profile) {
 }
 
 std::string whisper_language(std::string_view language) {
-  static constexpr std::array<std::string_view, 11> kPassedOn = {"zh", "ja", "es", "it", "nl", "pt",
+  static constexpr std::array<std::string_view, 11> kPassedOn = {"zh", "ja", "es", "it", "nl",  "pt",
                                                                  "fr", "de", "ko", "vi", "auto"};
   for (std::string_view code : kPassedOn) {
     if (language == code) return std::string(code);
@@ -94,9 +94,15 @@ std::vector<std::string> transcription_arguments(const TranscriptionCommand& com
                                    "--suppress-nst"};
   if (command.no_gpu) argv.emplace_back("-ng");
   switch (command.profile) {
-    case DecodingProfile::kQuality: argv.insert(argv.end(), {"-bo", "5", "-bs", "5", "-mc", "224", "-sow", "-ml", "96"}); break;
-    case DecodingProfile::kBalanced: argv.insert(argv.end(), {"-bo", "3", "-bs", "3", "-mc", "160", "-sow", "-ml", "80"}); break;
-    case DecodingProfile::kFast: argv.insert(argv.end(), {"-bo", "1", "-bs", "1"}); break;
+    case DecodingProfile::kQuality:
+      argv.insert(argv.end(), {"-bo", "5", "-bs", "5", "-mc", "224", "-sow", "-ml", "96"});
+      break;
+    case DecodingProfile::kBalanced:
+      argv.insert(argv.end(), {"-bo", "3", "-bs", "3", "-mc", "160", "-sow", "-ml", "80"});
+      break;
+    case DecodingProfile::kFast:
+      argv.insert(argv.end(), {"-bo", "1", "-bs", "1"});
+      break;
   }
   if (command.prompt) {
     argv.emplace_back("--prompt");
@@ -109,8 +115,9 @@ std::vector<std::string> transcription_arguments(const TranscriptionCommand& com
 std::vector<std::string> benchmark_arguments(const std::filesystem::path& program, const std::filesystem::path& model,
                                              const std::filesystem::path& clip,
                                              const std::filesystem::path& output_base, bool no_gpu) {
-  std::vector<std::string> argv = {program_argument(program), "-m", model.native(), "-f",
-                                   clip.native(), "-l", "en", "-otxt", "-of", output_base.native(), "--no-prints"};
+  std::vector<std::string> argv = {
+      program_argument(program), "-m",         model.native(), "-f", clip.native(), "-l", "en", "-otxt", "-of",
+      output_base.native(),      "--no-prints"};
   if (no_gpu) argv.emplace_back("-ng");
   return argv;
 }

@@ -77,8 +77,7 @@ bool whisper_failure_looks_gpu_related(const process::ProcessOutcome& outcome) {
       "error", "fail", "abort", "panic", "out of memory", "oom", "unsupported", "could not", "unable"};
   if (outcome.succeeded()) return false;
   if (outcome.signal) return true;
-  const std::string text =
-      ascii_lower(lossy_utf8(outcome.standard_error) + "\n" + lossy_utf8(outcome.standard_output));
+  const std::string text = ascii_lower(lossy_utf8(outcome.standard_error) + "\n" + lossy_utf8(outcome.standard_output));
   for (std::string_view line : split_lines(text)) {
     if (contains_any(line, kGraphicsWords) && contains_any(line, kFailureWords)) return true;
   }

@@ -133,8 +133,9 @@ TEST_F(CalibrationTest, OneSuccessfulRunGivesTheFactorAndTheProcessorProfile) {
 
 TEST_F(CalibrationTest, AFailedFirstAttemptIsRetriedOnceSilently) {
   // Fails on its first run only.
-  write_program(program_, "if [ ! -e \"$0.failed\" ]; then : > \"$0.failed\"; echo boom >&2; exit 1; fi\n"
-                          "printf 'words' > \"$out.txt\"");
+  write_program(program_,
+                "if [ ! -e \"$0.failed\" ]; then : > \"$0.failed\"; echo boom >&2; exit 1; fi\n"
+                "printf 'words' > \"$out.txt\"");
   Result<float> factor = benchmark_tier(app_, "base", {});
   ASSERT_TRUE(factor) << factor.error();
   const auto runs = program_runs(program_);

@@ -37,7 +37,8 @@ class SpeedTiersTest : public ::testing::Test {
 
   void set_class(PerformanceClass performance) {
     system_.cores = performance == PerformanceClass::kCpuWeak ? 2u : 8u;
-    if (performance == PerformanceClass::kGpuHigh) system_.set_adapters({{"NVIDIA GeForce RTX 4080", std::uint64_t{16} << 30}});
+    if (performance == PerformanceClass::kGpuHigh)
+      system_.set_adapters({{"NVIDIA GeForce RTX 4080", std::uint64_t{16} << 30}});
   }
 
   std::string file_text() { return read_file(file_); }
@@ -94,8 +95,7 @@ TEST_F(SpeedTiersTest, OneMeasurementGivesAllThreeTiersInFloatArithmetic) {
        "large-v3 5.0 predicted over"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(performance_class_name(c.performance)) + " " + c.medium + " " +
-                 float32_text(c.measured));
+    SCOPED_TRACE(std::string(performance_class_name(c.performance)) + " " + c.medium + " " + float32_text(c.measured));
     set_class(c.performance);
     Result<RunnableTiers> tiers = finalize_calibration(app_, c.medium, c.measured);
     ASSERT_TRUE(tiers) << tiers.error();
@@ -134,7 +134,8 @@ TEST_F(SpeedTiersTest, TheFileIsPrettyJsonWithShortestFloats) {
     "downloaded": false,
     "withinBudget": true
   },
-  "fingerprint": ")" + fingerprint + R"(",
+  "fingerprint": ")" + fingerprint +
+                             R"(",
   "benchmarkedAt": ")" + at + R"("
 })");
   EXPECT_EQ(to_json(*runnable_tiers(hardware_))["fast"]["realtimeFactor"].dump(), "0.51428574");
@@ -162,8 +163,7 @@ TEST_F(SpeedTiersTest, AModelOutsideTheCatalogueChangesNothing) {
 TEST_F(SpeedTiersTest, ReadingFallsBackToTheClassDefaultsWithoutWriting) {
   const std::string mine = hardware_.current_fingerprint();
   const std::string other(64, 'a');
-  const std::string defaults =
-      format_runnable_tiers(default_tiers(PerformanceClass::kCpuStrong, mine));
+  const std::string defaults = format_runnable_tiers(default_tiers(PerformanceClass::kCpuStrong, mine));
   const std::string legacy_fast_only = R"({"fingerprint":")" + mine +
                                        R"(","benchmarkedAt":"t","fast":{"modelId":"tiny","realtimeFactor":0.3,)"
                                        R"("predicted":true,"downloaded":true},"medium":null})";
@@ -179,8 +179,7 @@ TEST_F(SpeedTiersTest, ReadingFallsBackToTheClassDefaultsWithoutWriting) {
       {"the current form", stored(mine), stored(mine)},
       {"other hardware", stored(other), defaults},
       {"the older form of other hardware", R"({"fingerprint":")" + other + R"(","benchmarkedAt":"t"})", defaults},
-      {"the older form with one tier",
-       legacy_fast_only,
+      {"the older form with one tier", legacy_fast_only,
        format_runnable_tiers({{"tiny", 0.3f, true, true, true},
                               {"small", 0.0f, true, false, false},
                               {"large-v3", 0.0f, true, false, false},
@@ -246,8 +245,7 @@ TEST_F(SpeedTiersTest, StoredTiersAreKeptExactlyAndForgottenOnRequest) {
 
 TEST_F(SpeedTiersTest, TheCacheFolderThatCannotBeMadeFailsEveryCommand) {
   write_text(temporary_.path() / "home/.local/share/com.sevanto.desktop", "a file");
-  const std::string expected =
-      "Unable to create the folder " + file_.parent_path().string() + ": Not a directory.";
+  const std::string expected = "Unable to create the folder " + file_.parent_path().string() + ": Not a directory.";
   EXPECT_EQ(runnable_tiers(hardware_).error(), expected);
   EXPECT_EQ(finalize_calibration(app_, "small", 1.0f).error(), expected);
   EXPECT_EQ(rerun_benchmark().error(), expected);
@@ -262,8 +260,9 @@ TEST_F(SpeedTiersTest, TheCommandsReadTheirArgumentsLikeTheFile) {
   Result<json> finalized =
       harness.invoke("finalize_calibration", {{"measuredMediumRtf", 0.9}, {"mediumModelId", "small"}});
   ASSERT_TRUE(finalized) << finalized.error();
-  EXPECT_EQ((*finalized)["fast"].dump(),
-            R"({"modelId":"base","realtimeFactor":0.51428574,"predicted":true,"downloaded":false,"withinBudget":true})");
+  EXPECT_EQ(
+      (*finalized)["fast"].dump(),
+      R"({"modelId":"base","realtimeFactor":0.51428574,"predicted":true,"downloaded":false,"withinBudget":true})");
   EXPECT_EQ(*harness.invoke("runnable_tiers"), *finalized);
   EXPECT_EQ(harness.invoke("finalize_calibration", {{"measuredMediumRtf", 1}, {"mediumModelId", "medium"}}).error(),
             "Unsupported Quorvel model: medium");

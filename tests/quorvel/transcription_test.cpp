@@ -120,11 +120,32 @@ TEST_F(TranscriptionTest, RunsTheProgramOnTheRecordingAndAnswersTheCleanedText) 
   const std::string stamp = input.substr((root_ / "work/input-").string().size());
   EXPECT_EQ(input, (root_ / ("work/input-" + stamp)).string());
   EXPECT_TRUE(stamp.ends_with(".wav"));
-  EXPECT_EQ(args, (std::vector<std::string>{
-                      "-m", small_.string(), "-f", input, "-l", "de", "-otxt", "-of",
-                      (root_ / ("work/output-" + stamp.substr(0, stamp.size() - 4))).string(), "-np", "-nt",
-                      "--temperature", "0", "--suppress-nst", "-ng", "-bo", "3", "-bs", "3", "-mc", "160", "-sow",
-                      "-ml", "80", "--prompt", "Kubernetes, Grafana."}));
+  EXPECT_EQ(args, (std::vector<std::string>{"-m",
+                                            small_.string(),
+                                            "-f",
+                                            input,
+                                            "-l",
+                                            "de",
+                                            "-otxt",
+                                            "-of",
+                                            (root_ / ("work/output-" + stamp.substr(0, stamp.size() - 4))).string(),
+                                            "-np",
+                                            "-nt",
+                                            "--temperature",
+                                            "0",
+                                            "--suppress-nst",
+                                            "-ng",
+                                            "-bo",
+                                            "3",
+                                            "-bs",
+                                            "3",
+                                            "-mc",
+                                            "160",
+                                            "-sow",
+                                            "-ml",
+                                            "80",
+                                            "--prompt",
+                                            "Kubernetes, Grafana."}));
   EXPECT_EQ(scratch_files(), std::vector<std::string>());
 
   const json answer = to_json(*transcript);
@@ -207,11 +228,9 @@ TEST_F(TranscriptionTest, FailuresAnswerOneTextAndLeaveNoScratchFile) {
          environment_.set("SEVANTO_WHISPER_CLI", cpu_.string());
        },
        [&] { return "Failed to run local engine: Unable to start " + cpu_.string() + ": Permission denied."; }},
-      {"the program fails",
-       [&] { cpu_program("echo 'error: bad' >&2; exit 1"); },
+      {"the program fails", [&] { cpu_program("echo 'error: bad' >&2; exit 1"); },
        [] { return std::string("Quorvel transcription failed (exit status: 1") + kFailedText; }},
-      {"a signal ends the program",
-       [&] { cpu_program("kill -SEGV $$"); },
+      {"a signal ends the program", [&] { cpu_program("kill -SEGV $$"); },
        [] { return std::string("Quorvel transcription failed (signal: 11 (SIGSEGV)") + kFailedText; }},
       {"a program that hangs is killed at the limit",
        [&] {
@@ -346,10 +365,10 @@ TEST_F(TranscriptionTest, GraphicsFallbackCases) {
       EXPECT_EQ(transcript->text, "cpu text");
       EXPECT_EQ(transcript->backend, QuorvelBackend::kCpu);
     }
-    const std::string message =
-        c.message != nullptr
-            ? c.message
-            : "GPU engine could not start (Unable to start " + vulkan_.string() + ": Permission denied.); CPU fallback selected.";
+    const std::string message = c.message != nullptr
+                                    ? c.message
+                                    : "GPU engine could not start (Unable to start " + vulkan_.string() +
+                                          ": Permission denied.); CPU fallback selected.";
     EXPECT_EQ(profile()->message, message);
     EXPECT_EQ(scratch_files(), std::vector<std::string>());
   }
@@ -376,8 +395,13 @@ TEST_F(TranscriptionTest, TheCommandReadsItsArguments) {
   CommandTable table;
   add_quorvel_commands(table, app_, runtime);
   sevanto::testing::CommandHarness harness(table);
-  json args = {{"audioBase64", request_.audio_base64}, {"modelId", nullptr}, {"language", "en"},
-               {"promptTerms", json::array()}, {"mode", "dictation"}, {"source", "microphone"}, {"profile", "fast"}};
+  json args = {{"audioBase64", request_.audio_base64},
+               {"modelId", nullptr},
+               {"language", "en"},
+               {"promptTerms", json::array()},
+               {"mode", "dictation"},
+               {"source", "microphone"},
+               {"profile", "fast"}};
   Result<json> answer = harness.invoke("transcribe_quorvel", args);
   ASSERT_TRUE(answer) << answer.error();
   EXPECT_EQ((*answer)["text"], "through the table");

@@ -10,8 +10,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-const Args kAlways = {"-m", "/m/ggml-small.bin", "-f", "/w/input-1.wav", "-l", "de", "-otxt", "-of", "/w/output-1",
-                      "-np", "-nt", "--temperature", "0", "--suppress-nst"};
+const Args kAlways = {
+    "-m",  "/m/ggml-small.bin", "-f", "/w/input-1.wav", "-l", "de", "-otxt", "-of", "/w/output-1", "-np",
+    "-nt", "--temperature",     "0",  "--suppress-nst"};
 
 Args join(std::initializer_list<Args> parts) {
   Args all = {"/p/whisper-cli"};
@@ -41,7 +42,11 @@ TEST(WhisperArgumentsTest, EachProfileBackendAndPromptGivesItsExactCommandLine) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + (c.no_gpu ? " cpu" : " gpu") + (c.with_prompt ? " prompt" : ""));
-    TranscriptionCommand command{"/p/whisper-cli", "/m/ggml-small.bin", "/w/input-1.wav", "/w/output-1", "de",
+    TranscriptionCommand command{"/p/whisper-cli",
+                                 "/m/ggml-small.bin",
+                                 "/w/input-1.wav",
+                                 "/w/output-1",
+                                 "de",
                                  decoding_profile_from(c.profile),
                                  c.with_prompt ? std::optional<std::string>("Kubernetes, Grafana.") : std::nullopt,
                                  c.no_gpu};
@@ -50,9 +55,10 @@ TEST(WhisperArgumentsTest, EachProfileBackendAndPromptGivesItsExactCommandLine) 
 }
 
 TEST(WhisperArgumentsTest, ACalibrationRunsWithTheProgramsDefaults) {
-  EXPECT_EQ(benchmark_arguments("/p/whisper-cli", "/m/ggml-base.bin", "/r/benchmark-5s.wav", "/w/benchmark-base-7", true),
-            (Args{"/p/whisper-cli", "-m", "/m/ggml-base.bin", "-f", "/r/benchmark-5s.wav", "-l", "en", "-otxt", "-of",
-                  "/w/benchmark-base-7", "--no-prints", "-ng"}));
+  EXPECT_EQ(
+      benchmark_arguments("/p/whisper-cli", "/m/ggml-base.bin", "/r/benchmark-5s.wav", "/w/benchmark-base-7", true),
+      (Args{"/p/whisper-cli", "-m", "/m/ggml-base.bin", "-f", "/r/benchmark-5s.wav", "-l", "en", "-otxt", "-of",
+            "/w/benchmark-base-7", "--no-prints", "-ng"}));
   EXPECT_EQ(benchmark_arguments("/p/main", "m", "c", "b", false).back(), "--no-prints");
 }
 

@@ -75,7 +75,10 @@ TEST(WhisperOutputTest, FindsTheFirstErrorLine) {
 }
 
 TEST(WhisperOutputTest, InvalidUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(lossy_utf8("a\xFF" "b"), "a\uFFFD" "b");
+  EXPECT_EQ(lossy_utf8("a\xFF"
+                       "b"),
+            "a\uFFFD"
+            "b");
   EXPECT_EQ(lossy_utf8("ok é"), "ok é");
 }
 
