@@ -1,7 +1,9 @@
 # The installation layout a Linux user expects, and the same layout staged in
 # the build tree so that a build runs like an installed copy:
 #   <prefix>/bin/sevanto
-#   <prefix>/share/sevanto/                  the application's resources
+#   <prefix>/share/sevanto/                  the application's resources:
+#     quorvel/whisper-cli                    the speech program (scripts/setup builds it)
+#     benchmark-5s.wav                       the calibration clip
 #   <prefix>/share/applications/com.sevanto.desktop.desktop
 #   <prefix>/share/icons/hicolor/<size>/apps/com.sevanto.desktop.{png,svg}
 # Sevanto finds its resources at <its own folder>/../share, so the build tree
@@ -39,12 +41,38 @@ set(SEVANTO_WM_CLASS "Sevanto")
 configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/com.sevanto.desktop.desktop.in
   ${SEVANTO_STAGED_SHARE}/applications/com.sevanto.desktop.desktop @ONLY)
 
+# The speech program Sevanto runs by default: whisper.cpp's whisper-cli, which
+# scripts/setup builds once into .tools/whisper-cli (scripts/lib/whisper-cli),
+# with whisper.cpp's licence beside it; and the calibration clip.
+set(SEVANTO_WHISPER_CLI_PROGRAM ${CMAKE_SOURCE_DIR}/.tools/whisper-cli/bin/whisper-cli CACHE FILEPATH
+  "The whisper-cli program shipped in share/sevanto/quorvel")
+if(NOT EXISTS ${SEVANTO_WHISPER_CLI_PROGRAM})
+  message(FATAL_ERROR "No whisper-cli at ${SEVANTO_WHISPER_CLI_PROGRAM}: run scripts/setup, which builds it "
+    "(or set SEVANTO_WHISPER_CLI_PROGRAM).")
+endif()
+get_filename_component(SEVANTO_WHISPER_CLI_DIR ${SEVANTO_WHISPER_CLI_PROGRAM} DIRECTORY)
+set(SEVANTO_STAGED_RESOURCES ${SEVANTO_STAGED_SHARE}/sevanto)
+foreach(pair IN ITEMS
+    "${SEVANTO_WHISPER_CLI_PROGRAM}|quorvel/whisper-cli"
+    "${SEVANTO_WHISPER_CLI_DIR}/../LICENSE|quorvel/whisper.cpp-LICENSE"
+    "${CMAKE_SOURCE_DIR}/resources/benchmark-5s.wav|benchmark-5s.wav")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  add_custom_command(OUTPUT ${SEVANTO_STAGED_RESOURCES}/${target}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${SEVANTO_STAGED_RESOURCES}/${target}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND SEVANTO_STAGED_FILES ${SEVANTO_STAGED_RESOURCES}/${target})
+endforeach()
+
 add_custom_target(sevanto_resources ALL DEPENDS ${SEVANTO_STAGED_FILES})
 file(MAKE_DIRECTORY ${SEVANTO_STAGED_SHARE}/sevanto)
 
 install(TARGETS sevanto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${SEVANTO_STAGED_SHARE}/sevanto ${SEVANTO_STAGED_SHARE}/applications ${SEVANTO_STAGED_SHARE}/icons
-  DESTINATION ${CMAKE_INSTALL_DATADIR})
+  DESTINATION ${CMAKE_INSTALL_DATADIR}
+  PATTERN whisper-cli PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The release archive the updater installs: bin/ and share/ at its top, for
 # its versioned folder. `cmake --build <build> --target release_archive`.

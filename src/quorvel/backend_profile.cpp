@@ -1,13 +1,12 @@
 #include "quorvel/backend_profile.h"
 
-#include <charconv>
-#include <cmath>
 #include <system_error>
 
 #include "paths/small_files.h"
 #include "paths/text.h"
 #include "quorvel/cache_dir.h"
 #include "quorvel/engine_time.h"
+#include "quorvel/float32_text.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/state_file.h"
 #include "quorvel/strict_json.h"
@@ -37,14 +36,7 @@ bool read_rtf(const json& object, const char* key, std::optional<float>& out) {
   return true;
 }
 
-std::string float_text(std::optional<float> value) {
-  if (!value || !std::isfinite(*value)) return "null";
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, *value);
-  std::string result(text, end);
-  if (result.find_first_of(".e") == std::string::npos) result += ".0";
-  return result;
-}
+std::string float_text(std::optional<float> value) { return value ? float32_text(*value) : "null"; }
 
 }  // namespace
 

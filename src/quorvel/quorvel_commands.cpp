@@ -1,15 +1,23 @@
 #include "quorvel/quorvel_commands.h"
 
+#include "core/async_runtime.h"
 #include "core/command_table.h"
+#include "quorvel/calibration.h"
+#include "quorvel/float32_text.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/model_commands.h"
 #include "quorvel/quorvel_app.h"
 #include "quorvel/quorvel_status.h"
+#include "quorvel/tier_json.h"
+#include "quorvel/tier_store.h"
+#include "quorvel/transcription.h"
 
 namespace sevanto::quorvel {
+namespace {
 
-void add_quorvel_commands(CommandTable& table, QuorvelApp& app) {
-  using json = nlohmann::ordered_json;
+using json = nlohmann::ordered_json;
+
+void add_model_commands(CommandTable& table, QuorvelApp& app) {
   table.add({"quorvel_status", CommandMode::kSerial,
              [&app](CommandCall&) -> Result<json> { return to_json(build_quorvel_status(app)); }});
   table.add(
@@ -37,6 +45,74 @@ void add_quorvel_commands(CommandTable& table, QuorvelApp& app) {
              }});
   table.add({"hardware_profile", CommandMode::kSerial,
              [&app](CommandCall&) -> Result<json> { return to_json(app.hardware.hardware_profile()); }});
+}
+
+void add_transcription_commands(CommandTable& table, QuorvelApp& app, AsyncRuntime& runtime) {
+  table.add({"transcribe_quorvel", CommandMode::kSerial, [&app](CommandCall& call) -> Result<json> {
+               TranscriptionRequest request;
+               request.audio_base64 = call.args.text("audioBase64");
+               request.model_id = call.args.optional_text("modelId");
+               request.language = call.args.text("language");
+               request.prompt_terms = call.args.text_list("promptTerms");
+               (void)call.args.text("mode");
+               (void)call.args.text("source");
+               request.profile = call.args.text("profile");
+               if (call.args.failed()) return call.args.failure();
+               Result<QuorvelTranscript> transcript = transcribe_quorvel(app, request, call.cancellation);
+               if (!transcript) return transcript.failure();
+               return to_json(*transcript);
+             }});
+  // A calibration waits for up to two runs of the speech program: on the
+  // blocking pool, so that no task thread is held; quitting kills the run.
+  table.add_async("benchmark_tier", [&app, &runtime](CommandCall& call, CommandReply reply) {
+    std::string model_id = call.args.text("modelId");
+    if (call.args.failed()) {
+      reply.answer(call.args.failure());
+      return;
+    }
+    runtime.post_blocking([&app, reply, model_id = std::move(model_id)] {
+      Result<float> factor = benchmark_tier(app, model_id, reply.cancellation());
+      if (!factor) {
+        reply.answer(factor.failure());
+        return;
+      }
+      reply.answer(float32_json(*factor));
+    });
+  });
+}
+
+void add_tier_commands(CommandTable& table, QuorvelApp& app) {
+  table.add({"runnable_tiers", CommandMode::kSerial, [&app](CommandCall&) -> Result<json> {
+               Result<RunnableTiers> tiers = runnable_tiers(app.hardware);
+               if (!tiers) return tiers.failure();
+               return to_json(*tiers);
+             }});
+  table.add({"finalize_calibration", CommandMode::kSerial, [&app](CommandCall& call) -> Result<json> {
+               const float measured = call.args.f32("measuredMediumRtf");
+               const std::string model_id = call.args.text("mediumModelId");
+               if (call.args.failed()) return call.args.failure();
+               Result<RunnableTiers> tiers = finalize_calibration(app, model_id, measured);
+               if (!tiers) return tiers.failure();
+               return to_json(*tiers);
+             }});
+  table.add({"write_runnable_tiers", CommandMode::kSerial, [](CommandCall& call) -> Result<json> {
+               const RunnableTiers tiers = call.args.decode<RunnableTiers>("tiers", runnable_tiers_from_json);
+               if (call.args.failed()) return call.args.failure();
+               if (Result<void> written = write_runnable_tiers(tiers); !written) return written.failure();
+               return nullptr;
+             }});
+  table.add({"rerun_benchmark", CommandMode::kSerial, [](CommandCall&) -> Result<json> {
+               if (Result<void> removed = rerun_benchmark(); !removed) return removed.failure();
+               return nullptr;
+             }});
+}
+
+}  // namespace
+
+void add_quorvel_commands(CommandTable& table, QuorvelApp& app, AsyncRuntime& runtime) {
+  add_model_commands(table, app);
+  add_transcription_commands(table, app, runtime);
+  add_tier_commands(table, app);
 }
 
 }  // namespace sevanto::quorvel

@@ -112,9 +112,10 @@ TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
         "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
         "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
         "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile",
-        "nimbrel_transcription_request", "network_diagnostics_check", "plugin:app|version", "plugin:window|set_size",
-        "plugin:event|emit_to", "plugin:global-shortcut|register", "plugin:global-shortcut|unregister",
-        "plugin:global-shortcut|is_registered"}) {
+        "nimbrel_transcription_request", "network_diagnostics_check", "transcribe_quorvel", "benchmark_tier",
+        "runnable_tiers", "finalize_calibration", "write_runnable_tiers", "rerun_benchmark", "plugin:app|version",
+        "plugin:window|set_size", "plugin:event|emit_to", "plugin:global-shortcut|register",
+        "plugin:global-shortcut|unregister", "plugin:global-shortcut|is_registered"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
 }

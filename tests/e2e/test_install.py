@@ -55,12 +55,17 @@ class InstallTest(unittest.TestCase):
     def test_the_installed_copy_starts_with_its_resources_and_icon(self):
         subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True)
         share = os.path.join(self.prefix, "share")
-        for path in ("bin/sevanto", "share/sevanto", "share/applications/com.sevanto.desktop.desktop",
+        for path in ("bin/sevanto", "share/sevanto", "share/sevanto/benchmark-5s.wav",
+                     "share/sevanto/quorvel/whisper.cpp-LICENSE", "share/applications/com.sevanto.desktop.desktop",
                      "share/icons/hicolor/32x32/apps/com.sevanto.desktop.png",
                      "share/icons/hicolor/128x128/apps/com.sevanto.desktop.png",
                      "share/icons/hicolor/256x256/apps/com.sevanto.desktop.png",
                      "share/icons/hicolor/scalable/apps/com.sevanto.desktop.svg"):
             self.assertTrue(os.path.exists(os.path.join(self.prefix, path)), path)
+
+        # The speech program stays runnable, and the installed copy finds it first.
+        program = os.path.join(share, "sevanto", "quorvel", "whisper-cli")
+        self.assertTrue(os.access(program, os.X_OK), program)
 
         entry = os.path.join(share, "applications", "com.sevanto.desktop.desktop")
         validated = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
@@ -77,6 +82,8 @@ class InstallTest(unittest.TestCase):
                 self.assertIn('WM_CLASS(STRING) = "sevanto", "Sevanto"', properties)
                 self.assertIn("Icon (32 x 32)", properties)
                 self.assertNotIn("no window icon", app.stderr())
+                outcome, status = app.invoke("main", "quorvel_status")
+                self.assertEqual((outcome, status["binaryPath"]), ("ok", program))
 
     def test_the_release_archive_holds_the_layout_and_starts(self):
         subprocess.run(["cmake", "--build", BUILD, "--target", "release_archive"], check=True, capture_output=True)

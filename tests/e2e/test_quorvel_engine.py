@@ -1,7 +1,9 @@
 """The on-device engine's status and model commands through the real app's
 bridge: engine roots, program and model in a temporary folder named by the
-SEVANTO_* variables, the hardware probes of this machine, and the backend
-profile written the way a calibration would write it."""
+SEVANTO_* variables (the app runs as a copy without the build's resources,
+so the speech program shipped there stays out of the way), the hardware
+probes of this machine, and the backend profile written the way a
+calibration would write it."""
 import hashlib
 import json
 import os
@@ -32,6 +34,15 @@ def search_path_without_engine():
     return ":".join(keep)
 
 
+def executable_without_resources(folder):
+    """A copy of the executable with no share/sevanto beside it: the build ships
+    a speech program there, which would be found before any the test offers."""
+    copy = os.path.join(folder, "bin", "sevanto")
+    os.makedirs(os.path.dirname(copy))
+    shutil.copy2(harness.executable(), copy)
+    return copy
+
+
 def sparse_model(path, size):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -57,14 +68,22 @@ class QuorvelEngineTest(unittest.TestCase):
         cls.cli = os.path.join(cls.scratch, "bin", "whisper-cli")
         cls.cli_vulkan = os.path.join(cls.scratch, "bin-vulkan", "whisper-cli")
         cls.custom_model = os.path.join(cls.scratch, "custom.bin")
-        cls.app = App(extra_env={
-            "SEVANTO_QUORVEL_HOME": cls.engine,
-            "SEVANTO_WHISPER_CLI": cls.cli,
-            "SEVANTO_WHISPER_CLI_VULKAN": cls.cli_vulkan,
-            "SEVANTO_WHISPER_MODEL": cls.custom_model,
-            "SEVANTO_DATA_DIR": os.path.join(cls.scratch, "data"),
-            "PATH": search_path_without_engine(),
-        })
+        build_executable = os.environ.get("SEVANTO_BIN")
+        os.environ["SEVANTO_BIN"] = executable_without_resources(cls.scratch)
+        try:
+            cls.app = App(extra_env={
+                "SEVANTO_QUORVEL_HOME": cls.engine,
+                "SEVANTO_WHISPER_CLI": cls.cli,
+                "SEVANTO_WHISPER_CLI_VULKAN": cls.cli_vulkan,
+                "SEVANTO_WHISPER_MODEL": cls.custom_model,
+                "SEVANTO_DATA_DIR": os.path.join(cls.scratch, "data"),
+                "PATH": search_path_without_engine(),
+            })
+        finally:
+            if build_executable is None:
+                del os.environ["SEVANTO_BIN"]
+            else:
+                os.environ["SEVANTO_BIN"] = build_executable
         cls.app.wait_loaded()
         cls.cache_dir = os.path.join(cls.app.env["XDG_DATA_HOME"], "com.sevanto.desktop")
 

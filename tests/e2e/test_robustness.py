@@ -5,6 +5,7 @@ import signal
 import time
 import unittest
 
+import harness
 from harness import App
 
 
@@ -41,7 +42,14 @@ class WebProcessTest(unittest.TestCase):
                 os.kill(pid, signal.SIGKILL)
             app.wait_until(lambda: (app.state()["windows"]["main"].get("loadFinishedEpochMs") or 0) > before,
                            timeout=15, what="the main page to load again")
-            self.assertEqual(app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+
+            # WebKit may report the load before the page's scripts have run.
+            def answers():
+                try:
+                    return app.invoke("main", "stop_dictation") == ("ok", "Dictation stopped")
+                except harness.AppError:
+                    return False
+            app.wait_until(answers, timeout=10, what="a command to answer in the reloaded page")
             self.assertIn("[shell] the page of the main window ended (it crashed); reloading it", app.stderr())
             self.assertIsNone(app.process.poll())
 
