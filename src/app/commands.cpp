@@ -6,6 +6,7 @@
 #include "core/async_runtime.h"
 #include "data_folder/data_folder_commands.h"
 #include "links/external_links.h"
+#include "model_download/model_download_commands.h"
 #include "native_recorder/native_recorder.h"
 #include "network_diagnostics/network_diagnostics_commands.h"
 #include "nimbrel/nimbrel_commands.h"
@@ -34,6 +35,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   shell::add_shell_commands(table, deps.shell);
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
+  model_download::add_model_download_commands(
+      table, {deps.quorvel, deps.http, deps.runtime, &deps.events, model_download::download_settings()});
   return table;
 }
 

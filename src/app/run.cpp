@@ -23,6 +23,7 @@
 #include "links/external_opener.h"
 #include "native_recorder/native_recorder_state.h"
 #include "process/process_runner.h"
+#include "model_download/download_settings.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/model_catalogue.h"
@@ -83,7 +84,10 @@ int run(int argc, char** argv) {
   sounds::CuePlayer cues;
   quorvel::HardwareProbes hardware_probes(quorvel::system_probe());
   quorvel::DownloadsInProgress model_downloads;
-  quorvel::QuorvelApp quorvel_app{quorvel::ModelCatalogue::standard(), hardware_probes, model_downloads,
+  // Test builds may download files of their own: a catalogue to match them.
+  const std::optional<quorvel::ModelCatalogue> test_catalogue = model_download::test_model_catalogue();
+  quorvel::QuorvelApp quorvel_app{test_catalogue ? *test_catalogue : quorvel::ModelCatalogue::standard(),
+                                  hardware_probes, model_downloads,
                                   quorvel::application_resource_folder()};
 
   std::unique_ptr<Dispatcher> dispatcher;
