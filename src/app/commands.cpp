@@ -7,6 +7,7 @@
 #include "data_folder/data_folder_commands.h"
 #include "global_shortcut/global_shortcut_commands.h"
 #include "links/external_links.h"
+#include "model_download/model_download_commands.h"
 #include "native_recorder/native_recorder.h"
 #include "network_diagnostics/network_diagnostics_commands.h"
 #include "nimbrel/nimbrel_commands.h"
@@ -39,6 +40,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);
   updater::add_updater_commands(
       table, {deps.http, deps.runtime, deps.events, updater::updater_settings(), deps.restart_into});
+  model_download::add_model_download_commands(
+      table, {deps.quorvel, deps.http, deps.runtime, &deps.events, model_download::download_settings()});
   return table;
 }
 

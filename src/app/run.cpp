@@ -32,6 +32,7 @@
 #include "global_shortcut/global_shortcuts.h"
 #include "http/curl_http_client.h"
 #include "links/external_opener.h"
+#include "model_download/download_settings.h"
 #include "native_recorder/native_recorder_state.h"
 #include "process/process_runner.h"
 #include "quorvel/downloads_in_progress.h"
@@ -130,7 +131,10 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   sounds::CuePlayer cues;
   quorvel::HardwareProbes hardware_probes(quorvel::system_probe());
   quorvel::DownloadsInProgress model_downloads;
-  quorvel::QuorvelApp quorvel_app{quorvel::ModelCatalogue::standard(), hardware_probes, model_downloads,
+  // Test builds may download files of their own: a catalogue to match them.
+  const std::optional<quorvel::ModelCatalogue> test_catalogue = model_download::test_model_catalogue();
+  quorvel::QuorvelApp quorvel_app{test_catalogue ? *test_catalogue : quorvel::ModelCatalogue::standard(),
+                                  hardware_probes, model_downloads,
                                   quorvel::application_resource_folder()};
 
   std::unique_ptr<Dispatcher> dispatcher;

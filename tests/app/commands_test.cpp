@@ -102,20 +102,12 @@ TEST(CommandsTest, EveryRowIsAListedCommandRunningItsWayOrAShellCommandUnderTheR
   }
 }
 
-TEST(CommandsTest, TheModulesThatHaveLandedServeAllTheirCommands) {
+TEST(CommandsTest, EveryListedCommandAndTheShellsGrantedOnesAreServed) {
   WholeTable whole;
-  for (const char* name :
-       {"request_permissions", "open_permission_settings", "open_external_url", "open_data_folder",
-        "anonymous_device_id", "data_locations", "tray_set_status", "start_dictation", "stop_dictation",
-        "clipboard_marker", "copy_text", "paste_text", "companion_set_hit_shapes", "companion_apply_native_panel",
-        "launch_at_login_status", "set_launch_at_login", "open_launch_at_login_settings", "list_input_devices",
-        "start_native_recording", "stop_native_recording", "play_sound_cue", "save_session", "list_sessions",
-        "delete_session", "clear_sessions", "prune_sessions", "quorvel_status", "quorvel_models",
-        "select_quorvel_model", "import_quorvel_model", "delete_quorvel_model", "detect_gpu", "hardware_profile",
-        "nimbrel_transcription_request", "network_diagnostics_check", "transcribe_quorvel", "benchmark_tier",
-        "runnable_tiers", "finalize_calibration", "write_runnable_tiers", "rerun_benchmark", "plugin:app|version",
-        "plugin:window|set_size", "plugin:event|emit_to", "plugin:global-shortcut|register",
-        "plugin:global-shortcut|unregister", "plugin:global-shortcut|is_registered"}) {
+  for (const auto& [name, how] : command_list()) EXPECT_NE(whole.table.find(name), nullptr) << name;
+  for (const char* name : {"plugin:app|version", "plugin:window|set_size", "plugin:event|emit_to",
+                           "plugin:global-shortcut|register", "plugin:global-shortcut|unregister",
+                           "plugin:global-shortcut|is_registered"}) {
     EXPECT_NE(whole.table.find(name), nullptr) << name;
   }
 }
