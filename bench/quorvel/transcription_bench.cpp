@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "process/process_runner.h"
+#include "support/base64.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/model_catalogue.h"
@@ -39,20 +40,7 @@ std::string read_bytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-std::string base64(const std::string& bytes) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += i + 1 < bytes.size() ? kAlphabet[group >> 6 & 63] : '=';
-    text += i + 2 < bytes.size() ? kAlphabet[group & 63] : '=';
-  }
-  return text;
-}
+std::string base64(const std::string& bytes) { return sevanto::testing::encode_base64(bytes); }
 
 double median_ms(std::vector<double> values) {
   std::sort(values.begin(), values.end());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "process/process_runner.h"
+#include "support/base64.h"
 
 namespace sevanto::quorvel::testing {
 
@@ -70,20 +71,7 @@ inline std::optional<std::filesystem::path> echo_model(const std::filesystem::pa
   return path;
 }
 
-inline std::string base64(const std::string& bytes) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += i + 1 < bytes.size() ? kAlphabet[group >> 6 & 63] : '=';
-    text += i + 2 < bytes.size() ? kAlphabet[group & 63] : '=';
-  }
-  return text;
-}
+inline std::string base64(const std::string& bytes) { return sevanto::testing::encode_base64(bytes); }
 
 // A recording as the recorder answers it: 16 kHz mono 16-bit PCM with the
 // 44-byte header, `samples` of a quiet saw tooth, base64.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/base64.h"
+
 namespace sevanto::quorvel {
 namespace {
 
@@ -51,19 +53,9 @@ TEST(StrictBase64Test, DecodesCanonicalTextAndNamesTheFirstProblem) {
 }
 
 TEST(StrictBase64Test, EveryByteValueRoundTrips) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string bytes;
   for (int i = 0; i < 256 * 3 + 2; ++i) bytes += static_cast<char>(i * 7);
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += i + 1 < bytes.size() ? kAlphabet[group >> 6 & 63] : '=';
-    text += i + 2 < bytes.size() ? kAlphabet[group & 63] : '=';
-  }
+  const std::string text = sevanto::testing::encode_base64(bytes);
   Result<std::string> decoded = decode_standard_base64(text);
   ASSERT_TRUE(decoded) << decoded.error();
   EXPECT_EQ(*decoded, bytes);
