@@ -85,8 +85,8 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
       return { rawText: 'hello world', finalizedText: 'Hello world.', language: 'en' as const, fallbackUsed: false, profileUsed: 'balanced' };
     }),
     refreshEngineStatus: vi.fn(),
-    storeSession: vi.fn(async () => void log.push('save')),
-    waitForPaint: vi.fn(async () => void log.push('paint')),
+    storeSession: vi.fn(async (): Promise<void> => void log.push('save')),
+    waitForPaint: vi.fn(async (): Promise<void> => void log.push('paint')),
     track: vi.fn((event: string) => void log.push(`track:${event}`)),
     noteRecordingOutcome: vi.fn(),
     texts: {
