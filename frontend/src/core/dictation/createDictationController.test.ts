@@ -1,4 +1,7 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import type { HotkeyBinding } from '../hotkeys/createGlobalShortcutManager';
+import type { ShortcutEvent } from '../hotkeys/globalShortcutApi';
+import { bindDictationHotkeys } from './bindDictationHotkeys';
 import { classifyHotkeyEvent } from '../hotkeys/classifyHotkeyEvent';
 import type { HotkeySettings } from '../hotkeys/hotkeySettings';
 import { createDictationController, decideEngine } from './createDictationController';
@@ -264,5 +267,31 @@ describe('paste last', () => {
     ports.pasteText.mockRejectedValueOnce(new Error(''));
     await controller.pasteLastTranscript();
     expect(controller.getSnapshot().statusMessage).toBe('Unable to paste last transcript.');
+  });
+});
+
+describe('bindDictationHotkeys', () => {
+  it('registers both shortcuts and drives the controller with the hotkeys of each event', async () => {
+    const { controller, ports } = setup();
+    let handler: ((event: ShortcutEvent) => void) | null = null;
+    const manager = {
+      update: vi.fn(async (_bindings: readonly HotkeyBinding[], next: (event: ShortcutEvent) => void) => {
+        handler = next;
+        return { registered: [], failures: [], stale: false };
+      }),
+    };
+    let hotkeys: HotkeySettings = { dictation: 'Control+Shift+Space', pasteLast: '', activationMode: 'hold' };
+    await bindDictationHotkeys(manager, controller, () => hotkeys);
+    expect(manager.update.mock.calls[0]![0]).toEqual([{ role: 'dictation', shortcut: 'Control+Shift+Space' }]);
+
+    handler!({ shortcut: 'Control+Shift+Space', state: 'Pressed' } as ShortcutEvent);
+    await vi.waitFor(() => expect(controller.getSnapshot().phase).toBe('recording'));
+    hotkeys = { ...hotkeys, activationMode: 'toggle' };
+    handler!({ shortcut: 'Control+Shift+Space', state: 'Released' } as ShortcutEvent);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(controller.getSnapshot().phase).toBe('recording');
+    handler!({ shortcut: 'Control+Shift+Space', state: 'Pressed' } as ShortcutEvent);
+    await vi.waitFor(() => expect(controller.getSnapshot().phase).toBe('complete'));
+    expect(ports.pasteText).toHaveBeenCalledTimes(1);
   });
 });
