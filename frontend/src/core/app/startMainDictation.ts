@@ -1,0 +1,81 @@
+// The main window's dictation at page start: the controller over the real
+// ports, driven by the registered global shortcuts.
+import type { Clock } from '../clock/clock';
+import { createDictationController, type DictationController } from '../dictation/createDictationController';
+import { bindDictationHotkeys } from '../dictation/bindDictationHotkeys';
+import type { HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
+import type { SettingsStore } from '../settings/createSettingsStore';
+import type { Statistics } from '../statistics/createStatistics';
+import { textsForLocale } from '../texts/textsForLocale';
+import type { AppCore } from './createAppCore';
+import { createDictationPorts, type DictationWiring } from './createDictationPorts';
+import type { MainWindowState } from './createMainWindowState';
+
+export interface MainDictationOptions {
+  readonly core: AppCore;
+  readonly clock: Clock;
+  readonly settings: SettingsStore;
+  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome'>;
+  readonly windowState: Pick<MainWindowState, 'engineStatus'>;
+  readonly paint: DictationWiring['paint'];
+  openSettingsView(): void;
+  /** Hotkey registration outcomes, for the settings screen. */
+  onHotkeysRegistered?(result: HotkeyUpdateResult): void;
+}
+
+export interface MainDictation {
+  readonly controller: DictationController;
+  /** Releases the shortcuts and stops following the settings. */
+  dispose(): Promise<void>;
+}
+
+export function startMainDictation(options: MainDictationOptions): MainDictation {
+  const { core, settings, windowState } = options;
+  const engineStatus = () => {
+    const state = windowState.engineStatus.getSnapshot();
+    return state.status === 'ready' ? state.value : null;
+  };
+  const controller = createDictationController(
+    createDictationPorts({
+      core,
+      clock: options.clock,
+      settings,
+      statistics: options.statistics,
+      texts: () => textsForLocale(settings.getSnapshot().displayLocale),
+      engineStatus,
+      refreshEngineStatus: () => void windowState.engineStatus.refresh(),
+      platform: () => undefined,
+      history: { onStored: () => {}, onListReloaded: () => {}, newestText: () => '' },
+      openSettingsView: options.openSettingsView,
+      // The companion follows the controller once its snapshot wiring lands.
+      pushCompanion: () => {},
+      paint: options.paint,
+    }),
+  );
+
+  const manager = core.createShortcutManager();
+  const register = () =>
+    bindDictationHotkeys(manager, controller, () => settings.getSnapshot().hotkeys).then(
+      (result) => options.onHotkeysRegistered?.(result),
+      () => {},
+    );
+  let seen = settings.getSnapshot();
+  void register();
+  const stopFollowing = settings.subscribe(() => {
+    const current = settings.getSnapshot();
+    const previous = seen;
+    seen = current;
+    if (current.hotkeys !== previous.hotkeys) void register();
+    // A blocked start is over once the user picks another way to transcribe.
+    const modeChanged = current.transcriptionMode !== previous.transcriptionMode || current.nimbrelLocked !== previous.nimbrelLocked;
+    if (modeChanged && controller.getSnapshot().phase === 'blocked') controller.resetToIdle(false);
+  });
+
+  return {
+    controller,
+    async dispose() {
+      stopFollowing();
+      await manager.dispose();
+    },
+  };
+}
