@@ -18,6 +18,7 @@ const answers: Record<string, (call: RecordedCall) => unknown> = {
   quorvel_status: () => samples.sampleStatus,
   paste_text: () => ({ pasted: true, copied: true, method: 'clipboard' }),
   prune_sessions: () => ({ deleted: 0 }),
+  list_sessions: () => [samples.sampleSession({ text: 'Saved before.' })],
 };
 
 describe('the main window dictation', () => {
@@ -35,6 +36,7 @@ describe('the main window dictation', () => {
       paint: { isHidden: () => true }, openSettingsView: vi.fn(), onHotkeysRegistered: registered,
     });
     await vi.waitFor(() => expect(registered).toHaveBeenCalled());
+    expect(dictation.controller.getSnapshot().lastTranscript).toBe('Saved before.');
     const registration = bridge.calls.find((call) => call.command === 'plugin:global-shortcut|register')!;
     const { hotkeys } = settings.getSnapshot();
     expect(registration.args['shortcuts']).toContain(hotkeys.dictation);

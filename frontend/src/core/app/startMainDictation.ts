@@ -35,6 +35,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     const state = windowState.engineStatus.getSnapshot();
     return state.status === 'ready' ? state.value : null;
   };
+  let newestHistoryText = '';
   const controller = createDictationController(
     createDictationPorts({
       core,
@@ -45,13 +46,28 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
       engineStatus,
       refreshEngineStatus: () => void windowState.engineStatus.refresh(),
       platform: () => undefined,
-      history: { onStored: () => {}, onListReloaded: () => {}, newestText: () => '' },
+      history: {
+        onStored: (entry) => void (newestHistoryText = entry.text),
+        onListReloaded: (entries) => void (newestHistoryText = entries[0]?.text ?? ''),
+        newestText: () => newestHistoryText,
+      },
       openSettingsView: options.openSettingsView,
       // The companion follows the controller once its snapshot wiring lands.
       pushCompanion: () => {},
       paint: options.paint,
     }),
   );
+
+  // "Paste last" works from the first moment with the newest saved dictation.
+  if (settings.getSnapshot().historyRetention !== 'off') {
+    core.native.listSessions().then(
+      (entries) => {
+        newestHistoryText = entries[0]?.text ?? newestHistoryText;
+        if (controller.getSnapshot().lastTranscript === '' && newestHistoryText !== '') controller.setLastTranscript(newestHistoryText);
+      },
+      () => {},
+    );
+  }
 
   const manager = core.createShortcutManager();
   const register = () =>
