@@ -72,4 +72,28 @@ describe('the main window dictation', () => {
     expect(dictation.controller.getSnapshot()).toMatchObject({ phase: 'idle', statusMessage: '', blockedReason: null });
     await dictation.dispose();
   });
+
+  it('stops a recording at the length limit and keeps the text without pasting', async () => {
+    const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
+    const page = createFakePage();
+    const core = createAppCore(bridge, page, {});
+    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
+    const windowState = createMainWindowState(core);
+    await windowState.engineStatus.refresh();
+    const clock = createFakeClock(page.now());
+    const dictation = startMainDictation({
+      core, clock, settings, windowState,
+      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn() },
+      paint: { isHidden: () => true }, openSettingsView: vi.fn(),
+    });
+    await dictation.controller.startDictation();
+    clock.advance(5 * 60_000);
+    expect(dictation.controller.getSnapshot().limitNotice).toEqual({ kind: 'reminder', engine: 'local' });
+    clock.advance(15 * 60_000);
+    await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('complete'));
+    await vi.waitFor(() => expect(dictation.controller.getSnapshot().pasteOutcome).toBe('kept'));
+    expect(bridge.calls.map((call) => call.command)).not.toContain('paste_text');
+    expect(dictation.controller.getSnapshot().limitNotice).toEqual({ kind: 'stopped', engine: 'local', transcript: 'history' });
+    await dictation.dispose();
+  });
 });

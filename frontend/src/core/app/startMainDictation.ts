@@ -4,6 +4,8 @@ import type { Clock } from '../clock/clock';
 import { createDictationController, type DictationController } from '../dictation/createDictationController';
 import { bindDictationHotkeys } from '../dictation/bindDictationHotkeys';
 import type { HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
+import { createLimitTimer } from '../recorder/createLimitTimer';
+import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { Statistics } from '../statistics/createStatistics';
 import { textsForLocale } from '../texts/textsForLocale';
@@ -69,6 +71,14 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     );
   }
 
+  // The length limits of the dictation under way ("local" before one runs).
+  const limitTimer = createLimitTimer(options.clock);
+  const followLimits = () => {
+    const { recordingStartedAt, activeEngine } = controller.getSnapshot();
+    limitTimer.update(recordingStartedAt, recordingLimitsByEngine[activeEngine ?? 'local'], controller.onLimitStage);
+  };
+  const stopLimits = controller.subscribe(followLimits);
+
   const manager = core.createShortcutManager();
   const register = () =>
     bindDictationHotkeys(manager, controller, () => settings.getSnapshot().hotkeys).then(
@@ -91,6 +101,8 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     controller,
     async dispose() {
       stopFollowing();
+      stopLimits();
+      limitTimer.dispose();
       await manager.dispose();
     },
   };
