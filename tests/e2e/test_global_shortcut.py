@@ -38,23 +38,24 @@ class GlobalShortcutTest(unittest.TestCase):
                                    what=f"the shortcut events {expected}; got {self.events(label)}")
 
     def test_a_registered_shortcut_reports_its_press_and_release_to_the_page(self):
+        # Not the dictation hotkey: the main window registers that one for itself at start.
         registered = self.app.eval("main", CORE + """
             window.shortcutEvents = [];
-            await core.globalShortcuts.register('CommandOrControl+Shift+Space',
+            await core.globalShortcuts.register('CommandOrControl+Shift+F8',
                                                 (event) => window.shortcutEvents.push(event));
-            return await core.globalShortcuts.isRegistered('CommandOrControl+Shift+Space');""")
+            return await core.globalShortcuts.isRegistered('CommandOrControl+Shift+F8');""")
         self.assertTrue(registered)
         self.app.eval("companion", "window.shortcutEvents = [];")
-        xdotool("keydown", "ctrl+shift+space")
-        pressed = [{"shortcut": "CommandOrControl+Shift+Space", "state": "Pressed"}]
+        xdotool("keydown", "ctrl+shift+F8")
+        pressed = [{"shortcut": "CommandOrControl+Shift+F8", "state": "Pressed"}]
         self.wait_for_events(pressed)
-        xdotool("keyup", "space", "shift", "ctrl")
-        both = pressed + [{"shortcut": "CommandOrControl+Shift+Space", "state": "Released"}]
+        xdotool("keyup", "F8", "shift", "ctrl")
+        both = pressed + [{"shortcut": "CommandOrControl+Shift+F8", "state": "Released"}]
         self.wait_for_events(both)
         self.assertEqual(self.events("companion"), [])
 
-        self.app.eval("main", CORE + "await core.globalShortcuts.unregister('CommandOrControl+Shift+Space');")
-        xdotool("key", "ctrl+shift+space")
+        self.app.eval("main", CORE + "await core.globalShortcuts.unregister('CommandOrControl+Shift+F8');")
+        xdotool("key", "ctrl+shift+F8")
         time.sleep(0.3)
         self.assertEqual(self.events(), both)
 

@@ -1,6 +1,11 @@
 import { useEffect, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import { createMainWindowState } from '../../core/app/createMainWindowState';
+import { startMainDictation, type MainDictation } from '../../core/app/startMainDictation';
+import { pageClock } from '../../core/clock/clock';
+import type { DictationController } from '../../core/dictation/createDictationController';
+import { createSettingsStore } from '../../core/settings/createSettingsStore';
+import { createSettingsStorage } from '../../core/settings/settingsStorage';
 import type { RequestState } from '../../core/store/createRequestStore';
 import { useStore } from '../useStore';
 
@@ -12,8 +17,43 @@ function stateAttribute(request: RequestState<unknown>): 'pending' | 'ready' | '
   return request.status === 'failed' ? 'error' : request.status;
 }
 
+function createDictationParts(core: AppCore) {
+  const storage = createSettingsStorage(() => (typeof localStorage === 'undefined' ? null : localStorage));
+  const settings = createSettingsStore(storage, () => Date.now());
+  const statistics = core.createStatistics({ load: () => storage.load(), update: (change) => void storage.update(change) });
+  return { settings, statistics };
+}
+
+function DictationLine({ controller }: { controller: DictationController }) {
+  const dictation = useStore(controller);
+  return (
+    <p id="dictation-status" className="card__status" data-phase={dictation.phase}>
+      {dictation.statusMessage}
+    </p>
+  );
+}
+
 export default function MainWindow({ core }: MainWindowProps) {
   const [state] = useState(() => createMainWindowState(core));
+  const [parts] = useState(() => createDictationParts(core));
+  const [dictation, setDictation] = useState<MainDictation | null>(null);
+
+  useEffect(() => {
+    const started = startMainDictation({
+      core,
+      clock: pageClock,
+      settings: parts.settings,
+      statistics: parts.statistics,
+      windowState: state,
+      paint: { isHidden: () => document.hidden, requestAnimationFrame: (run) => void window.requestAnimationFrame(run) },
+      openSettingsView: () => {},
+    });
+    setDictation(started);
+    return () => {
+      setDictation(null);
+      void started.dispose();
+    };
+  }, [core, parts, state]);
   const version = useStore(state.version);
   const engine = useStore(state.engineStatus);
   const isShell = core.isDesktopShell();
@@ -40,6 +80,7 @@ export default function MainWindow({ core }: MainWindowProps) {
         <p id="engine-status" className="card__status" data-state={stateAttribute(engine)}>
           {engineText}
         </p>
+        {dictation !== null && <DictationLine controller={dictation.controller} />}
       </section>
     </main>
   );

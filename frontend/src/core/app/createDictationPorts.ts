@@ -1,0 +1,131 @@
+// The dictation controller's ports over the main window's real parts: the
+// native commands, the recorder, the cues, the settings, the engine status
+// and the statistics.
+import type { QuorvelStatus } from '../bridge/types/quorvelTypes';
+import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
+import type { Clock } from '../clock/clock';
+import { buildTrayStatus } from '../companion/buildTrayStatus';
+import type { DictationPorts, CompanionPush } from '../dictation/dictationPorts';
+import type { DictationPhase } from '../dictation/dictationState';
+import { makeId } from '../dictation/makeId';
+import { storeSession, type SessionStoreContext } from '../dictation/storeSession';
+import { waitForPaint } from '../dictation/waitForPaint';
+import { hotkeyLabel } from '../hotkeys/accelerator';
+import { nimbrelErrorText } from '../nimbrel/nimbrelErrorText';
+import type { SettingsStore } from '../settings/createSettingsStore';
+import type { Statistics } from '../statistics/createStatistics';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import type { AppCore } from './createAppCore';
+
+export function profileForTier(tier: string): TranscriptionProfile {
+  return tier === 'fast' ? 'fast' : tier === 'slow' ? 'quality' : 'balanced';
+}
+
+export interface DictationWiring {
+  readonly core: AppCore;
+  readonly clock: Clock;
+  readonly settings: SettingsStore;
+  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome'>;
+  texts(): InterfaceTexts;
+  /** The latest engine status the window holds, or null before the first answer. */
+  engineStatus(): QuorvelStatus | null;
+  refreshEngineStatus(): void;
+  /** The hardware profile's platform, when known. */
+  platform(): string | undefined;
+  readonly history: Pick<SessionStoreContext, 'onStored' | 'onListReloaded'> & { newestText(): string };
+  openSettingsView(): void;
+  pushCompanion(phase: DictationPhase, push: CompanionPush): Promise<void> | void;
+  readonly paint: { isHidden(): boolean; requestAnimationFrame?: (run: () => void) => void };
+}
+
+export function createDictationPorts(wiring: DictationWiring): DictationPorts {
+  const { core, clock, settings } = wiring;
+  const record = () => settings.getSnapshot();
+  return {
+    clock,
+    settings() {
+      const current = record();
+      return {
+        transcriptionMode: current.transcriptionMode,
+        nimbrelLocked: current.nimbrelLocked,
+        startSound: current.startSound,
+        microphoneName: current.microphoneName,
+        speechLanguage: current.language,
+        historyRetention: current.historyRetention,
+        selectedTier: current.selectedTier,
+        pasteLastLabel: current.hotkeys.pasteLast === '' ? null : hotkeyLabel(current.hotkeys.pasteLast, wiring.platform()),
+      };
+    },
+    engineReadiness() {
+      const status = wiring.engineStatus();
+      return status === null ? { ready: false, message: '', setupHint: '' } : status;
+    },
+    reviveCompanion: () => settings.change({ companionEnabled: true }),
+    openSettingsView: () => wiring.openSettingsView(),
+    playCue: (cue, theme) => void core.cues.playCue(cue, theme),
+    startRecorder: ({ deviceName, onLevels }) => core.startRecorder({ source: 'microphone', deviceName, onLevels }),
+    // Only in-page capture reports levels here, and the browser preview has no companion window.
+    sendLevels: () => {},
+    pushCompanion: (phase, push) => wiring.pushCompanion(phase, push),
+    async showStatusLine({ phase, activeEngine }) {
+      const current = record();
+      const line = buildTrayStatus({
+        selectedMode: current.transcriptionMode,
+        activeEngine,
+        phase,
+        nimbrelLocked: current.nimbrelLocked,
+        copy: wiring.texts().tray,
+        recordingLimitLine: '',
+      });
+      if (core.isDesktopShell()) await core.native.setTrayStatus(line.statusLine, line.tooltip);
+    },
+    pasteText: (text, marker) => core.native.pasteText(text, marker),
+    copyText: (text) => core.native.copyText(text),
+    clipboardMarker: () => core.native.getClipboardMarker(),
+    newestHistoryText: () => wiring.history.newestText(),
+    async transcribe(engine, audio, durationSeconds) {
+      const current = record();
+      if (engine === 'nimbrel') {
+        const platform = wiring.platform();
+        return core.transcribeWithNimbrel(audio, {
+          clientSessionId: makeId('cloud', clock.now()),
+          language: current.language,
+          dictionary: current.dictionary.map((term) => term.value),
+          snippets: current.snippets,
+          mode: 'message',
+          durationSeconds,
+          appVersion: __SEVANTO_VERSION__,
+          ...(platform !== undefined ? { platform } : {}),
+          localProcessing: current.localProcessing,
+        });
+      }
+      const modelId = wiring.engineStatus()?.modelId ?? '';
+      return core.transcribeLocally(audio, {
+        ...(modelId !== '' ? { modelId } : {}),
+        language: current.language,
+        dictionary: current.dictionary,
+        snippets: current.snippets,
+        profile: profileForTier(current.selectedTier),
+        processing: current.localProcessing,
+      });
+    },
+    refreshEngineStatus: () => wiring.refreshEngineStatus(),
+    storeSession: async (draft) => {
+      await storeSession(
+        { native: core.native, clock, retention: () => record().historyRetention, ...wiring.history },
+        draft,
+      );
+    },
+    waitForPaint: () => waitForPaint({ clock, ...wiring.paint }),
+    track: (event, properties) => void wiring.statistics.emit(event, properties as never),
+    noteRecordingOutcome: (outcome) =>
+      wiring.statistics.noteRecordingOutcome(outcome === 'ok' ? { ok: true } : { ok: false, error: outcome }),
+    texts: {
+      finishingPreviousDictation: () => wiring.texts().workbench.finishingPreviousDictation,
+      microphoneFallback: (chosen, used) => wiring.texts().microphone.fallback(chosen, used ?? undefined),
+      microphoneDisconnected: (name) => wiring.texts().microphone.disconnected(name),
+      localEngineCouldNotStart: () => wiring.texts().localEngine.couldNotStart,
+      nimbrelErrorText: (message) => nimbrelErrorText(message),
+    },
+  };
+}

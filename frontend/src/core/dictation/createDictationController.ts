@@ -1,0 +1,312 @@
+// The state machine of one dictation at a time: start, stop, the length
+// limit and "paste last". Decisions that must not wait for a render live in
+// plain flags that change at once; what the views show goes through the store.
+import type { SoundCue } from '../bridge/types/audioTypes';
+import type { HotkeyAction } from '../hotkeys/classifyHotkeyEvent';
+import type { RecorderHandle } from '../recorder/recorderHandle';
+import { createStore, type Store } from '../store/createStore';
+import { dictationReducer, initialDictationState, type DictationAction, type DictationState, type Engine } from './dictationState';
+import type { CompanionPush, DictationPorts, DictationSettings } from './dictationPorts';
+import { finishDictation } from './finishDictation';
+import { makeId } from './makeId';
+
+export interface DictationRecording {
+  readonly id: string;
+  readonly engine: Engine;
+  readonly startedAt: number;
+}
+
+export type StartDecision = { kind: 'start'; engine: Engine } | { kind: 'blocked'; reason: 'local-setup' };
+
+export type LimitStage = 'reminder' | 'warning' | 'limit';
+
+export const STOPPING_SOON_MESSAGE = 'Stopping recording as soon as the microphone is ready...';
+export const START_FAILED_MESSAGE = 'Unable to start microphone recording.';
+export const NOTHING_TO_PASTE_MESSAGE = 'No transcript available to paste yet.';
+export const PASTE_LAST_FAILED_MESSAGE = 'Unable to paste last transcript.';
+
+const kPlaceholders: Record<Engine, string> = {
+  local: 'Recording locally. Stop to transcribe with the on-device engine.',
+  nimbrel: 'Recording for Nimbrel. Stop to upload this audio for faster transcription.',
+};
+
+export function transcribingMessage(engine: Engine): string {
+  return engine === 'nimbrel' ? 'Transcribing with Nimbrel...' : 'Transcribing with local engine...';
+}
+
+export function decideEngine(mode: Engine, nimbrelLocked: boolean, localReady: boolean): StartDecision {
+  const engine = nimbrelLocked ? 'local' : mode;
+  if (engine === 'local' && !localReady) return { kind: 'blocked', reason: 'local-setup' };
+  return { kind: 'start', engine };
+}
+
+/** The flags an incoming hotkey event is classified with. */
+export interface HotkeyInputs {
+  readonly isRecording: boolean;
+  readonly isStartPending: boolean;
+}
+
+export interface DictationController extends Pick<Store<DictationState, DictationAction>, 'getSnapshot' | 'subscribe'> {
+  startDictation(): Promise<void>;
+  stopDictation(): Promise<void>;
+  toggleDictation(): Promise<void>;
+  pasteLastTranscript(): Promise<void>;
+  onLimitStage(stage: LimitStage): void;
+  onHotkeyAction(action: HotkeyAction): Promise<void>;
+  hotkeyInputs(): HotkeyInputs;
+  editLiveText(text: string): void;
+  setLastTranscript(text: string): void;
+  /** The transcription mode changed or a blocked state is reset: back to "idle" unless a dictation runs. */
+  resetToIdle(clearPaste: boolean): void;
+}
+
+export function createDictationController(ports: DictationPorts): DictationController {
+  const store = createStore(dictationReducer, initialDictationState);
+  const state = () => store.getSnapshot();
+
+  let isRecordingActive = false;
+  let isMicrophoneOpening = false;
+  let isStopRequested = false;
+  let wasStopCuePlayed = false;
+  let isStartPending = false;
+  let shouldCancelPendingStart = false;
+  let limitStopped: DictationRecording | null = null;
+  let current: DictationRecording | null = null;
+  let recorder: RecorderHandle | null = null;
+
+  let shownPhase = state().phase;
+  let shownEngine = state().activeEngine;
+  store.subscribe(() => {
+    const { phase, activeEngine } = state();
+    if (phase === shownPhase && activeEngine === shownEngine) return;
+    shownPhase = phase;
+    shownEngine = activeEngine;
+    ignoreFailure(() => ports.showStatusLine({ phase, activeEngine }));
+  });
+
+  const dispatch = (action: DictationAction) => store.dispatch(action);
+
+  function cue(name: SoundCue, settings: DictationSettings = ports.settings()) {
+    if (settings.startSound === 'none') return;
+    ignoreFailure(() => ports.playCue(name, settings.startSound));
+  }
+
+  function push(phase: DictationState['phase'], overrides: CompanionPush) {
+    ignoreFailure(() => ports.pushCompanion(phase, overrides));
+  }
+
+  function playStopCueOnce() {
+    if (wasStopCuePlayed) return;
+    wasStopCuePlayed = true;
+    cue('stop');
+  }
+
+  function failNoRecording() {
+    isRecordingActive = false;
+    dispatch({ type: 'no-recording' });
+    cue('error');
+  }
+
+  async function startDictation(): Promise<void> {
+    if (isRecordingActive || isMicrophoneOpening || isStartPending || current !== null) {
+      if (!isRecordingActive && !isMicrophoneOpening && !isStartPending && current !== null) {
+        const message = ports.texts.finishingPreviousDictation();
+        dispatch({ type: 'status-message', message });
+        push('processing', { statusMessage: message, activeEngine: current.engine });
+      }
+      return;
+    }
+    isStartPending = true;
+    shouldCancelPendingStart = false;
+    if (shouldCancelPendingStart) {
+      shouldCancelPendingStart = false;
+      isStartPending = false;
+      return;
+    }
+
+    const settings = ports.settings();
+    const readiness = ports.engineReadiness();
+    const decision = decideEngine(settings.transcriptionMode, settings.nimbrelLocked, readiness.ready);
+    if (decision.kind === 'blocked') {
+      dispatch({ type: 'blocked', message: [readiness.message, readiness.setupHint].filter((part) => part !== '').join(' ') });
+      ports.openSettingsView();
+      isStartPending = false;
+      return;
+    }
+
+    const recording: DictationRecording = { id: makeId('recording', ports.clock.now()), engine: decision.engine, startedAt: ports.clock.now() };
+    current = recording;
+    isStartPending = false;
+    const previousLiveText = state().liveText;
+
+    isRecordingActive = true;
+    isMicrophoneOpening = true;
+    isStopRequested = false;
+    wasStopCuePlayed = false;
+    ignoreFailure(() => ports.reviveCompanion());
+    const placeholder = kPlaceholders[recording.engine];
+    dispatch({ type: 'recording-started', engine: recording.engine, startedAt: recording.startedAt, placeholder });
+    push('recording', {
+      liveText: placeholder,
+      statusMessage: '',
+      pasteStatus: '',
+      recordingStartedAt: recording.startedAt,
+      activeEngine: recording.engine,
+      limitNotice: null,
+    });
+    cue('start', settings);
+
+    let handle: RecorderHandle;
+    try {
+      handle = await ports.startRecorder({ deviceName: settings.microphoneName, onLevels: ports.sendLevels });
+    } catch (reason) {
+      current = null;
+      isMicrophoneOpening = false;
+      isStopRequested = false;
+      wasStopCuePlayed = false;
+      isRecordingActive = false;
+      const text = typeof reason === 'string' || reason instanceof Error ? reason instanceof Error ? reason.message : reason : '';
+      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : START_FAILED_MESSAGE, previousLiveText });
+      cue('error');
+      return;
+    }
+    isMicrophoneOpening = false;
+    recorder = handle;
+    if (handle.requestedDeviceMissing && settings.microphoneName !== null && settings.microphoneName !== '') {
+      dispatch({ type: 'status-message', message: ports.texts.microphoneFallback(settings.microphoneName, handle.deviceName) });
+    }
+    if (isStopRequested) {
+      isStopRequested = false;
+      await stopDictation();
+    }
+  }
+
+  async function stopDictation(): Promise<void> {
+    if (current === null) {
+      const stray = recorder;
+      recorder = null;
+      if (stray !== null) stray.stop().catch(() => {});
+      failNoRecording();
+      return;
+    }
+    const recording = current;
+    const isManual = limitStopped !== recording;
+
+    if (isMicrophoneOpening && recorder === null) {
+      playStopCueOnce();
+      isStopRequested = true;
+      dispatch({ type: 'stop-waiting-for-microphone', message: STOPPING_SOON_MESSAGE });
+      push('processing', { statusMessage: STOPPING_SOON_MESSAGE, activeEngine: recording.engine });
+      return;
+    }
+
+    const handle = recorder;
+    recorder = null;
+    if (handle === null) {
+      limitStopped = null;
+      failNoRecording();
+      current = null;
+      return;
+    }
+
+    playStopCueOnce();
+    isRecordingActive = false;
+    const message = transcribingMessage(recording.engine);
+    dispatch({
+      type: 'transcribing',
+      message,
+      limitNotice: isManual ? null : { kind: 'stopped', engine: recording.engine, transcript: null },
+    });
+    push('processing', { statusMessage: message, activeEngine: recording.engine });
+
+    try {
+      await finishDictation({ recording, handle, shouldPaste: isManual }, { ports, dispatch, getState: state, cue, push });
+    } finally {
+      if (limitStopped === recording) limitStopped = null;
+      if (current === recording) {
+        current = null;
+        if (state().activeEngine !== null) dispatch({ type: 'engine-cleared' });
+      }
+    }
+  }
+
+  async function pasteLastTranscript(): Promise<void> {
+    const snapshot = state();
+    const fromHistory = ports.settings().historyRetention === 'off' ? '' : ports.newestHistoryText();
+    const text = [snapshot.lastTranscript, fromHistory, snapshot.liveText].find((candidate) => candidate !== '') ?? '';
+    if (text.trim() === '') {
+      dispatch({ type: 'status-message', message: NOTHING_TO_PASTE_MESSAGE });
+      return;
+    }
+    let result;
+    try {
+      result = await ports.pasteText(text, null);
+    } catch (reason) {
+      const failure = typeof reason === 'string' ? reason : reason instanceof Error ? reason.message : '';
+      dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : PASTE_LAST_FAILED_MESSAGE });
+      return;
+    }
+    // A dictation under way keeps its phase: only the paste status says what happened.
+    if (isRecordingActive || isMicrophoneOpening || current !== null) {
+      dispatch({ type: 'status-message', message: result.pasted ? 'Last transcript sent to the active app.' : 'Last transcript copied to clipboard. Paste it in the target app.' });
+      return;
+    }
+    dispatch({ type: 'paste-last-succeeded', pasted: result.pasted });
+  }
+
+  function onLimitStage(stage: LimitStage) {
+    if (current === null || !isRecordingActive) return;
+    if (stage === 'limit') {
+      limitStopped = current;
+      void stopDictation();
+      return;
+    }
+    dispatch({ type: 'limit-notice', notice: { kind: stage, engine: current.engine } });
+    cue(stage === 'reminder' ? 'start' : 'error');
+  }
+
+  async function onHotkeyAction(action: HotkeyAction) {
+    switch (action) {
+      case 'start-dictation':
+        if (isStartPending) shouldCancelPendingStart = false;
+        return startDictation();
+      case 'stop-dictation':
+        return stopDictation();
+      case 'cancel-pending-start':
+        shouldCancelPendingStart = true;
+        return;
+      case 'paste-last':
+        return pasteLastTranscript();
+      case 'none':
+        return;
+    }
+  }
+
+  return {
+    getSnapshot: store.getSnapshot,
+    subscribe: store.subscribe,
+    startDictation,
+    stopDictation,
+    toggleDictation: () => (isRecordingActive ? stopDictation() : startDictation()),
+    pasteLastTranscript,
+    onLimitStage,
+    onHotkeyAction,
+    hotkeyInputs: () => ({ isRecording: isRecordingActive, isStartPending }),
+    editLiveText: (text) => dispatch({ type: 'live-text-edited', text }),
+    setLastTranscript: (text) => dispatch({ type: 'last-transcript', text }),
+    resetToIdle(clearPaste) {
+      if (isRecordingActive || isMicrophoneOpening || current !== null) return;
+      dispatch({ type: 'reset-idle', clearPaste });
+    },
+  };
+}
+
+/** Cues, companion pushes and status-line updates never change the dictation. */
+export function ignoreFailure(run: () => Promise<void> | void): void {
+  try {
+    const pending = run();
+    if (pending !== undefined) pending.catch(() => {});
+  } catch {
+    // ignored on purpose
+  }
+}

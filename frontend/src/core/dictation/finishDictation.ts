@@ -1,0 +1,213 @@
+// Turns a stopped recording into delivered text: marker, stop, transcription,
+// the paint wait, paste (or copy), history and the closing cue.
+import type { SoundCue } from '../bridge/types/audioTypes';
+import type { ClipboardMarker } from '../bridge/types/shellTypes';
+import { resolveLanguage, countWords } from '../cleanup/guessLanguage';
+import { isEngineStartFailure } from '../cleanup/transcribeLocally';
+import type { RecorderHandle } from '../recorder/recorderHandle';
+import { parseMicrophoneDisconnected } from '../recorder/microphoneDisconnected';
+import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
+import { analyticsErrorCode } from '../statistics/analyticsErrorCode';
+import type { DictationAction, DictationPhase, DictationState, Engine } from './dictationState';
+import type { CompanionPush, DictationPorts, TranscriptResult } from './dictationPorts';
+
+export interface FinishingJob {
+  readonly recording: { readonly engine: Engine };
+  readonly handle: RecorderHandle;
+  /** False after the automatic stop at the length limit. */
+  readonly shouldPaste: boolean;
+}
+
+export interface FinishingHost {
+  readonly ports: DictationPorts;
+  dispatch(action: DictationAction): void;
+  getState(): DictationState;
+  cue(name: SoundCue): void;
+  push(phase: DictationPhase, overrides: CompanionPush): void;
+}
+
+export const LOCAL_FAILURE_MESSAGE = 'Local dictation failed. Check microphone permission and local model setup, then try again.';
+
+const kByEngine = {
+  local: { privacyMode: 'local-only', provider: 'local-whisper' },
+  nimbrel: { privacyMode: 'nimbrel', provider: 'nimbrel' },
+} as const;
+
+class StageFailure {
+  constructor(readonly reason: unknown) {}
+}
+
+function rejectionText(reason: unknown): string {
+  if (typeof reason === 'string') return reason.trim();
+  if (reason instanceof Error) return reason.message.trim();
+  return '';
+}
+
+function completionText(engine: Engine, result: TranscriptResult, selectedTier: string): string {
+  if (engine === 'nimbrel') return result.fallbackUsed ? 'Nimbrel completed through the backup route.' : 'Nimbrel transcription completed.';
+  if (result.fallbackUsed) return `Local transcription completed with fast fallback after ${selectedTier} profile failed.`;
+  if (result.slowWarning !== undefined) return result.slowWarning;
+  return `Local transcription completed with ${result.profileUsed ?? 'balanced'} profile.`;
+}
+
+function progressText(shouldPaste: boolean, isHistoryOn: boolean): string {
+  if (shouldPaste) return isHistoryOn ? 'Pasting and saving...' : 'Pasting...';
+  return isHistoryOn ? 'Saving...' : '';
+}
+
+function dictationErrorText(ports: DictationPorts, engine: Engine, reason: unknown): string {
+  const disconnected = parseMicrophoneDisconnected(reason);
+  if (disconnected !== null) return ports.texts.microphoneDisconnected(disconnected.deviceName);
+  if (engine === 'nimbrel') return ports.texts.nimbrelErrorText(rejectionText(reason));
+  if (isEngineStartFailure(reason)) return ports.texts.localEngineCouldNotStart();
+  const text = rejectionText(reason);
+  return text !== '' ? text : LOCAL_FAILURE_MESSAGE;
+}
+
+function timeOfDay(now: number): string {
+  return new Date(now).toLocaleTimeString();
+}
+
+/** Runs to the end whatever fails; every outcome is a change of the dictation's state. */
+export async function finishDictation({ recording, handle, shouldPaste }: FinishingJob, host: FinishingHost): Promise<void> {
+  const { ports, dispatch } = host;
+  const { engine } = recording;
+  const identity = kByEngine[engine];
+  const settings = ports.settings();
+  const isHistoryOn = settings.historyRetention !== 'off';
+
+  let marker: ClipboardMarker | null = null;
+  try {
+    marker = await ports.clipboardMarker();
+  } catch {
+    marker = null;
+  }
+
+  let result: TranscriptResult;
+  let durationSeconds: number;
+  try {
+    let audio: Blob;
+    try {
+      audio = await handle.stop();
+    } catch (reason) {
+      ports.track('dictation_failed', { errorCode: analyticsErrorCode('recording', reason), ...identity });
+      ports.noteRecordingOutcome(reason);
+      throw new StageFailure(reason);
+    }
+    ports.noteRecordingOutcome('ok');
+    const capturedMs = handle.capturedDurationMs ?? ports.clock.now() - handle.startedAt;
+    durationSeconds = Math.max(1, Math.round(capturedMs / 1000));
+    try {
+      result = await ports.transcribe(engine, audio, durationSeconds);
+    } catch (reason) {
+      ports.track('dictation_failed', { errorCode: analyticsErrorCode('transcription', reason), ...identity });
+      throw new StageFailure(reason);
+    }
+    if (engine === 'local') {
+      try {
+        const refreshing = ports.refreshEngineStatus();
+        if (refreshing !== undefined) refreshing.catch(() => {});
+      } catch {
+        // the background status read is only a refresh
+      }
+    }
+  } catch (failure) {
+    const reason = failure instanceof StageFailure ? failure.reason : failure;
+    const message = dictationErrorText(ports, engine, reason);
+    dispatch({ type: 'finishing-failed', message });
+    host.cue('error');
+    host.push('error', { liveText: '', statusMessage: message, pasteStatus: '', activeEngine: engine });
+    return;
+  }
+
+  const finalText = result.finalizedText;
+  const language = result.language ?? resolveLanguage(languageSetting(ports), finalText);
+  const wordCount = countWords(finalText, language);
+  const completion = completionText(engine, result, settings.selectedTier);
+  const progress = progressText(shouldPaste, isHistoryOn);
+  const readyMessage = progress === '' ? completion : `${completion} ${progress}`;
+  dispatch({ type: 'transcript-ready', text: finalText, statusMessage: readyMessage, pasteStatus: progress });
+  host.push('complete', { liveText: finalText, statusMessage: readyMessage, pasteStatus: progress, activeEngine: engine });
+
+  await ports.waitForPaint();
+
+  let paste: { pasted: boolean; copied: boolean; method: string } | null = null;
+  let pasteError = '';
+  let copyFailure = '';
+  if (shouldPaste) {
+    try {
+      paste = await ports.pasteText(finalText, marker);
+    } catch (reason) {
+      pasteError = rejectionText(reason) || 'Clipboard paste failed.';
+      try {
+        const copy = await ports.copyText(finalText);
+        paste = { pasted: false, copied: copy.copied, method: `fallback-${copy.method || 'clipboard'}` };
+      } catch (copyReason) {
+        copyFailure = `${pasteError}; clipboard fallback failed: ${rejectionText(copyReason) || 'Clipboard copy failed.'}`;
+        ports.track('dictation_failed', { errorCode: analyticsErrorCode('paste', reason), ...identity });
+      }
+    }
+  }
+
+  let saveError = '';
+  let isSaved = false;
+  if (isHistoryOn) {
+    try {
+      await ports.storeSession({
+        title: `Message ${timeOfDay(ports.clock.now())}`,
+        mode: 'message',
+        language,
+        ...identity,
+        durationSeconds,
+        wordCount,
+        rawText: result.rawText,
+        text: finalText,
+      });
+      isSaved = true;
+    } catch (reason) {
+      saveError = rejectionText(reason) || 'History save failed.';
+    }
+  }
+
+  let notice: RecordingLimitNotice | null = null;
+  if (!shouldPaste) {
+    notice = { kind: 'stopped', engine, transcript: isSaved ? 'history' : 'window' };
+    dispatch({ type: 'limit-notice', notice });
+  }
+
+  const pasted = paste?.pasted === true;
+  const copied = paste?.copied === true;
+  const isKept = paste?.method === 'clipboard-changed-kept';
+  const pasteStatus = pasted ? 'Pasted into active app' : isKept ? 'Kept in Sevanto' : copied ? 'Copied to clipboard' : 'Transcript kept in Sevanto';
+  const pasteOutcome = pasted ? 'pasted' : copied ? 'copied' : 'kept';
+
+  ports.track('dictation_completed', { outcome: pasteOutcome, durationSeconds, wordCount, ...identity, language });
+  if (pasted) ports.track('paste_completed', {});
+
+  let statusMessage: string;
+  if (copyFailure !== '' && saveError !== '') {
+    statusMessage = `${completion} Transcript is shown here, but paste/copy failed (${copyFailure}) and history could not be saved (${saveError}).`;
+  } else if (copyFailure !== '') {
+    statusMessage = `${completion} Transcript is shown here, but could not be pasted or copied: ${copyFailure}`;
+  } else if (saveError !== '') {
+    statusMessage = `${completion} Transcript is ready, but history could not be saved: ${saveError}`;
+  } else if (pasteError !== '' && copied) {
+    statusMessage = `${completion} Auto paste failed (${pasteError}), so Sevanto copied the transcript to the clipboard.`;
+  } else if (isKept) {
+    const hint = settings.pasteLastLabel !== null
+      ? `Press ${settings.pasteLastLabel} to paste it.`
+      : isHistoryOn ? 'You can paste it from History.' : 'Open Sevanto to copy it.';
+    statusMessage = `${completion} You copied something while Sevanto was transcribing, so the transcript was not pasted. ${hint}`;
+  } else if (copied || pasted || !shouldPaste) {
+    statusMessage = completion;
+  } else {
+    statusMessage = `${completion} Transcript is available in Sevanto, but could not be copied to the clipboard.`;
+  }
+  dispatch({ type: 'delivered', statusMessage, pasteStatus, pasteOutcome });
+  host.cue('success');
+  host.push('complete', { liveText: finalText, statusMessage, pasteStatus, pasteOutcome, activeEngine: engine, limitNotice: notice });
+}
+
+function languageSetting(ports: DictationPorts) {
+  return ports.settings().speechLanguage;
+}
