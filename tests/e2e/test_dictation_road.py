@@ -3,6 +3,7 @@ on the X server opens a virtual microphone that plays a tone, the second
 press stops it, the shipped whisper-cli with an echo model makes the text,
 which is pasted into a focused GTK text view and saved in the history.
 Needs the PulseAudio server of scripts/lib/with-test-services."""
+import json
 import math
 import os
 import shutil
@@ -19,6 +20,8 @@ from test_lifecycle import xdotool
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the echo model"
+HOTKEY = "CommandOrControl+Shift+Space"
+SETTINGS_KEY = "sevanto-settings-v4"
 
 
 def pactl(*args):
@@ -40,8 +43,8 @@ class DictationRoadTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-road-")
-        engine = os.path.join(cls.scratch, "engine")
-        model = os.path.join(engine, "models", "ggml-tiny.bin")
+        cls.engine = engine = os.path.join(cls.scratch, "engine")
+        cls.model = model = os.path.join(engine, "models", "ggml-tiny.bin")
         os.makedirs(os.path.dirname(model))
         subprocess.run([sys.executable, ECHO_MODEL, model, "--dims", "tiny", "--text", SPOKEN], check=True,
                        capture_output=True)
@@ -74,39 +77,122 @@ class DictationRoadTest(unittest.TestCase):
     def phase(self):
         return self.app.eval("main", "return document.querySelector('#dictation-status')?.dataset.phase ?? null")
 
+    def status(self):
+        return self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+
     def wait_phase(self, phase, timeout=20):
         self.app.wait_until(lambda: self.phase() in (phase, "error"), timeout=timeout,
-                            what=f"phase {phase}; status: " + str(self.app.eval(
-                                "main", "return document.querySelector('#dictation-status')?.textContent")))
-        self.assertEqual(self.phase(), phase, self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent"))
+                            what=f"phase {phase}; status: {self.status()}")
+        self.assertEqual(self.phase(), phase, self.status())
 
-    def test_the_hotkey_records_transcribes_pastes_and_saves(self):
+    def sessions(self):
+        outcome, answer = self.app.invoke("main", "list_sessions")
+        self.assertEqual(outcome, "ok", answer)
+        return answer
+
+    def change_settings(self, change):
+        """Stores the change in the page's settings record and reloads the page; undone after the test."""
+        stored = self.app.eval("main", f"return localStorage.getItem({json.dumps(SETTINGS_KEY)})")
+        record = json.loads(stored or "{}")
+        for key, value in change.items():
+            record[key] = {**record[key], **value} if isinstance(value, dict) and key in record else value
+        self.reload_with(json.dumps(record))
+        self.addCleanup(self.reload_with, stored)
+
+    def reload_with(self, stored):
+        self.wait_ready()
+        loaded = self.app.state()["windows"]["main"]["loadFinishedEpochMs"]
+        # The hotkey is let go first so that its registration shows when the new page holds it.
+        self.app.eval("main", f"""
+            await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.unregister({json.dumps(HOTKEY)});
+            const stored = {json.dumps(stored)};
+            if (stored === null) localStorage.removeItem({json.dumps(SETTINGS_KEY)});
+            else localStorage.setItem({json.dumps(SETTINGS_KEY)}, stored);
+            setTimeout(() => location.reload(), 0);
+            return true;""")
+        self.app.wait_until(lambda: self.app.state()["windows"]["main"]["loadFinishedEpochMs"] not in (None, loaded),
+                            what="the reloaded page")
+
+    def wait_ready(self):
+        """The page has read the engine status, holds the hotkey and runs no dictation."""
         self.app.wait_until(lambda: self.app.eval(
             "main", "return document.querySelector('#engine-status')?.dataset.state") == "ready", what="the engine status")
-        self.wait_phase("idle")
-        self.app.wait_until(lambda: self.app.eval("main", """
-            return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered('CommandOrControl+Shift+Space');"""),
+        self.app.wait_until(lambda: self.phase() in ("idle", "complete", "error"), what="no dictation under way")
+        self.app.wait_until(lambda: self.app.eval("main", f"""
+            const core = window.__SEVANTO_TEST_HOOKS__?.core;
+            return core !== undefined && await core.globalShortcuts.isRegistered({json.dumps(HOTKEY)});"""),
                             what="the dictation hotkey")
+
+    def dictate(self, hold=False, while_transcribing=None, outcome="complete"):
+        """One dictation by the hotkey into a fresh paste target: the target and the history rows it added."""
+        self.wait_ready()
+        before = len(self.sessions())
         target = PasteTarget()
         self.addCleanup(target.close)
 
-        xdotool("key", "ctrl+shift+space")
+        xdotool("keydown" if hold else "key", "ctrl+shift+space")
         self.wait_phase("recording")
         time.sleep(1.5)
-        xdotool("key", "ctrl+shift+space")
-        self.wait_phase("complete", timeout=60)
+        xdotool("keyup" if hold else "key", "ctrl+shift+space")
+        if while_transcribing is not None:
+            while_transcribing()
+        self.wait_phase(outcome, timeout=60)
+        # "complete" shows with the text; the paste and the history follow it ("Pasting and saving...").
+        self.app.wait_until(lambda: not self.status().endswith("..."), timeout=20, what="the delivered text")
+        after = self.sessions()
+        return target, after[:len(after) - before]
 
-        def saved():
-            outcome, answer = self.app.invoke("main", "list_sessions")
-            self.assertEqual(outcome, "ok", answer)
-            return answer
-        self.app.wait_until(lambda: len(saved()) == 1, timeout=20, what="the saved dictation")
-        sessions = saved()
-        self.assertEqual([(s["rawText"], s["provider"], s["privacyMode"], s["mode"]) for s in sessions],
-                         [(SPOKEN, "local-whisper", "local-only", "message")])
-        self.assertRegex(sessions[0]["text"], r"^Hello from the echo model\.?$")
-        self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
-        self.assertGreaterEqual(sessions[0]["durationSeconds"], 1)
+    def test_the_hotkey_records_transcribes_pastes_and_saves(self):
+        for hold in (False, True):
+            with self.subTest(hold=hold):
+                if hold:
+                    self.change_settings({"hotkeys": {"activationMode": "hold"}})
+                target, sessions = self.dictate(hold=hold)
+                self.assertEqual([(s["rawText"], s["provider"], s["privacyMode"], s["mode"]) for s in sessions],
+                                 [(SPOKEN, "local-whisper", "local-only", "message")])
+                self.assertRegex(sessions[0]["text"], r"^Hello from the echo model\.?$")
+                self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
+                self.assertGreaterEqual(sessions[0]["durationSeconds"], 1)
+
+    def test_with_history_off_the_text_is_pasted_and_not_saved(self):
+        self.change_settings({"historyRetention": "off"})
+        target, sessions = self.dictate()
+        self.assertRegex(target.wait_text("Hello from the echo model."), r"^Hello from the echo model\.?$")
+        self.assertEqual(sessions, [])
+
+    def test_without_its_model_the_engine_fails_the_dictation_and_nothing_is_pasted(self):
+        self.wait_ready()  # the engine was ready when the page last read its status
+        hidden = self.model + ".away"
+        os.rename(self.model, hidden)
+        self.addCleanup(os.rename, hidden, self.model)
+        target, sessions = self.dictate(outcome="error")
+        self.assertEqual(self.status(), "Model tiny is not installed yet.")
+        self.assertEqual((target.text_after(1), sessions), ("", []))
+
+    def test_a_clipboard_changed_during_transcription_is_kept(self):
+        def clipboard(text):
+            writer = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+            writer.stdin.write(text.encode())
+            writer.stdin.close()
+            self.addCleanup(writer.wait, 10)
+            self.addCleanup(writer.terminate)
+
+        def copy_elsewhere():
+            # The engine's input file shows the marker was taken and the engine runs (about 1 s).
+            work = os.path.join(self.engine, "work")
+            self.app.wait_until(lambda: os.path.isdir(work) and os.listdir(work), interval=0.005,
+                                what="the transcription")
+            clipboard("copied by someone else")
+
+        clipboard("before the dictation")
+        target, sessions = self.dictate(while_transcribing=copy_elsewhere)
+        self.assertIn("You copied something while Sevanto was transcribing, so the transcript was not pasted.",
+                      self.status())
+        self.assertEqual(subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                                        text=True, timeout=10).stdout, "copied by someone else")
+        self.assertEqual(target.text_after(1), "")
+        self.assertEqual([s["rawText"] for s in sessions], [SPOKEN])
 
 
 if __name__ == "__main__":
