@@ -2,6 +2,8 @@
 on the X server opens a virtual microphone that plays a tone, the second
 press stops it, the shipped whisper-cli with an echo model makes the text,
 which is pasted into a focused GTK text view and saved in the history.
+Also the hold mode, history off, an engine without its model and a
+clipboard another client changed while the text was being made.
 Needs the PulseAudio server of scripts/lib/with-test-services."""
 import json
 import math
