@@ -117,6 +117,12 @@ class App:
             return all(windows.get(label, {}).get("loadFinishedEpochMs") for label in labels) and windows
         return self.wait_until(loaded, timeout, what="the pages to load")
 
+    def wait_test_hooks(self, labels=("main", "companion")):
+        """Waits until the pages have run their scripts (test builds expose the page's core)."""
+        for label in labels:
+            self.wait_until(lambda: self.eval(label, "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
+                            what=f"the test hook in {label}")
+
     # -- process ----------------------------------------------------------
     def stderr(self):
         self._log.flush()

@@ -50,6 +50,32 @@ def pointer_events(app):
     return app.eval("companion", "return window.pointerEvents")
 
 
+def count_presses(app):
+    """Counts the mouse presses that reach each window's page from now on."""
+    for label in ("main", "companion"):
+        app.eval(label, """
+            window.presses = 0;
+            document.addEventListener('mousedown', () => { window.presses += 1; }, true);
+            return true""")
+
+
+def presses(app):
+    """The presses counted so far in (main, companion)."""
+    return tuple(app.eval(label, "return window.presses") for label in ("main", "companion"))
+
+
+def click_and_count(app, point):
+    """Clicks at `point` on the screen; answers how many presses reached (main, companion)."""
+    move_pointer(point)
+    time.sleep(STEP_WAIT)
+    before = presses(app)
+    xdotool("click", "1")
+    app.wait_until(lambda: presses(app) != before, what=f"the click at {point} to arrive")
+    time.sleep(0.1)
+    after = presses(app)
+    return after[0] - before[0], after[1] - before[1]
+
+
 class CompanionPanelTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -162,28 +188,14 @@ class ClickThroughTest(unittest.TestCase):
         self.app.wait_loaded()
         self.app.wait_until(lambda: self.active() == (True, False), what="main to take the focus")
         wait_for_view(self.app)
-        for label in ("main", "companion"):
-            self.app.eval(label, """
-                window.presses = 0;
-                document.addEventListener('mousedown', () => { window.presses += 1; }, true);
-                return true""")
+        count_presses(self.app)
 
     def active(self):
         windows = self.app.state()["windows"]
         return windows["main"]["active"], windows["companion"]["active"]
 
-    def presses(self):
-        return tuple(self.app.eval(label, "return window.presses") for label in ("main", "companion"))
-
     def click(self, point):
-        move_pointer(point)
-        time.sleep(STEP_WAIT)
-        before = self.presses()
-        xdotool("click", "1")
-        self.app.wait_until(lambda: self.presses() != before, what=f"the click at {point} to arrive")
-        time.sleep(0.1)
-        after = self.presses()
-        return after[0] - before[0], after[1] - before[1]
+        return click_and_count(self.app, point)
 
     def set_shapes(self, shapes, solid):
         self.assertEqual(self.app.invoke("companion", "companion_set_hit_shapes", {"shapes": shapes, "solid": solid}),
@@ -229,7 +241,7 @@ class ClickThroughTest(unittest.TestCase):
             return true""")
         move_pointer(ON_CIRCLE)
         xdotool("mousedown", "1")
-        self.app.wait_until(lambda: self.presses()[1] > 0, what="the press to arrive")
+        self.app.wait_until(lambda: presses(self.app)[1] > 0, what="the press to arrive")
         time.sleep(0.2)
         for step in range(1, 6):
             xdotool("mousemove", str(ON_CIRCLE[0] + 30 * step), str(ON_CIRCLE[1] + 20 * step))

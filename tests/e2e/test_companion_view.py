@@ -11,7 +11,7 @@ import time
 import unittest
 
 from harness import App
-from test_companion import WindowManager, move_pointer, xdotool
+from test_companion import WindowManager, click_and_count, count_presses, move_pointer, xdotool
 
 LEFT, TOP = 400, 300
 STEP_WAIT = 0.25
@@ -119,24 +119,10 @@ class CompanionClickThroughTest(unittest.TestCase):
         self.app.wait_loaded()
         self.app.wait_until(lambda: self.app.state()["windows"]["main"]["active"], what="main to take the focus")
         wait_for_view(self.app)
-        for label in ("main", "companion"):
-            self.app.eval(label, """
-                window.presses = 0;
-                document.addEventListener('mousedown', () => { window.presses += 1; }, true);
-                return true""")
-
-    def presses(self):
-        return tuple(self.app.eval(label, "return window.presses") for label in ("main", "companion"))
+        count_presses(self.app)
 
     def click(self, point):
-        move_pointer(point)
-        time.sleep(STEP_WAIT)
-        before = self.presses()
-        xdotool("click", "1")
-        self.app.wait_until(lambda: self.presses() != before, what=f"the click at {point} to arrive")
-        time.sleep(0.1)
-        after = self.presses()
-        return after[0] - before[0], after[1] - before[1]
+        return click_and_count(self.app, point)
 
     def show_pet(self, phase, size):
         send_snapshot(self.app, snapshot(phase))

@@ -123,8 +123,7 @@ class ConnectionCheckTest(unittest.TestCase):
             "SEVANTO_TEST_CHECK_TIME_LIMIT_MS": str(TIME_LIMIT_MS),
         })
         cls.app.wait_loaded()
-        cls.app.wait_until(lambda: cls.app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                           what="the test hook")
+        cls.app.wait_test_hooks(("main",))
 
     @classmethod
     def tearDownClass(cls):

@@ -29,9 +29,7 @@ class FrontendBridgeTest(unittest.TestCase):
     def setUpClass(cls):
         cls.app = App()
         cls.app.wait_loaded()
-        for label in ("main", "companion"):
-            cls.app.wait_until(lambda: cls.app.eval(label, "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                               what=f"the test hook in {label}")
+        cls.app.wait_test_hooks()
 
     @classmethod
     def tearDownClass(cls):

@@ -21,9 +21,7 @@ class GlobalShortcutTest(unittest.TestCase):
     def setUpClass(cls):
         cls.app = App()
         cls.app.wait_loaded()
-        for label in ("main", "companion"):
-            cls.app.wait_until(lambda: cls.app.eval(label, "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                               what=f"the test hook in {label}")
+        cls.app.wait_test_hooks()
 
     @classmethod
     def tearDownClass(cls):
@@ -84,8 +82,7 @@ class QuitWithShortcutsTest(unittest.TestCase):
     def test_quitting_while_holding_shortcuts_exits_zero(self):
         with App() as app:
             app.wait_loaded()
-            app.wait_until(lambda: app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                           what="the test hook in main")
+            app.wait_test_hooks(("main",))
             app.eval("main", CORE + "await core.globalShortcuts.register(['Alt+Shift+Q', 'Super+F7'], () => {});")
             window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape('Sevanto')}$").splitlines()[0]
             xdotool("windowfocus", "--sync", window_id)

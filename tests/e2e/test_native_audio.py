@@ -76,8 +76,7 @@ class NativeAudioTest(unittest.TestCase):
                          ("error", "Unknown sound variant: Loud."))
 
     def test_a_cue_the_native_side_refuses_plays_in_the_page_from_its_own_origin(self):
-        self.app.wait_until(lambda: self.app.eval("main", "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                            what="the test hook in main")
+        self.app.wait_test_hooks(("main",))
         # Counts the page's own playbacks by the length of what they play.
         handed_over = self.app.eval("main", """
             window.__cueLengths = [];
