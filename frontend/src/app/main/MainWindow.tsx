@@ -47,6 +47,10 @@ export default function MainWindow({ core }: MainWindowProps) {
       windowState: state,
       paint: { isHidden: () => document.hidden, requestAnimationFrame: (run) => void window.requestAnimationFrame(run) },
       openSettingsView: () => {},
+      onWindowFocus(handler) {
+        window.addEventListener('focus', handler);
+        return () => window.removeEventListener('focus', handler);
+      },
     });
     setDictation(started);
     return () => {

@@ -8,7 +8,7 @@ import { createFakePage, MemoryStorage } from '../testing/createFakePage';
 import * as samples from '../testing/sampleAnswers';
 import { textsForLocale } from '../texts/textsForLocale';
 import { createAppCore } from './createAppCore';
-import { createDictationPorts } from './createDictationPorts';
+import { createDictationPorts, modelForTranscription } from './createDictationPorts';
 
 const answers: Record<string, (call: RecordedCall) => unknown> = {
   start_native_recording: () => samples.sampleStarted,
@@ -20,20 +20,25 @@ const answers: Record<string, (call: RecordedCall) => unknown> = {
   prune_sessions: () => ({ deleted: 0 }),
 };
 
+const permissions = { ...samples.samplePermissions, microphoneNative: 'granted' as const };
+
 function road(retention: 'keep-100' | 'off') {
   const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
   const page = createFakePage();
   const core = createAppCore(bridge, page, {});
   const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
   settings.change({ historyRetention: retention });
+  const statistics = { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) };
   const controller = createDictationController(
     createDictationPorts({
       core,
       clock: createFakeClock(page.now()),
       settings,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn() },
+      statistics,
       texts: () => textsForLocale('en'),
       engineStatus: () => samples.sampleStatus,
+      models: () => [],
+      permissions: () => permissions,
       refreshEngineStatus: () => {},
       platform: () => 'linux',
       history: { onStored: vi.fn(), onListReloaded: vi.fn(), newestText: () => '' },
@@ -42,12 +47,26 @@ function road(retention: 'keep-100' | 'off') {
       paint: { isHidden: () => true },
     }),
   );
-  return { bridge, controller };
+  return { bridge, controller, statistics };
 }
+
+describe('modelForTranscription', () => {
+  const model = (id: string, selected = false) => ({ ...samples.sampleModel, id, selected });
+  const status = (modelId: string) => ({ ...samples.sampleStatus, modelId });
+  it.each([
+    ['the list\'s selected entry first', [model('base'), model('small', true)], status('base'), 'medium', 'small'],
+    ['else the entry the status names', [model('base'), model('tiny')], status('tiny'), 'medium', 'tiny'],
+    ['else the status\'s model id', [], status('tiny'), 'fast', 'tiny'],
+    ['else the selected tier\'s model', [], status(''), 'slow', 'large-v3'],
+    ['before any status', [], null, 'fast', 'base'],
+  ] as const)('%s', (_, models, current, tier, expected) => {
+    expect(modelForTranscription(models, current, tier)).toBe(expected);
+  });
+});
 
 describe('the dictation road over the native commands', () => {
   it('runs start to saved text in order, the marker going back with the paste', async () => {
-    const { bridge, controller } = road('keep-100');
+    const { bridge, controller, statistics } = road('keep-100');
     await controller.startDictation();
     await controller.stopDictation();
     await new Promise((resolve) => setTimeout(resolve, 0));
@@ -65,6 +84,9 @@ describe('the dictation road over the native commands', () => {
     expect(saved).toMatchObject({ mode: 'message', provider: 'local-whisper', privacyMode: 'local-only', text: 'Hello world.', durationSeconds: 2 });
     expect(bridge.calls.filter((call) => call.command === 'tray_set_status').length).toBeGreaterThanOrEqual(3);
     expect(controller.getSnapshot()).toMatchObject({ phase: 'complete', pasteOutcome: 'pasted' });
+    // The stopped recording reports the permissions last read.
+    expect(statistics.noteRecordingOutcome).toHaveBeenCalledWith({ ok: true });
+    expect(statistics.evaluateMicrophone).toHaveBeenCalledWith(permissions);
   });
 
   it('with history off saves and prunes nothing', async () => {

@@ -1,8 +1,8 @@
 // The dictation controller's ports over the main window's real parts: the
 // native commands, the recorder, the cues, the settings, the engine status
 // and the statistics.
-import type { QuorvelStatus } from '../bridge/types/quorvelTypes';
-import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
+import type { PermissionReport } from '../api/shellWrappers';
+import type { QuorvelModel, QuorvelStatus, TranscriptionProfile } from '../bridge/types/quorvelTypes';
 import type { Clock } from '../clock/clock';
 import { buildTrayStatus } from '../companion/buildTrayStatus';
 import type { DictationPorts, CompanionPush } from '../dictation/dictationPorts';
@@ -12,6 +12,7 @@ import { storeSession, type SessionStoreContext } from '../dictation/storeSessio
 import { waitForPaint } from '../dictation/waitForPaint';
 import { hotkeyLabel } from '../hotkeys/accelerator';
 import { nimbrelErrorText } from '../nimbrel/nimbrelErrorText';
+import { recordingLimitView } from '../recorder/recordingLimitView';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { Statistics } from '../statistics/createStatistics';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
@@ -21,14 +22,34 @@ export function profileForTier(tier: string): TranscriptionProfile {
   return tier === 'fast' ? 'fast' : tier === 'slow' ? 'quality' : 'balanced';
 }
 
+// The model of each speed tier before the tiers are calibrated.
+const kDefaultTierModels: Record<string, string> = { fast: 'base', medium: 'small', slow: 'large-v3' };
+
+/**
+ * The model a local dictation uses: the model list's selected entry, else the
+ * entry the engine status names, else the status's model id, else the
+ * selected tier's model.
+ */
+export function modelForTranscription(models: readonly QuorvelModel[], status: QuorvelStatus | null, tier: string): string {
+  const statusModel = status?.modelId ?? '';
+  const chosen = models.find((model) => model.selected) ?? models.find((model) => model.id === statusModel && statusModel !== '');
+  if (chosen !== undefined) return chosen.id;
+  if (statusModel !== '') return statusModel;
+  return kDefaultTierModels[tier] ?? kDefaultTierModels['medium']!;
+}
+
 export interface DictationWiring {
   readonly core: AppCore;
   readonly clock: Clock;
   readonly settings: SettingsStore;
-  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome'>;
+  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome' | 'evaluateMicrophone'>;
   texts(): InterfaceTexts;
   /** The latest engine status the window holds, or null before the first answer. */
   engineStatus(): QuorvelStatus | null;
+  /** The latest model list, empty before the first answer. */
+  models(): readonly QuorvelModel[];
+  /** The permissions as last read, or null before the first answer. */
+  permissions(): PermissionReport | null;
   refreshEngineStatus(): void;
   /** The hardware profile's platform, when known. */
   platform(): string | undefined;
@@ -67,15 +88,23 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
     // Only in-page capture reports levels here, and the browser preview has no companion window.
     sendLevels: () => {},
     pushCompanion: (phase, push) => wiring.pushCompanion(phase, push),
-    async showStatusLine({ phase, activeEngine }) {
+    async showStatusLine({ phase, activeEngine, limitNotice }) {
       const current = record();
+      const texts = wiring.texts();
+      const shortcut = current.hotkeys.dictation;
+      const limit = recordingLimitView({
+        notice: limitNotice,
+        phase,
+        hotkeyLabel: shortcut === '' ? null : hotkeyLabel(shortcut, wiring.platform()),
+        texts: texts.recordingLimit,
+      });
       const line = buildTrayStatus({
         selectedMode: current.transcriptionMode,
         activeEngine,
         phase,
         nimbrelLocked: current.nimbrelLocked,
-        copy: wiring.texts().tray,
-        recordingLimitLine: '',
+        copy: texts.tray,
+        recordingLimitLine: limit?.tray ?? '',
       });
       if (core.isDesktopShell()) await core.native.setTrayStatus(line.statusLine, line.tooltip);
     },
@@ -99,9 +128,8 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
           localProcessing: current.localProcessing,
         });
       }
-      const modelId = wiring.engineStatus()?.modelId ?? '';
       return core.transcribeLocally(audio, {
-        ...(modelId !== '' ? { modelId } : {}),
+        modelId: modelForTranscription(wiring.models(), wiring.engineStatus(), current.selectedTier),
         language: current.language,
         dictionary: current.dictionary,
         snippets: current.snippets,
@@ -118,8 +146,11 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
     },
     waitForPaint: () => waitForPaint({ clock, ...wiring.paint }),
     track: (event, properties) => void wiring.statistics.emit(event, properties as never),
-    noteRecordingOutcome: (outcome) =>
-      wiring.statistics.noteRecordingOutcome(outcome === 'ok' ? { ok: true } : { ok: false, error: outcome }),
+    noteRecordingOutcome(outcome) {
+      wiring.statistics.noteRecordingOutcome(outcome === 'ok' ? { ok: true } : { ok: false, error: outcome });
+      const permissions = wiring.permissions();
+      if (permissions !== null) void wiring.statistics.evaluateMicrophone(permissions).catch(() => {});
+    },
     texts: {
       finishingPreviousDictation: () => wiring.texts().workbench.finishingPreviousDictation,
       microphoneFallback: (chosen, used) => wiring.texts().microphone.fallback(chosen, used ?? undefined),

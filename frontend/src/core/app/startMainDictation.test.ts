@@ -9,6 +9,11 @@ import { createAppCore } from './createAppCore';
 import { createMainWindowState } from './createMainWindowState';
 import { startMainDictation } from './startMainDictation';
 
+const monitor = {
+  name: 'Screen', scaleFactor: 1, position: { x: 0, y: 0 }, size: { width: 1280, height: 800 },
+  workArea: { position: { x: 0, y: 0 }, size: { width: 1280, height: 800 } },
+};
+
 const answers: Record<string, (call: RecordedCall) => unknown> = {
   'plugin:global-shortcut|is_registered': () => true,
   start_native_recording: () => samples.sampleStarted,
@@ -19,6 +24,10 @@ const answers: Record<string, (call: RecordedCall) => unknown> = {
   paste_text: () => ({ pasted: true, copied: true, method: 'clipboard' }),
   prune_sessions: () => ({ deleted: 0 }),
   list_sessions: () => [samples.sampleSession({ text: 'Saved before.' })],
+  'plugin:window|get_all_windows': () => ['main', 'companion'],
+  'plugin:window|outer_size': () => ({ width: 300, height: 100 }),
+  'plugin:window|available_monitors': () => [monitor],
+  'plugin:window|primary_monitor': () => monitor,
 };
 
 describe('the main window dictation', () => {
@@ -32,7 +41,7 @@ describe('the main window dictation', () => {
     const registered = vi.fn();
     const dictation = startMainDictation({
       core, clock: createFakeClock(page.now()), settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn() },
+      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
       paint: { isHidden: () => true }, openSettingsView: vi.fn(), onHotkeysRegistered: registered,
     });
     await vi.waitFor(() => expect(registered).toHaveBeenCalled());
@@ -43,12 +52,23 @@ describe('the main window dictation', () => {
 
     const press = (state: 'Pressed' | 'Released') =>
       bridge.deliver('global-shortcut', { shortcut: hotkeys.dictation, state, handler: registration.args['handler'] });
+    const sentPhases = () => vi.mocked(bridge.emitTo).mock.calls.map(([, , snapshot]) => (snapshot as { phase: string }).phase);
     press('Pressed');
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('recording'));
+    await vi.waitFor(() => expect(sentPhases()).toEqual(['recording']));
     press('Released');
     if (hotkeys.activationMode === 'toggle') press('Pressed');
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('complete'));
     expect(bridge.calls.map((call) => call.command)).toContain('paste_text');
+
+    // The companion window is placed once, shown, and told the phases; a push
+    // overtaken by a newer one sends nothing, so the last one wins.
+    await vi.waitFor(() => expect(sentPhases().at(-1)).toBe('complete'));
+    expect(sentPhases()[0]).toBe('recording');
+    expect(vi.mocked(bridge.emitTo).mock.calls.every(([target, event]) => target === 'companion' && event === 'companion-state')).toBe(true);
+    const windowCalls = bridge.calls.filter((call) => call.args['label'] === 'companion').map((call) => call.command);
+    expect(windowCalls.filter((command) => command === 'plugin:window|set_position')).toHaveLength(1);
+    expect(windowCalls).toContain('plugin:window|show');
     await dictation.dispose();
   });
 
@@ -62,7 +82,7 @@ describe('the main window dictation', () => {
     const openSettingsView = vi.fn();
     const dictation = startMainDictation({
       core, clock: createFakeClock(page.now()), settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn() },
+      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
       paint: { isHidden: () => true }, openSettingsView,
     });
     await dictation.controller.startDictation();
@@ -83,12 +103,14 @@ describe('the main window dictation', () => {
     const clock = createFakeClock(page.now());
     const dictation = startMainDictation({
       core, clock, settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn() },
+      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
       paint: { isHidden: () => true }, openSettingsView: vi.fn(),
     });
     await dictation.controller.startDictation();
     clock.advance(5 * 60_000);
     expect(dictation.controller.getSnapshot().limitNotice).toEqual({ kind: 'reminder', engine: 'local' });
+    const trayLine = () => bridge.calls.filter((call) => call.command === 'tray_set_status').at(-1)?.args['statusLine'];
+    await vi.waitFor(() => expect(trayLine()).toContain(' · Still recording · '));
     clock.advance(15 * 60_000);
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('complete'));
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().pasteOutcome).toBe('kept'));

@@ -1,26 +1,34 @@
 // The main window's dictation at page start: the controller over the real
-// ports, driven by the registered global shortcuts.
+// ports, driven by the registered global shortcuts, shown in the companion
+// window and the status-bar line.
+import { placeCompanionWindow } from '../companion/companionPlacement';
+import { placementShellFor } from '../companion/placementShellFor';
 import type { Clock } from '../clock/clock';
 import { createDictationController, type DictationController } from '../dictation/createDictationController';
-import { bindDictationHotkeys } from '../dictation/bindDictationHotkeys';
-import type { HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
+import { bindDictationHotkeys, hotkeyBindings } from '../dictation/bindDictationHotkeys';
+import { REGISTER_FAILED_MESSAGE, type HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { Statistics } from '../statistics/createStatistics';
+import { errorText } from '../bridge/errorText';
 import { textsForLocale } from '../texts/textsForLocale';
+import { createCompanionPusher, type CompanionWindowHandle } from './companionPush';
 import type { AppCore } from './createAppCore';
 import { createDictationPorts, type DictationWiring } from './createDictationPorts';
-import type { MainWindowState } from './createMainWindowState';
+import { latestValue, type MainWindowState } from './createMainWindowState';
+import { keepHotkeysRegistered } from './keepHotkeysRegistered';
 
 export interface MainDictationOptions {
   readonly core: AppCore;
   readonly clock: Clock;
   readonly settings: SettingsStore;
-  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome'>;
-  readonly windowState: Pick<MainWindowState, 'engineStatus'>;
+  readonly statistics: Pick<Statistics, 'emit' | 'noteRecordingOutcome' | 'evaluateMicrophone'>;
+  readonly windowState: Pick<MainWindowState, 'engineStatus' | 'models' | 'hardwareProfile' | 'permissions'>;
   readonly paint: DictationWiring['paint'];
   openSettingsView(): void;
+  /** Calls `handler` at every focus of the main window; answers its release. */
+  onWindowFocus?(handler: () => void): () => void;
   /** Hotkey registration outcomes, for the settings screen. */
   onHotkeysRegistered?(result: HotkeyUpdateResult): void;
 }
@@ -31,41 +39,68 @@ export interface MainDictation {
   dispose(): Promise<void>;
 }
 
+function companionWindowOf(core: AppCore) {
+  return async (): Promise<CompanionWindowHandle | null> => {
+    const window = await core.windows.findWindow('companion');
+    if (window === null) return null;
+    return {
+      place: (saved) => placeCompanionWindow(placementShellFor(window, core.windows), saved),
+      show: () => window.show(),
+      send: (snapshot) => core.send('companion', 'companion-state', snapshot),
+    };
+  };
+}
+
 export function startMainDictation(options: MainDictationOptions): MainDictation {
   const { core, settings, windowState } = options;
-  const engineStatus = () => {
-    const state = windowState.engineStatus.getSnapshot();
-    return state.status === 'ready' ? state.value : null;
-  };
+  // The last answer stays in use while a newer read is under way, so a
+  // dictation started during a refresh is not taken for an engine without a model.
+  const engineStatus = latestValue(windowState.engineStatus);
+  const models = latestValue(windowState.models);
+  const hardwareProfile = latestValue(windowState.hardwareProfile);
+  const permissions = latestValue(windowState.permissions);
+  const platform = () => hardwareProfile()?.platform;
+  const texts = () => textsForLocale(settings.getSnapshot().displayLocale);
+
   let newestHistoryText = '';
-  const controller = createDictationController(
-    createDictationPorts({
-      core,
-      clock: options.clock,
-      settings,
-      statistics: options.statistics,
-      texts: () => textsForLocale(settings.getSnapshot().displayLocale),
-      engineStatus,
-      refreshEngineStatus: () => void windowState.engineStatus.refresh(),
-      platform: () => undefined,
-      history: {
-        onStored: (entry) => void (newestHistoryText = entry.text),
-        onListReloaded: (entries) => void (newestHistoryText = entries[0]?.text ?? ''),
-        newestText: () => newestHistoryText,
-      },
-      openSettingsView: options.openSettingsView,
-      // The companion follows the controller once its snapshot wiring lands.
-      pushCompanion: () => {},
-      paint: options.paint,
-    }),
-  );
+  let controller: DictationController | null = null;
+  const companion = createCompanionPusher({
+    isDesktopShell: () => core.isDesktopShell(),
+    findCompanion: companionWindowOf(core),
+    settings: () => settings.getSnapshot(),
+    dictation: () => controller!.getSnapshot(),
+    texts,
+    platform,
+  });
+  const ports = createDictationPorts({
+    core,
+    clock: options.clock,
+    settings,
+    statistics: options.statistics,
+    texts,
+    engineStatus,
+    models: () => models() ?? [],
+    permissions,
+    refreshEngineStatus: () => void windowState.engineStatus.refresh(),
+    platform,
+    history: {
+      onStored: (entry) => void (newestHistoryText = entry.text),
+      onListReloaded: (entries) => void (newestHistoryText = entries[0]?.text ?? ''),
+      newestText: () => newestHistoryText,
+    },
+    openSettingsView: options.openSettingsView,
+    pushCompanion: (phase, push) => companion.push(phase, push),
+    paint: options.paint,
+  });
+  const dictation = createDictationController(ports);
+  controller = dictation;
 
   // "Paste last" works from the first moment with the newest saved dictation.
   if (settings.getSnapshot().historyRetention !== 'off') {
     core.native.listSessions().then(
       (entries) => {
         newestHistoryText = entries[0]?.text ?? newestHistoryText;
-        if (controller.getSnapshot().lastTranscript === '' && newestHistoryText !== '') controller.setLastTranscript(newestHistoryText);
+        if (dictation.getSnapshot().lastTranscript === '' && newestHistoryText !== '') dictation.setLastTranscript(newestHistoryText);
       },
       () => {},
     );
@@ -74,35 +109,54 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
   // The length limits of the dictation under way ("local" before one runs).
   const limitTimer = createLimitTimer(options.clock);
   const followLimits = () => {
-    const { recordingStartedAt, activeEngine } = controller.getSnapshot();
-    limitTimer.update(recordingStartedAt, recordingLimitsByEngine[activeEngine ?? 'local'], controller.onLimitStage);
+    const { recordingStartedAt, activeEngine } = dictation.getSnapshot();
+    limitTimer.update(recordingStartedAt, recordingLimitsByEngine[activeEngine ?? 'local'], dictation.onLimitStage);
   };
-  const stopLimits = controller.subscribe(followLimits);
+  const stopLimits = dictation.subscribe(followLimits);
 
   const manager = core.createShortcutManager();
-  const register = () =>
-    bindDictationHotkeys(manager, controller, () => settings.getSnapshot().hotkeys).then(
-      (result) => options.onHotkeysRegistered?.(result),
-      () => {},
-    );
+  const hotkeys = keepHotkeysRegistered({
+    clock: options.clock,
+    attempt: () => bindDictationHotkeys(manager, dictation, () => settings.getSnapshot().hotkeys),
+    onWindowFocus: options.onWindowFocus ?? (() => () => {}),
+    onResult(result) {
+      if (!('failedWith' in result)) {
+        options.onHotkeysRegistered?.(result);
+        return;
+      }
+      const message = errorText(result.failedWith).trim() || REGISTER_FAILED_MESSAGE;
+      const failures = hotkeyBindings(settings.getSnapshot().hotkeys).map((binding) => ({ ...binding, message }));
+      options.onHotkeysRegistered?.({ registered: [], failures, stale: false });
+    },
+  });
+  hotkeys.restart();
+
+  const showStatusLine = () => {
+    const { phase, activeEngine, limitNotice } = dictation.getSnapshot();
+    void Promise.resolve(ports.showStatusLine({ phase, activeEngine, limitNotice })).catch(() => {});
+  };
+  showStatusLine();
+
   let seen = settings.getSnapshot();
-  void register();
   const stopFollowing = settings.subscribe(() => {
     const current = settings.getSnapshot();
     const previous = seen;
     seen = current;
-    if (current.hotkeys !== previous.hotkeys) void register();
-    // A blocked start is over once the user picks another way to transcribe.
+    if (current.hotkeys !== previous.hotkeys) hotkeys.restart();
     const modeChanged = current.transcriptionMode !== previous.transcriptionMode || current.nimbrelLocked !== previous.nimbrelLocked;
-    if (modeChanged && controller.getSnapshot().phase === 'blocked') controller.resetToIdle(false);
+    if (!modeChanged && current.displayLocale === previous.displayLocale) return;
+    showStatusLine();
+    // A blocked start is over once the user picks another way to transcribe.
+    if (modeChanged && dictation.getSnapshot().phase === 'blocked') dictation.resetToIdle(false);
   });
 
   return {
-    controller,
+    controller: dictation,
     async dispose() {
       stopFollowing();
       stopLimits();
       limitTimer.dispose();
+      hotkeys.dispose();
       await manager.dispose();
     },
   };

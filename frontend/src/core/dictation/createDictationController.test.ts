@@ -46,10 +46,10 @@ describe('dictation controller phases', () => {
     expect(state.lastTranscript).toBe('Hello world.');
     // The last line follows the engine being cleared once the dictation is over.
     expect(ports.showStatusLine.mock.calls.map(([call]) => call)).toEqual([
-      { phase: 'recording', activeEngine: 'local' },
-      { phase: 'processing', activeEngine: 'local' },
-      { phase: 'complete', activeEngine: 'local' },
-      { phase: 'complete', activeEngine: null },
+      { phase: 'recording', activeEngine: 'local', limitNotice: null },
+      { phase: 'processing', activeEngine: 'local', limitNotice: null },
+      { phase: 'complete', activeEngine: 'local', limitNotice: null },
+      { phase: 'complete', activeEngine: null, limitNotice: null },
     ]);
     expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:start', 'cue:stop', 'cue:success']);
     expect(log.filter((entry) => entry.startsWith('companion:'))).toEqual([
@@ -172,6 +172,11 @@ describe('length-limit stages', () => {
     controller.onLimitStage('warning');
     expect(controller.getSnapshot().limitNotice).toEqual({ kind: 'warning', engine: 'local' });
     expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:start', 'cue:start', 'cue:error']);
+    // The status-bar line follows the notice within the recording phase.
+    expect(ports.showStatusLine.mock.calls.slice(-2).map(([call]) => call.limitNotice)).toEqual([
+      { kind: 'reminder', engine: 'local' },
+      { kind: 'warning', engine: 'local' },
+    ]);
 
     controller.onLimitStage('limit');
     await flush();

@@ -6,7 +6,7 @@ import type { HotkeyAction } from '../hotkeys/classifyHotkeyEvent';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import { createStore, type Store } from '../store/createStore';
 import { dictationReducer, initialDictationState, type DictationAction, type DictationState, type Engine } from './dictationState';
-import type { CompanionPush, DictationPorts, DictationSettings } from './dictationPorts';
+import type { CompanionPush, DictationPorts, DictationSettings, StatusLineState } from './dictationPorts';
 import { finishDictation } from './finishDictation';
 import { makeId } from './makeId';
 
@@ -74,14 +74,12 @@ export function createDictationController(ports: DictationPorts): DictationContr
   let current: DictationRecording | null = null;
   let recorder: RecorderHandle | null = null;
 
-  let shownPhase = state().phase;
-  let shownEngine = state().activeEngine;
+  let shown: StatusLineState = { phase: state().phase, activeEngine: state().activeEngine, limitNotice: state().limitNotice };
   store.subscribe(() => {
-    const { phase, activeEngine } = state();
-    if (phase === shownPhase && activeEngine === shownEngine) return;
-    shownPhase = phase;
-    shownEngine = activeEngine;
-    ignoreFailure(() => ports.showStatusLine({ phase, activeEngine }));
+    const { phase, activeEngine, limitNotice } = state();
+    if (phase === shown.phase && activeEngine === shown.activeEngine && limitNotice === shown.limitNotice) return;
+    shown = { phase, activeEngine, limitNotice };
+    ignoreFailure(() => ports.showStatusLine(shown));
   });
 
   const dispatch = (action: DictationAction) => store.dispatch(action);

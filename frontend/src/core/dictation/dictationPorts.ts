@@ -63,6 +63,12 @@ export interface SessionDraft {
   readonly text: string;
 }
 
+export interface StatusLineState {
+  readonly phase: DictationPhase;
+  readonly activeEngine: Engine | null;
+  readonly limitNotice: RecordingLimitNotice | null;
+}
+
 export interface DictationPorts {
   readonly clock: Clock;
   settings(): DictationSettings;
@@ -77,8 +83,8 @@ export interface DictationPorts {
   /** Sends levels of in-page capture to the companion window. */
   sendLevels: LevelCallback;
   pushCompanion(phase: DictationPhase, push: CompanionPush): Promise<void> | void;
-  /** The status-bar line; called at every phase or engine change. */
-  showStatusLine(state: { phase: DictationPhase; activeEngine: Engine | null }): Promise<void> | void;
+  /** The status-bar line; called at every change of the phase, the engine or the length-limit notice. */
+  showStatusLine(state: StatusLineState): Promise<void> | void;
   pasteText(text: string, marker: ClipboardMarker | null): Promise<PasteResult>;
   copyText(text: string): Promise<CopyResult>;
   clipboardMarker(): Promise<ClipboardMarker | null>;

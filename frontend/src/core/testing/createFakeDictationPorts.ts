@@ -4,7 +4,7 @@ import { vi } from 'vitest';
 import { createFakeClock } from '../testing/createFakeClock';
 import type { PasteResult } from '../bridge/types/shellTypes';
 import type { RecorderHandle } from '../recorder/recorderHandle';
-import type { DictationPorts, DictationSettings, TranscriptResult } from '../dictation/dictationPorts';
+import type { DictationPorts, DictationSettings, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
 
 export interface Deferred<T> {
   promise: Promise<T>;
@@ -66,7 +66,7 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
     }),
     sendLevels: vi.fn(),
     pushCompanion: vi.fn((phase: string) => void log.push(`companion:${phase}`)),
-    showStatusLine: vi.fn(({ phase }: { phase: string }) => void log.push(`status-line:${phase}`)),
+    showStatusLine: vi.fn(({ phase }: StatusLineState) => void log.push(`status-line:${phase}`)),
     pasteText: vi.fn(async (_text: string, marker: unknown): Promise<PasteResult> => {
       log.push(`paste:${marker === null ? 'no-marker' : 'marker'}`);
       return { pasted: true, copied: true, method: 'clipboard' };

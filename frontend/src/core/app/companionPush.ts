@@ -1,0 +1,104 @@
+// What the main window shows in the companion window while dictating: the
+// snapshot of a phase, and the push that places, shows and updates the
+// window. Pushes are numbered; an older push stops at its next step once a
+// newer one has started, so the latest always wins.
+import type { CompanionSnapshot } from '../bridge/types/companionTypes';
+import { buildCompanionSnapshot } from '../companion/buildCompanionSnapshot';
+import type { Point } from '../companion/companionPlacement';
+import { resolveLanguage } from '../cleanup/guessLanguage';
+import type { CompanionPush } from '../dictation/dictationPorts';
+import type { DictationPhase, DictationState } from '../dictation/dictationState';
+import { hotkeyLabel } from '../hotkeys/accelerator';
+import { recordingLimitView } from '../recorder/recordingLimitView';
+import type { SettingsRecord } from '../settings/settingsRecord';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+
+/** The companion window as a push needs it. */
+export interface CompanionWindowHandle {
+  /** Moves it to the saved position when that is still on a monitor, else to its default corner. */
+  place(saved: Point | null): Promise<void>;
+  show(): Promise<void>;
+  send(snapshot: CompanionSnapshot): Promise<void>;
+}
+
+export interface CompanionPushDeps {
+  isDesktopShell(): boolean;
+  /** The window "companion", or null when the shell has none. */
+  findCompanion(): Promise<CompanionWindowHandle | null>;
+  settings(): SettingsRecord;
+  dictation(): DictationState;
+  texts(): InterfaceTexts;
+  /** The hardware profile's platform, when known. */
+  platform(): string | undefined;
+}
+
+export interface CompanionPusher {
+  snapshotFor(phase: DictationPhase, push: CompanionPush, enabled?: boolean): CompanionSnapshot;
+  /** Resolves when the push has ended, superseded or not; failures reach the caller. */
+  push(phase: DictationPhase, push: CompanionPush): Promise<void>;
+}
+
+export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher {
+  let sequence = 0;
+  let placed = false;
+
+  function snapshotFor(phase: DictationPhase, push: CompanionPush, enabled = true): CompanionSnapshot {
+    const settings = deps.settings();
+    const state = deps.dictation();
+    const texts = deps.texts();
+    const platform = deps.platform();
+    const dictationShortcut = settings.hotkeys.dictation;
+    const liveText = push.liveText ?? state.liveText;
+    const pasteOutcome = push.pasteOutcome !== undefined ? push.pasteOutcome : state.pasteOutcome;
+    const notice = push.limitNotice !== undefined ? push.limitNotice : state.limitNotice;
+    const limit = recordingLimitView({
+      notice,
+      phase,
+      pasteOutcome,
+      hotkeyLabel: dictationShortcut === '' ? null : hotkeyLabel(dictationShortcut, platform),
+      texts: texts.recordingLimit,
+    });
+    const custom = settings.customCompanionAvatar;
+    return buildCompanionSnapshot({
+      enabled,
+      displayMode: settings.companionDisplayMode,
+      avatar: settings.companionAvatar,
+      motion: settings.companionMotion,
+      ...(custom !== null ? { customAvatarDataUrl: custom.dataUrl, customAvatarName: custom.name } : {}),
+      phase,
+      hotkey: hotkeyLabel(dictationShortcut, platform),
+      liveText,
+      statusMessage: push.statusMessage ?? state.statusMessage,
+      pasteStatus: push.pasteStatus ?? state.pasteStatus,
+      ...(pasteOutcome !== null ? { pasteOutcome } : {}),
+      manualPasteKeys: hotkeyLabel('CommandOrControl+V', platform),
+      ...(push.recordingStartedAt !== undefined ? { recordingStartedAt: push.recordingStartedAt } : {}),
+      language: resolveLanguage(settings.language, liveText),
+      selectedMode: settings.transcriptionMode,
+      nimbrelLocked: settings.nimbrelLocked,
+      activeEngine: push.activeEngine !== undefined ? push.activeEngine : state.activeEngine,
+      ...(phase === 'blocked' && state.blockedReason !== null ? { blockedReason: state.blockedReason } : {}),
+      recordingLimit: limit?.companion ?? null,
+      copy: texts.companion,
+    });
+  }
+
+  return {
+    snapshotFor,
+    async push(phase, push) {
+      if (!deps.isDesktopShell()) return;
+      const snapshot = snapshotFor(phase, push);
+      const mine = ++sequence;
+      const companion = await deps.findCompanion();
+      if (companion === null) return;
+      if (!placed) {
+        await companion.place(deps.settings().companionPosition);
+        placed = true;
+      }
+      if (mine !== sequence) return;
+      await companion.show();
+      if (mine !== sequence) return;
+      await companion.send(snapshot);
+    },
+  };
+}
