@@ -5,7 +5,8 @@
 //     Shows a window with a multi-line text view, focuses it (there is no
 //     window manager under Xvfb, so it takes the input focus itself) and
 //     prints "focused" once it has the focus, then one line of JSON,
-//     {"text": ...}, with the whole text after every change.
+//     {"text": ..., "changedAtUs": ...}, with the whole text after every
+//     change and when it changed (microseconds since the epoch).
 //
 //   sevanto_paste_target --offer-files URI...
 //     Owns the clipboard the way a file manager's copy does: the URIs as
@@ -36,7 +37,7 @@ void on_changed(GtkTextBuffer* buffer, gpointer) {
   GtkTextIter start, end;
   gtk_text_buffer_get_bounds(buffer, &start, &end);
   gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-  print_line(nlohmann::ordered_json{{"text", text}}.dump());
+  print_line(nlohmann::ordered_json{{"text", text}, {"changedAtUs", g_get_real_time()}}.dump());
   g_free(text);
 }
 

@@ -74,6 +74,7 @@ class PasteTarget:
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
         self.text = ""
+        self.changed_at = None  # when the text view last changed, in seconds since the epoch
         if self.lines.get(timeout=10) != "focused":
             raise AssertionError("the paste target did not get the focus")
 
@@ -83,10 +84,11 @@ class PasteTarget:
 
     def _take(self, timeout):
         try:
-            self.text = json.loads(self.lines.get(timeout=timeout))["text"]
-            return True
+            record = json.loads(self.lines.get(timeout=timeout))
         except queue.Empty:
             return False
+        self.text, self.changed_at = record["text"], record["changedAtUs"] / 1e6
+        return True
 
     def wait_text(self, expected, timeout=5):
         deadline = time.time() + timeout
