@@ -20,6 +20,21 @@ constexpr std::array<std::string_view, 3> kFeaturesOffForHiddenPages{
     "HiddenPageCSSAnimationSuspension",
 };
 
+// A see-through window's paint buffer keeps what was drawn before; cleared
+// first, the view's frame replaces it instead of blending over it.
+gboolean clear_before_drawing(GtkWidget* /*widget*/, cairo_t* cr, gpointer /*unused*/) {
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  return FALSE;
+}
+
+// Without a compositing manager a transparent window would show garbage
+// behind its page; it gets this dark backdrop, the panel's own surface colour.
+constexpr GdkRGBA kOpaqueBackdrop{14.0 / 255, 14.0 / 255, 18.0 / 255, 1};
+
 WebKitSettings* new_web_settings(const config::WindowConfig& config) {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -27,8 +42,11 @@ WebKitSettings* new_web_settings(const config::WindowConfig& config) {
   webkit_settings_set_enable_page_cache(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   // Our pages are a form-like interface and a small animation: software
-  // rendering starts faster and saves about 100 MiB of GPU-path buffers.
-  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // rendering starts faster and saves about 100 MiB of GPU-path buffers. A
+  // see-through window needs the accelerated path to draw correctly.
+  webkit_settings_set_hardware_acceleration_policy(settings, shows_see_through(config)
+                                                                 ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                                 : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   if (!config.background_throttling) {
     WebKitFeatureList* features = webkit_settings_get_all_features();
     for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
@@ -80,6 +98,10 @@ class ScriptReplySink final : public BridgeReply::Sink {
 
 }  // namespace
 
+bool shows_see_through(const config::WindowConfig& config) {
+  return config.transparent && gdk_screen_is_composited(gdk_screen_get_default());
+}
+
 AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
                      WebKitWebContext* context, WebKitWebView* related, WindowCallbacks callbacks)
     : label_(config.label), callbacks_(std::move(callbacks)) {
@@ -125,9 +147,11 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   g_signal_connect(window_, "button-release-event", G_CALLBACK(on_drag_release), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
-  if (config.transparent) {
+  if (shows_see_through(config)) {
     GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(view_, &clear);
+  } else if (config.transparent) {
+    webkit_web_view_set_background_color(view_, &kOpaqueBackdrop);
   }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
@@ -159,10 +183,11 @@ void AppWindow::apply_window_settings(const config::WindowConfig& config) {
   gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
   gtk_window_set_skip_pager_hint(window_, config.skip_taskbar);
   if (config.visible_on_all_workspaces) gtk_window_stick(window_);
-  if (config.transparent) {
+  if (shows_see_through(config)) {
     GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(GTK_WIDGET(window_)));
     if (visual != nullptr) gtk_widget_set_visual(GTK_WIDGET(window_), visual);
     gtk_widget_set_app_paintable(GTK_WIDGET(window_), TRUE);
+    g_signal_connect(window_, "draw", G_CALLBACK(clear_before_drawing), nullptr);
   }
 }
 

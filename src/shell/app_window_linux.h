@@ -33,6 +33,12 @@ struct WindowCallbacks {
 // {"x", "y"} in physical pixels.
 inline constexpr std::string_view kWindowMovedEvent = "sevanto://window-moved";
 
+// Whether a window asking for transparency gets it: only a compositing
+// manager shows what lies behind a window. WebKit draws a transparent page
+// correctly only with accelerated compositing; its other path blends each
+// update over the last, so changed text and animations leave ghosts.
+bool shows_see_through(const config::WindowConfig& config);
+
 class AppWindow {
  public:
   // `related` (may be null) shares its web process with the new view, which

@@ -35,14 +35,14 @@ void answer_scheme_request(WebKitURISchemeRequest* request, gpointer /*unused*/)
 
 }  // namespace
 
-WebContextHost::WebContextHost(const std::string& data_dir, const std::string& cache_dir) {
-  // Our views never composite (hardware acceleration "never"); saying so
-  // while the context is made keeps WebKit from setting up an EGL renderer
-  // for them on the way to the first paint. WebKit reads it here, in this
-  // process; it is taken away again so that programs we start (a browser for
-  // a link) do not inherit it. A value the user set stays as it is.
-  const bool compositing_set_by_user = g_getenv(kDisableCompositing) != nullptr;
-  if (!compositing_set_by_user) g_setenv(kDisableCompositing, "1", TRUE);
+WebContextHost::WebContextHost(const std::string& data_dir, const std::string& cache_dir, bool views_composite) {
+  // When no view composites (hardware acceleration "never"), saying so while
+  // the context is made keeps WebKit from setting up an EGL renderer on the
+  // way to the first paint. WebKit reads it here, in this process, for every
+  // view; it is taken away again so that programs we start (a browser for a
+  // link) do not inherit it. A value the user set stays as it is.
+  const bool leave_variable_alone = g_getenv(kDisableCompositing) != nullptr || views_composite;
+  if (!leave_variable_alone) g_setenv(kDisableCompositing, "1", TRUE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data_manager_);
@@ -57,7 +57,7 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-  if (!compositing_set_by_user) g_unsetenv(kDisableCompositing);
+  if (!leave_variable_alone) g_unsetenv(kDisableCompositing);
 }
 
 WebContextHost::~WebContextHost() {

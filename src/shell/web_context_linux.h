@@ -14,8 +14,9 @@ namespace sevanto::shell {
 class WebContextHost {
  public:
   // Creates the context; `data_dir` and `cache_dir` hold the web views'
-  // persistent data. Must run before any web view exists.
-  WebContextHost(const std::string& data_dir, const std::string& cache_dir);
+  // persistent data; `views_composite`: some view will use accelerated
+  // compositing. Must run before any web view exists.
+  WebContextHost(const std::string& data_dir, const std::string& cache_dir, bool views_composite);
   ~WebContextHost();
   WebContextHost(const WebContextHost&) = delete;
   WebContextHost& operator=(const WebContextHost&) = delete;

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -68,8 +69,10 @@ void set_window_icon() {
 
 void WebShell::Impl::create_windows() {
   set_window_icon();
+  const auto& window_configs = config::windows();
+  const bool views_composite = std::any_of(window_configs.begin(), window_configs.end(), shows_see_through);
   context = std::make_unique<WebContextHost>(web_view_folder(g_get_user_data_dir()),
-                                             web_view_folder(g_get_user_cache_dir()));
+                                             web_view_folder(g_get_user_cache_dir()), views_composite);
   WindowCallbacks callbacks{
       .bridge = [this](AppWindow& from, BridgeCall call, BridgeReply reply) {
         route(from, std::move(call), std::move(reply));
