@@ -18,4 +18,11 @@ inline constexpr std::string_view kHttpsRequiredText = "Nimbrel API URL must use
 // kInvalidArgument and kHttpsRequiredText.
 Result<std::string> validated_api_base_url(std::string_view base_url);
 
+// The base URL a request is sent to, before validated_api_base_url: the one
+// the front end passed. In test builds (SEVANTO_TEST_HOOKS) only, the
+// environment variable SEVANTO_TEST_NIMBREL_API_URL, when set and not empty,
+// takes its place, so end-to-end tests reach a loopback service although
+// the page carries the address it was built with.
+std::string effective_api_base_url(std::string_view page_base_url);
+
 }  // namespace sevanto::nimbrel

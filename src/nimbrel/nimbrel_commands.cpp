@@ -26,7 +26,7 @@ void add_nimbrel_commands(CommandTable& table, http::HttpClient& client, Executo
       reply.answer(call.args.failure());
       return;
     }
-    Result<std::string> base = validated_api_base_url(api_base_url);
+    Result<std::string> base = validated_api_base_url(effective_api_base_url(api_base_url));
     if (!base) {
       reply.answer(base.failure());
       return;

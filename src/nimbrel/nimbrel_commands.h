@@ -1,7 +1,8 @@
 // Registers nimbrel_transcription_request (asynchronous): posts the front
 // end's request body to "/v1/nimbrel/transcribe" under the Nimbrel base URL
-// it passes, with one identity header, and answers {"status", "body"} with
-// the service's reply as it came, or an error text (send_json).
+// it passes (effective_api_base_url), with one identity header, and answers
+// {"status", "body"} with the service's reply as it came, or an error text
+// (send_json).
 #pragma once
 
 #include "nimbrel/nimbrel_client.h"

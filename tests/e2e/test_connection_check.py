@@ -1,7 +1,8 @@
 """The connection check and the Nimbrel request in the real app, through the
 page's own wrappers (which check every answer against the front end's
 schemas). Loopback servers stand in for the three services; test builds read
-their addresses and a short time limit from SEVANTO_TEST_* variables."""
+their addresses and a short time limit from SEVANTO_TEST_* variables (the
+Nimbrel address also replaces the one a page passes with a request)."""
 import http.server
 import json
 import socket
@@ -13,17 +14,21 @@ from harness import App
 
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 TIME_LIMIT_MS = 800
+HEALTHY = b'{"status":"ok"}'
 MANIFEST = b'{"version":"0.4.0","notes":"","platforms":{"linux-x86_64":{"url":"https://example.invalid/a.tar.gz"}}}'
 
 
 class Endpoint:
     """A service on a fixed loopback port whose behaviour can be switched:
     "up" (status and body), "down" (nothing listens), "slow" (never answers
-    within the limit) or "garbage" (bytes that are not HTTP)."""
+    within the limit) or "garbage" (bytes that are not HTTP). Keeps the path
+    of every request, and the requests themselves (path, headers by lower-case
+    name, body)."""
 
-    def __init__(self, body=b'{"status":"ok"}'):
+    def __init__(self, body=HEALTHY):
         self.status, self.body, self.mode = 200, body, "up"
         self.paths = []
+        self.requests = []
         self._listener = None
         self._listen(0)
         self.port = self._listener.getsockname()[1]
@@ -71,7 +76,18 @@ class Endpoint:
                 if not chunk:
                     return
                 request += chunk
-            self.paths.append(request.split(b" ")[1].decode())
+            head, _, body = request.partition(b"\r\n\r\n")
+            lines = head.decode("latin-1").split("\r\n")
+            headers = {name.strip().lower(): value.strip()
+                       for name, _, value in (line.partition(":") for line in lines[1:])}
+            while len(body) < int(headers.get("content-length", "0")):
+                chunk = connection.recv(65536)
+                if not chunk:
+                    return
+                body += chunk
+            path = lines[0].split(" ")[1]
+            self.paths.append(path)
+            self.requests.append({"path": path, "headers": headers, "body": body.decode()})
             if self.mode == "slow":
                 time.sleep(3 * TIME_LIMIT_MS / 1000)
             elif self.mode == "garbage":
@@ -81,33 +97,6 @@ class Endpoint:
                 connection.sendall(f"HTTP/1.1 {self.status} {reason}\r\nContent-Type: application/json\r\n"
                                    f"Content-Length: {len(self.body)}\r\nConnection: close\r\n\r\n".encode()
                                    + self.body)
-
-
-class NimbrelService(http.server.ThreadingHTTPServer):
-    """Answers the transcription path with a JSON reply and keeps what it got."""
-
-    def __init__(self):
-        self.seen = []
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_POST(handler):
-                body = handler.rfile.read(int(handler.headers["Content-Length"]))
-                self.seen.append({"path": handler.path, "headers": dict(handler.headers), "body": body.decode()})
-                reply = '{"text":"Grüße aus dem Test","fallbackUsed":false}'.encode()
-                handler.send_response(200)
-                handler.send_header("Content-Type", "application/json")
-                handler.send_header("Content-Length", str(len(reply)))
-                handler.end_headers()
-                handler.wfile.write(reply)
-
-            def log_message(handler, *args):
-                pass
-
-        super().__init__(("127.0.0.1", 0), Handler)
-        threading.Thread(target=self.serve_forever, daemon=True).start()
-
-    def url(self):
-        return f"http://127.0.0.1:{self.server_address[1]}"
 
 
 class ConnectionCheckTest(unittest.TestCase):
@@ -133,8 +122,8 @@ class ConnectionCheckTest(unittest.TestCase):
 
     def setUp(self):
         self.downloads.set("up", body=MANIFEST)
-        self.app_service.set("up")
-        self.nimbrel.set("up")
+        self.app_service.set("up", body=HEALTHY)
+        self.nimbrel.set("up", body=HEALTHY)
 
     def check(self):
         return self.app.eval("main", CORE + "return await core.native.runConnectionCheck();")
@@ -194,26 +183,25 @@ class ConnectionCheckTest(unittest.TestCase):
                     self.assertNotIn("statusCode", items["appService"])
 
     def test_a_nimbrel_request_through_the_bridge(self):
-        service = NimbrelService()
-        try:
-            body = {"clientSessionId": "cloud_e2e", "audioBase64": "UklGRg==", "mimeType": "audio/wav",
-                    "durationSeconds": 1, "language": "de", "mode": "message", "appVersion": "0.3.61"}
-            answer = self.app.eval("main", CORE + f"""
-                return await core.native.requestNimbrelTranscription(
-                    {json.dumps(service.url() + '/')}, {{'x-user-id': 'device-hash'}}, {json.dumps(body)});""")
-            self.assertEqual(answer, {"status": 200, "body": {"text": "Grüße aus dem Test", "fallbackUsed": False}})
-            seen = service.seen[-1]
-            self.assertEqual(seen["path"], "/v1/nimbrel/transcribe")
-            self.assertEqual(json.loads(seen["body"]), body)
-            self.assertEqual(seen["headers"]["x-user-id"], "device-hash")
-            self.assertEqual(seen["headers"]["User-Agent"], "Sevanto-Nimbrel/0.3.61")
-        finally:
-            service.shutdown()
-            service.server_close()
+        # The page's address gives way to the test build's (the endpoint).
+        reply = '{"text":"Grüße aus dem Test","fallbackUsed":false}'.encode()
+        self.nimbrel.set("up", body=reply)
+        body = {"clientSessionId": "cloud_e2e", "audioBase64": "UklGRg==", "mimeType": "audio/wav",
+                "durationSeconds": 1, "language": "de", "mode": "message", "appVersion": "0.3.61"}
+        answer = self.app.eval("main", CORE + f"""
+            return await core.native.requestNimbrelTranscription(
+                'https://nimbrel.invalid/', {{'x-user-id': 'device-hash'}}, {json.dumps(body)});""")
+        self.assertEqual(answer, {"status": 200, "body": {"text": "Grüße aus dem Test", "fallbackUsed": False}})
+        seen = self.nimbrel.requests[-1]
+        self.assertEqual(seen["path"], "/v1/nimbrel/transcribe")
+        self.assertEqual(json.loads(seen["body"]), body)
+        self.assertEqual(seen["headers"]["x-user-id"], "device-hash")
+        self.assertEqual(seen["headers"]["user-agent"], "Sevanto-Nimbrel/0.3.61")
 
-        failure = self.app.eval("main", CORE + f"""
-            try {{ await core.native.requestNimbrelTranscription({json.dumps(service.url())}, {{}}, {{}}); return null; }}
-            catch (reason) {{ return [typeof reason, String(reason)]; }}""")
+        self.nimbrel.set("down")
+        failure = self.app.eval("main", CORE + """
+            try { await core.native.requestNimbrelTranscription('https://nimbrel.invalid', {}, {}); return null; }
+            catch (reason) { return [typeof reason, String(reason)]; }""")
         self.assertEqual(failure[0], "string")
         self.assertEqual(json.loads(failure[1]), {
             "code": "nimbrel_network_error",

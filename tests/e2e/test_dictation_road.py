@@ -1,22 +1,23 @@
 """One whole dictation in the real application: the dictation hotkey pressed
-on the X server opens a virtual microphone that plays a tone, the second
-press stops it, the shipped whisper-cli with an echo model makes the text,
-which is pasted into a focused GTK text view and saved in the history.
-Also the hold mode, history off, an engine without its model and a
-clipboard another client changed while the text was being made.
+on the X server opens a virtual microphone that plays a spoken sentence, the
+second press stops it, the shipped whisper-cli with an echo model makes the
+text, which is pasted into a focused GTK text view and saved in the history;
+the cues reach the default speaker. Also the hold mode, history off, an
+engine without its model, a clipboard another client changed while the text
+was being made, and the same road through a loopback Nimbrel service.
 Needs the PulseAudio server of scripts/lib/with-test-services."""
 import json
-import math
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
+from fake_nimbrel import FakeNimbrel
 from harness import App
+from road_audio import Speaker, pactl, speech_file
 from test_clipboard import PasteTarget
 from test_lifecycle import xdotool
 from test_transcription import ECHO_MODEL, search_path_without_engine
@@ -24,23 +25,13 @@ from test_transcription import ECHO_MODEL, search_path_without_engine
 SPOKEN = "hello from the echo model"
 HOTKEY = "CommandOrControl+Shift+Space"
 SETTINGS_KEY = "sevanto-settings-v4"
-
-
-def pactl(*args):
-    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
-
-
-def tone_file(path, seconds=60):
-    frames = [int(9000 * math.sin(2 * math.pi * 330 * i / 48000)) for i in range(48000)]
-    second = struct.pack(f"<{len(frames)}h", *frames)
-    with open(path, "wb") as f:
-        for _ in range(seconds):
-            f.write(second)
+NIMBREL_MODE = {"transcriptionMode": "nimbrel", "nimbrelConsentAccepted": True, "nimbrelLocked": False}
 
 
 @unittest.skipUnless(os.path.exists(ECHO_MODEL), f"no echo model tool at {ECHO_MODEL}")
 @unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
                      "no PulseAudio server")
+@unittest.skipUnless(shutil.which("espeak-ng"), "no espeak-ng")
 class DictationRoadTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -57,19 +48,24 @@ class DictationRoadTest(unittest.TestCase):
                   f"source_name=sevanto_road_mic_{os.getpid()}"),
         ]
         pactl("set-default-source", f"sevanto_road_mic_{os.getpid()}")
-        tone = os.path.join(cls.scratch, "tone.raw")
-        tone_file(tone)
-        cls.feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                                       "--latency-msec=20", "-d", feed, tone])
+        speech = os.path.join(cls.scratch, "speech.wav")
+        speech_file(speech, "Sevanto writes down what you say.")
+        cls.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
+        cls.speaker = Speaker(f"sevanto_road_speaker_{os.getpid()}")
+        cls.nimbrel = FakeNimbrel()
         for name in ("SEVANTO_WHISPER_CLI", "SEVANTO_WHISPER_CLI_VULKAN"):
             os.environ.pop(name, None)
         cls.app = App(extra_env={"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model,
-                                 "PATH": search_path_without_engine()})
+                                 "PATH": search_path_without_engine(),
+                                 "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url()})
         cls.app.wait_loaded()
+        cls.speaker.wait_running()
 
     @classmethod
     def tearDownClass(cls):
         cls.app.close()
+        cls.nimbrel.close()
+        cls.speaker.close()
         cls.feeder.terminate()
         cls.feeder.wait(10)
         for module in reversed(cls.modules):
@@ -126,16 +122,20 @@ class DictationRoadTest(unittest.TestCase):
                             what="the dictation hotkey")
 
     def dictate(self, hold=False, while_transcribing=None, outcome="complete"):
-        """One dictation by the hotkey into a fresh paste target: the target and the history rows it added."""
+        """One dictation by the hotkey into a fresh paste target: the target and the history rows it added.
+        The two moments the hotkey went down (time.monotonic()) are kept in self.hotkey_presses."""
         self.wait_ready()
         before = len(self.sessions())
         target = PasteTarget()
         self.addCleanup(target.close)
 
+        started = time.monotonic()
         xdotool("keydown" if hold else "key", "ctrl+shift+space")
         self.wait_phase("recording")
         time.sleep(1.5)
+        stopped = time.monotonic()
         xdotool("keyup" if hold else "key", "ctrl+shift+space")
+        self.hotkey_presses = (started, stopped)
         if while_transcribing is not None:
             while_transcribing()
         self.wait_phase(outcome, timeout=60)
@@ -143,6 +143,18 @@ class DictationRoadTest(unittest.TestCase):
         self.app.wait_until(lambda: not self.status().endswith("..."), timeout=20, what="the delivered text")
         after = self.sessions()
         return target, after[:len(after) - before]
+
+    def assert_cues_played(self):
+        """Start, stop and success cues as separate bursts of sound: the first
+        soon after the first press, two more after the second."""
+        pressed, released = self.hotkey_presses
+        starts = [start for start, _ in self.speaker.wait_bursts(3, since=pressed)]
+        self.assertGreaterEqual(len(starts), 3, f"bursts at {[round(t - pressed, 2) for t in starts]} s")
+        self.assertLess(starts[0] - pressed, 1.5, "the start cue")
+        self.assertLess(starts[0], released, "the start cue")
+        self.assertGreaterEqual(len([start for start in starts if start >= released]), 2,
+                                f"the stop and success cues: bursts at {[round(t - pressed, 2) for t in starts]} s, "
+                                f"the second press at {round(released - pressed, 2)} s")
 
     def test_the_hotkey_records_transcribes_pastes_and_saves(self):
         for hold in (False, True):
@@ -155,6 +167,38 @@ class DictationRoadTest(unittest.TestCase):
                 self.assertRegex(sessions[0]["text"], r"^Hello from the echo model\.?$")
                 self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
                 self.assertGreaterEqual(sessions[0]["durationSeconds"], 1)
+                if not hold:
+                    self.assert_cues_played()
+
+    def test_in_nimbrel_mode_the_service_makes_the_text(self):
+        self.change_settings(NIMBREL_MODE)
+        self.wait_ready()
+        # Without its model the local engine would fail the dictation.
+        hidden = self.model + ".away"
+        os.rename(self.model, hidden)
+        self.addCleanup(os.rename, hidden, self.model)
+        self.nimbrel.answer(200, {"text": "greetings from the loopback service", "fallbackUsed": False})
+        seen = len(self.nimbrel.requests)
+        target, sessions = self.dictate()
+        self.assertEqual(self.status(), "Nimbrel transcription completed.")
+        [request] = self.nimbrel.requests[seen:]
+        self.assertEqual(request["path"], "/v1/nimbrel/transcribe")
+        self.assertTrue(request["headers"].get("x-user-id"), request["headers"])
+        body = request["body"]
+        self.assertTrue(body["audioBase64"].startswith("UklGR"), body["audioBase64"][:16])
+        self.assertEqual((body["mimeType"], body["mode"], body["language"]), ("audio/wav", "message", "auto"))
+        self.assertGreaterEqual(body["durationSeconds"], 1)
+        self.assertEqual([(s["rawText"], s["provider"], s["privacyMode"]) for s in sessions],
+                         [("greetings from the loopback service", "nimbrel", "nimbrel")])
+        self.assertRegex(sessions[0]["text"], r"^Greetings from the loopback service\.?$")
+        self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
+
+        self.nimbrel.answer(503, {"error": "nimbrel_unavailable"})
+        target, sessions = self.dictate(outcome="error")
+        self.assertEqual(len(self.nimbrel.requests), seen + 2)
+        self.assertEqual(self.status(), "Nimbrel could not finish this recording (nimbrel unavailable). "
+                                        "Try again, or switch to Local if you need the transcript now.")
+        self.assertEqual((target.text_after(1), sessions), ("", []))
 
     def test_with_history_off_the_text_is_pasted_and_not_saved(self):
         self.change_settings({"historyRetention": "off"})

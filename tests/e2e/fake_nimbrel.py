@@ -1,0 +1,42 @@
+"""A loopback stand-in for the Nimbrel transcription service: every POST is
+kept (path, headers by lower-case name, JSON body) and answered with the
+status and JSON body last given to `answer`."""
+import http.server
+import json
+import threading
+
+
+class FakeNimbrel(http.server.ThreadingHTTPServer):
+    def __init__(self):
+        self.requests = []
+        self.reply = (200, {"text": "", "fallbackUsed": False})
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(handler):
+                body = handler.rfile.read(int(handler.headers["Content-Length"]))
+                self.requests.append({"path": handler.path,
+                                      "headers": {k.lower(): v for k, v in handler.headers.items()},
+                                      "body": json.loads(body)})
+                status, reply = self.reply
+                data = json.dumps(reply).encode()
+                handler.send_response(status)
+                handler.send_header("Content-Type", "application/json")
+                handler.send_header("Content-Length", str(len(data)))
+                handler.end_headers()
+                handler.wfile.write(data)
+
+            def log_message(handler, *args):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+    def answer(self, status, body):
+        self.reply = (status, body)
+
+    def close(self):
+        self.shutdown()
+        self.server_close()
