@@ -132,6 +132,8 @@ class DictationRoadTest(unittest.TestCase):
         started = time.monotonic()
         xdotool("keydown" if hold else "key", "ctrl+shift+space")
         self.wait_phase("recording")
+        self.app.wait_until(lambda: self.companion_title() == "Listening", what="the companion listening")
+        self.assertTrue(self.app.state()["windows"]["companion"]["visible"])
         time.sleep(1.5)
         stopped = time.monotonic()
         xdotool("keyup" if hold else "key", "ctrl+shift+space")
@@ -143,6 +145,9 @@ class DictationRoadTest(unittest.TestCase):
         self.app.wait_until(lambda: not self.status().endswith("..."), timeout=20, what="the delivered text")
         after = self.sessions()
         return target, after[:len(after) - before]
+
+    def companion_title(self):
+        return self.app.eval("companion", "return document.querySelector('.companion-card__title')?.textContent ?? null")
 
     def assert_cues_played(self):
         """Start, stop and success cues as separate bursts of sound: the first
@@ -167,6 +172,7 @@ class DictationRoadTest(unittest.TestCase):
                 self.assertRegex(sessions[0]["text"], r"^Hello from the echo model\.?$")
                 self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
                 self.assertGreaterEqual(sessions[0]["durationSeconds"], 1)
+                self.app.wait_until(lambda: self.companion_title() == "Pasted", what="the companion's last state")
                 if not hold:
                     self.assert_cues_played()
 
@@ -213,6 +219,7 @@ class DictationRoadTest(unittest.TestCase):
         self.addCleanup(os.rename, hidden, self.model)
         target, sessions = self.dictate(outcome="error")
         self.assertEqual(self.status(), "Model tiny is not installed yet.")
+        self.app.wait_until(lambda: self.companion_title() == "Needs attention", what="the companion's error")
         self.assertEqual((target.text_after(1), sessions), ("", []))
 
     def test_a_clipboard_changed_during_transcription_is_kept(self):
@@ -235,6 +242,7 @@ class DictationRoadTest(unittest.TestCase):
         target, sessions = self.dictate(while_transcribing=copy_elsewhere)
         self.assertIn("You copied something while Sevanto was transcribing, so the transcript was not pasted.",
                       self.status())
+        self.app.wait_until(lambda: self.companion_title() == "Kept in Sevanto", what="the companion's last state")
         self.assertEqual(subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                                         text=True, timeout=10).stdout, "copied by someone else")
         self.assertEqual(target.text_after(1), "")
