@@ -17,6 +17,7 @@ import { createCompanionPusher, type CompanionWindowHandle } from './companionPu
 import type { AppCore } from './createAppCore';
 import { createDictationPorts, type DictationWiring } from './createDictationPorts';
 import { latestValue, type MainWindowState } from './createMainWindowState';
+import { followCompanionRequests } from './followCompanionRequests';
 import { keepHotkeysRegistered } from './keepHotkeysRegistered';
 
 export interface MainDictationOptions {
@@ -95,6 +96,13 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
   const dictation = createDictationController(ports);
   controller = dictation;
 
+  const stopCompanionRequests = followCompanionRequests({
+    core,
+    settings,
+    showStatusMessage: dictation.showStatusMessage,
+    openSettingsView: options.openSettingsView,
+  });
+
   // "Paste last" works from the first moment with the newest saved dictation.
   if (settings.getSnapshot().historyRetention !== 'off') {
     core.native.listSessions().then(
@@ -154,6 +162,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     controller: dictation,
     async dispose() {
       stopFollowing();
+      stopCompanionRequests();
       stopLimits();
       limitTimer.dispose();
       hotkeys.dispose();

@@ -56,6 +56,8 @@ export interface DictationController extends Pick<Store<DictationState, Dictatio
   hotkeyInputs(): HotkeyInputs;
   editLiveText(text: string): void;
   setLastTranscript(text: string): void;
+  /** The main window's status line, for news from outside the dictation. */
+  showStatusMessage(message: string): void;
   /** The transcription mode changed or a blocked state is reset: back to "idle" unless a dictation runs. */
   resetToIdle(clearPaste: boolean): void;
 }
@@ -292,6 +294,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
     hotkeyInputs: () => ({ isRecording: isRecordingActive, isStartPending }),
     editLiveText: (text) => dispatch({ type: 'live-text-edited', text }),
     setLastTranscript: (text) => dispatch({ type: 'last-transcript', text }),
+    showStatusMessage: (message) => dispatch({ type: 'status-message', message }),
     resetToIdle(clearPaste) {
       if (isRecordingActive || isMicrophoneOpening || current !== null) return;
       dispatch({ type: 'reset-idle', clearPaste });

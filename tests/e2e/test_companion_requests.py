@@ -1,0 +1,55 @@
+"""What the companion window asks of the main window, in the real app: show
+the main window, hide the companion until the next dictation, and keep the
+position the companion was dragged to."""
+import json
+import unittest
+
+from harness import App
+
+SETTINGS_KEY = "sevanto-settings-v4"
+
+
+class CompanionRequestsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = App()
+        cls.app.wait_loaded()
+        cls.app.wait_test_hooks()
+        # The main page listens to the companion from when it starts its dictation, which
+        # then registers the hotkey; that registration shows the listeners are in place.
+        cls.app.wait_until(lambda: cls.app.eval("main", """
+            return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered('CommandOrControl+Shift+Space')"""),
+                           what="the main page's dictation")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.close()
+
+    def ask_main(self, event, payload):
+        self.app.eval("companion", f"""
+            await window.__SEVANTO_TEST_HOOKS__.core.send('main', {json.dumps(event)}, {json.dumps(payload)});
+            return true""")
+
+    def visible(self, label):
+        return self.app.state()["windows"][label]["visible"]
+
+    def test_show_main_and_hide_the_companion(self):
+        self.assertEqual(self.app.invoke("main", "plugin:window|hide", {"label": "main"})[0], "ok")
+        self.assertEqual(self.app.invoke("main", "plugin:window|show", {"label": "companion"})[0], "ok")
+        self.ask_main("companion-show-main", {})
+        self.app.wait_until(lambda: self.visible("main"), what="main to show")
+
+        self.ask_main("companion-hide-requested", {})
+        self.app.wait_until(lambda: not self.visible("companion"), what="the companion to hide")
+        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+                            == "Floating companion hidden until the next dictation.", what="the status line")
+
+    def test_a_dragged_position_is_kept_in_whole_pixels(self):
+        self.ask_main("companion-position-changed", {"x": 10.6, "y": 20.4})
+        stored = lambda: json.loads(self.app.eval("main", f"return localStorage.getItem({json.dumps(SETTINGS_KEY)})")
+                                    or "{}").get("companionPosition")
+        self.app.wait_until(lambda: stored() == {"x": 11, "y": 20}, what="the stored position")
+
+
+if __name__ == "__main__":
+    unittest.main()
