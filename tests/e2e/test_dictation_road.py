@@ -20,6 +20,7 @@ from harness import App
 from road_audio import Speaker, pactl, speech_file
 from test_clipboard import PasteTarget
 from test_lifecycle import xdotool
+from test_tray import TrayItem
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the echo model"
@@ -133,6 +134,7 @@ class DictationRoadTest(unittest.TestCase):
         xdotool("keydown" if hold else "key", "ctrl+shift+space")
         self.wait_phase("recording")
         self.app.wait_until(lambda: self.companion_title() == "Listening", what="the companion listening")
+        self.app.wait_until(lambda: TrayItem().labels()[0].startswith("Recording · "), what="the status line")
         self.assertTrue(self.app.state()["windows"]["companion"]["visible"])
         time.sleep(1.5)
         stopped = time.monotonic()
@@ -173,6 +175,7 @@ class DictationRoadTest(unittest.TestCase):
                 self.assertEqual(target.wait_text(sessions[0]["text"]), sessions[0]["text"])
                 self.assertGreaterEqual(sessions[0]["durationSeconds"], 1)
                 self.app.wait_until(lambda: self.companion_title() == "Pasted", what="the companion's last state")
+                self.assertEqual(TrayItem().labels()[0], "Local · audio stays on this device")
                 if not hold:
                     self.assert_cues_played()
 
