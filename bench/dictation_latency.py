@@ -3,7 +3,7 @@
 
 Runs dictations in the real application the way a user does in toggle mode:
 xdotool presses the dictation hotkey (Ctrl+Shift+Space) on the X server, a
-PulseAudio virtual microphone plays a tone for a while, a second press stops
+PulseAudio virtual microphone plays a spoken sentence for a while, a second press stops
 the recording, the shipped whisper-cli transcribes it with an echo model (a
 tiny model that always says the same words), and the cleaned-up text is
 pasted into a focused GTK text view of another process
@@ -48,7 +48,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness  # noqa: E402
 from harness import App  # noqa: E402
 from test_clipboard import PasteTarget  # noqa: E402
-from test_dictation_road import HOTKEY, SPOKEN, pactl, tone_file  # noqa: E402
+from road_audio import pactl, speech_file  # noqa: E402
+from test_dictation_road import HOTKEY, SPOKEN  # noqa: E402
 from test_lifecycle import xdotool  # noqa: E402
 from test_transcription import ECHO_MODEL, search_path_without_engine  # noqa: E402
 
@@ -170,10 +171,10 @@ class Bench:
         self.modules.append(pactl("load-module", "module-remap-source", f"master={feed}.monitor",
                                   f"source_name={source}"))
         pactl("set-default-source", source)
-        tone = os.path.join(scratch, "tone.raw")
-        tone_file(tone, seconds=int(dictations * (seconds + 10)) + 60)  # the microphone plays it to the end
-        self.feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                                        "--latency-msec=20", "-d", feed, tone])
+        speech = os.path.join(scratch, "speech.wav")
+        # The microphone plays it to the end.
+        speech_file(speech, "Sevanto writes down what you say.", seconds=int(dictations * (seconds + 10)) + 60)
+        self.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
 
         wrapper = os.path.join(scratch, "whisper-cli")
         write_wrapper(wrapper, self.program, self.whisper_log)
@@ -423,7 +424,7 @@ def main():
         trips = [c[1] for c in sum(per_run, []) if c[1] is not None]
         trip = f"{statistics.median(trips):6.1f} ms" if trips else "no answer"
         count = len(sum(per_run, [])) / len(per_run)
-        print(f"  {name:<28}at {', '.join(times) + ' ms':<14}round trip {trip}   ×{count:g}")
+        print(f"  {name:<30} at {', '.join(times) + ' ms':<14}round trip {trip}   ×{count:g}")
     print(f"machine: before {load_before}; after {load_note()}")
 
 
