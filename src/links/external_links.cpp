@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "core/app_services.h"
 #include "core/command_table.h"
 #include "config/app_config.h"
 #include "paths/text.h"
@@ -120,7 +121,7 @@ Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted
   return {};
 }
 
-void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener) {
+void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events) {
   table.add({"open_external_url", CommandMode::kSerial, [&opener](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const std::string url = call.args.text("url");
                if (call.args.failed()) return call.args.failure();
@@ -129,12 +130,15 @@ void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener
                if (!opened) return fail(opened.error());
                return nullptr;
              }});
-  table.add({"start_dictation", CommandMode::kSerial, [](CommandCall&) -> Result<nlohmann::ordered_json> {
+  table.add({"start_dictation", CommandMode::kSerial, [&events](CommandCall&) -> Result<nlohmann::ordered_json> {
+               events.emit_to("main", kDictationStartRequested, nullptr);
                const auto now = std::chrono::system_clock::now().time_since_epoch();
                return "session-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
              }});
-  table.add({"stop_dictation", CommandMode::kSerial,
-             [](CommandCall&) -> Result<nlohmann::ordered_json> { return "Dictation stopped"; }});
+  table.add({"stop_dictation", CommandMode::kSerial, [&events](CommandCall&) -> Result<nlohmann::ordered_json> {
+               events.emit_to("main", kDictationStopRequested, nullptr);
+               return "Dictation stopped";
+             }});
 }
 
 }  // namespace sevanto

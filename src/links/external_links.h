@@ -12,6 +12,7 @@
 namespace sevanto {
 
 class CommandTable;
+class EventSink;
 
 inline constexpr std::string_view kUntrustedLinkText =
     "Only trusted Sevanto web and support email links can be opened from Sevanto.";
@@ -34,7 +35,13 @@ Result<std::string> trusted_link(std::string_view url, const TrustedLinks& trust
 Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted, ExternalOpener& opener);
 
 
-// Adds open_external_url, start_dictation and stop_dictation.
-void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener);
+// Asked of the main window's page, which runs the dictation.
+inline constexpr std::string_view kDictationStartRequested = "dictation-start-requested";
+inline constexpr std::string_view kDictationStopRequested = "dictation-stop-requested";
+
+// Adds open_external_url, start_dictation and stop_dictation. The dictation
+// commands pass the request on to "main" and answer at once: "session-" and
+// the Unix time in seconds, or "Dictation stopped".
+void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events);
 
 }  // namespace sevanto

@@ -209,6 +209,21 @@ class DictationRoadTest(unittest.TestCase):
                                         "Try again, or switch to Local if you need the transcript now.")
         self.assertEqual((target.text_after(1), sessions), ("", []))
 
+    def test_the_start_and_stop_commands_drive_a_dictation(self):
+        self.wait_ready()
+        before = len(self.sessions())
+        target = PasteTarget()
+        self.addCleanup(target.close)
+        outcome, session = self.app.invoke("companion", "start_dictation")
+        self.assertEqual(outcome, "ok")
+        self.assertRegex(session, r"^session-\d{10}$")
+        self.wait_phase("recording")
+        time.sleep(1.5)
+        self.assertEqual(self.app.invoke("companion", "stop_dictation"), ("ok", "Dictation stopped"))
+        self.wait_phase("complete", timeout=60)
+        self.assertRegex(target.wait_text("Hello from the echo model."), r"^Hello from the echo model\.?$")
+        self.app.wait_until(lambda: len(self.sessions()) == before + 1, what="the history row")
+
     def test_with_history_off_the_text_is_pasted_and_not_saved(self):
         self.change_settings({"historyRetention": "off"})
         target, sessions = self.dictate()

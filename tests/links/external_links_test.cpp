@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "core/command_table.h"
 #include "support/app_fakes.h"
+#include "support/command_harness.h"
 
 namespace sevanto {
 namespace {
@@ -97,6 +99,24 @@ TEST(ExternalLinksTest, OpenerFailures) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), c.answer);
   }
+}
+
+TEST(DictationCommandsTest, PassTheRequestToTheMainWindowAndAnswerAtOnce) {
+  CommandTable table;
+  RecordingOpener opener;
+  sevanto::testing::RecordingApp app;
+  add_link_and_dictation_commands(table, opener, app);
+  sevanto::testing::CommandHarness harness(table);
+
+  Result<nlohmann::ordered_json> started = harness.invoke("start_dictation");
+  ASSERT_TRUE(started.ok()) << started.error();
+  EXPECT_TRUE(started->get<std::string>().starts_with("session-"));
+  Result<nlohmann::ordered_json> stopped =
+      harness.invoke("stop_dictation", nlohmann::ordered_json::object(), std::chrono::seconds(10), "companion");
+  ASSERT_TRUE(stopped.ok()) << stopped.error();
+  EXPECT_EQ(*stopped, "Dictation stopped");
+  EXPECT_EQ(app.lines(), (std::vector<std::string>{"emit main dictation-start-requested null",
+                                                   "emit main dictation-stop-requested null"}));
 }
 
 }  // namespace

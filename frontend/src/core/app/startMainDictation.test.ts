@@ -72,6 +72,27 @@ describe('the main window dictation', () => {
     await dictation.dispose();
   });
 
+  it('the start_dictation and stop_dictation commands drive the same dictation', async () => {
+    const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
+    const page = createFakePage();
+    const core = createAppCore(bridge, page, {});
+    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
+    const windowState = createMainWindowState(core);
+    await windowState.engineStatus.refresh();
+    const dictation = startMainDictation({
+      core, clock: createFakeClock(page.now()), settings, windowState,
+      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
+      paint: { isHidden: () => true }, openSettingsView: vi.fn(),
+    });
+    await vi.waitFor(() => expect(bridge.listenerCount('dictation-stop-requested')).toBe(1));
+    bridge.deliver('dictation-start-requested', null);
+    await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('recording'));
+    bridge.deliver('dictation-stop-requested', null);
+    await vi.waitFor(() => expect(dictation.controller.getSnapshot()).toMatchObject({ phase: 'complete', pasteOutcome: 'pasted' }));
+    await dictation.dispose();
+    expect(bridge.listenerCount('dictation-start-requested')).toBe(0);
+  });
+
   it('leaves "blocked" once the transcription mode changes', async () => {
     const bridge = createFakeBridge({ answer: (call) => (call.command === 'quorvel_status' ? { ...samples.sampleStatus, ready: false, message: 'No model.', setupHint: 'Download one.' } : null) });
     const page = createFakePage();

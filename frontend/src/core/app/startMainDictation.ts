@@ -96,6 +96,11 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
   const dictation = createDictationController(ports);
   controller = dictation;
 
+  // The start_dictation and stop_dictation commands, from whichever page or tool called them.
+  const commandListeners = [
+    core.listen('dictation-start-requested', () => void dictation.startDictation()),
+    core.listen('dictation-stop-requested', () => void dictation.stopDictation()),
+  ];
   const stopCompanionRequests = followCompanionRequests({
     core,
     settings,
@@ -163,6 +168,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     async dispose() {
       stopFollowing();
       stopCompanionRequests();
+      commandListeners.forEach((release) => release());
       stopLimits();
       limitTimer.dispose();
       hotkeys.dispose();

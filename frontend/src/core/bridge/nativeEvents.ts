@@ -24,6 +24,9 @@ export const appEvents = {
   'quorvel-download-failed': downloadOutcomePayloadSchema.required({ message: true }),
   'quorvel-download-cancelled': downloadOutcomePayloadSchema,
   'sevanto://update-available': updateInfoSchema,
+  // The start_dictation and stop_dictation commands, passed on to "main".
+  'dictation-start-requested': z.null(),
+  'dictation-stop-requested': z.null(),
 } as const;
 
 export type AppEventName = keyof typeof appEvents;
