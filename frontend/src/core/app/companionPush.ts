@@ -9,9 +9,9 @@ import { resolveLanguage } from '../cleanup/guessLanguage';
 import type { CompanionPush } from '../dictation/dictationPorts';
 import type { DictationPhase, DictationState } from '../dictation/dictationState';
 import { hotkeyLabel } from '../hotkeys/accelerator';
-import { recordingLimitView } from '../recorder/recordingLimitView';
 import type { SettingsRecord } from '../settings/settingsRecord';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import { limitViewFor } from './limitViewFor';
 
 /** The companion window as a push needs it. */
 export interface CompanionWindowHandle {
@@ -51,13 +51,7 @@ export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher 
     const liveText = push.liveText ?? state.liveText;
     const pasteOutcome = push.pasteOutcome !== undefined ? push.pasteOutcome : state.pasteOutcome;
     const notice = push.limitNotice !== undefined ? push.limitNotice : state.limitNotice;
-    const limit = recordingLimitView({
-      notice,
-      phase,
-      pasteOutcome,
-      hotkeyLabel: dictationShortcut === '' ? null : hotkeyLabel(dictationShortcut, platform),
-      texts: texts.recordingLimit,
-    });
+    const limit = limitViewFor({ notice, phase, pasteOutcome, settings, platform, texts });
     const custom = settings.customCompanionAvatar;
     return buildCompanionSnapshot({
       enabled,

@@ -12,11 +12,11 @@ import { storeSession, type SessionStoreContext } from '../dictation/storeSessio
 import { waitForPaint } from '../dictation/waitForPaint';
 import { hotkeyLabel } from '../hotkeys/accelerator';
 import { nimbrelErrorText } from '../nimbrel/nimbrelErrorText';
-import { recordingLimitView } from '../recorder/recordingLimitView';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { Statistics } from '../statistics/createStatistics';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import type { AppCore } from './createAppCore';
+import { limitViewFor } from './limitViewFor';
 
 export function profileForTier(tier: string): TranscriptionProfile {
   return tier === 'fast' ? 'fast' : tier === 'slow' ? 'quality' : 'balanced';
@@ -91,13 +91,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
     async showStatusLine({ phase, activeEngine, limitNotice }) {
       const current = record();
       const texts = wiring.texts();
-      const shortcut = current.hotkeys.dictation;
-      const limit = recordingLimitView({
-        notice: limitNotice,
-        phase,
-        hotkeyLabel: shortcut === '' ? null : hotkeyLabel(shortcut, wiring.platform()),
-        texts: texts.recordingLimit,
-      });
+      const limit = limitViewFor({ notice: limitNotice, phase, settings: current, platform: wiring.platform(), texts });
       const line = buildTrayStatus({
         selectedMode: current.transcriptionMode,
         activeEngine,

@@ -1,6 +1,7 @@
 // What the companion window asks of the main window: to hide itself until the
 // next dictation, to show the main window (or its settings), and to keep the
 // position the user dragged it to.
+import { ignoreFailure } from '../dictation/failures';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { AppCore } from './createAppCore';
 
@@ -23,16 +24,15 @@ export function followCompanionRequests({ core, settings, showStatusMessage, ope
     await main.unminimize();
     await main.setFocus();
   };
-  const ignoreFailure = (work: Promise<unknown>) => void work.catch(() => {});
   const releases = [
     core.listen('companion-hide-requested', () => {
       showStatusMessage(COMPANION_HIDDEN_MESSAGE);
-      ignoreFailure(core.windows.findWindow('companion').then((companion) => companion?.hide()));
+      ignoreFailure(() => core.windows.findWindow('companion').then((companion) => companion?.hide()));
     }),
-    core.listen('companion-show-main', () => ignoreFailure(showMain())),
+    core.listen('companion-show-main', () => ignoreFailure(showMain)),
     core.listen('companion-open-settings', () => {
       openSettingsView();
-      ignoreFailure(showMain());
+      ignoreFailure(showMain);
     }),
     core.listen('companion-position-changed', ({ x, y }) => {
       if (Number.isFinite(x) && Number.isFinite(y)) settings.change({ companionPosition: { x: Math.round(x), y: Math.round(y) } });

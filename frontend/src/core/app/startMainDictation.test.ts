@@ -30,20 +30,29 @@ const answers: Record<string, (call: RecordedCall) => unknown> = {
   'plugin:window|primary_monitor': () => monitor,
 };
 
+/** The main window's dictation over a fake bridge, the engine status read once. */
+async function start(answer: (call: RecordedCall) => unknown = (call) => answers[call.command]?.(call) ?? null,
+  options: { openSettingsView?: () => void; onHotkeysRegistered?: () => void } = {}) {
+  const bridge = createFakeBridge({ answer });
+  const page = createFakePage();
+  const core = createAppCore(bridge, page, {});
+  const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
+  const windowState = createMainWindowState(core);
+  await windowState.engineStatus.refresh();
+  const clock = createFakeClock(page.now());
+  const dictation = startMainDictation({
+    core, clock, settings, windowState,
+    statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
+    paint: { isHidden: () => true }, openSettingsView: options.openSettingsView ?? vi.fn(),
+    ...(options.onHotkeysRegistered !== undefined ? { onHotkeysRegistered: options.onHotkeysRegistered } : {}),
+  });
+  return { bridge, settings, clock, dictation };
+}
+
 describe('the main window dictation', () => {
   it('a registered dictation hotkey starts and stops a dictation that ends pasted', async () => {
-    const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
-    const page = createFakePage();
-    const core = createAppCore(bridge, page, {});
-    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
-    const windowState = createMainWindowState(core);
-    await windowState.engineStatus.refresh();
     const registered = vi.fn();
-    const dictation = startMainDictation({
-      core, clock: createFakeClock(page.now()), settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
-      paint: { isHidden: () => true }, openSettingsView: vi.fn(), onHotkeysRegistered: registered,
-    });
+    const { bridge, settings, dictation } = await start(undefined, { onHotkeysRegistered: registered });
     await vi.waitFor(() => expect(registered).toHaveBeenCalled());
     expect(dictation.controller.getSnapshot().lastTranscript).toBe('Saved before.');
     const registration = bridge.calls.find((call) => call.command === 'plugin:global-shortcut|register')!;
@@ -73,17 +82,7 @@ describe('the main window dictation', () => {
   });
 
   it('the start_dictation and stop_dictation commands drive the same dictation', async () => {
-    const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
-    const page = createFakePage();
-    const core = createAppCore(bridge, page, {});
-    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
-    const windowState = createMainWindowState(core);
-    await windowState.engineStatus.refresh();
-    const dictation = startMainDictation({
-      core, clock: createFakeClock(page.now()), settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
-      paint: { isHidden: () => true }, openSettingsView: vi.fn(),
-    });
+    const { bridge, dictation } = await start();
     await vi.waitFor(() => expect(bridge.listenerCount('dictation-stop-requested')).toBe(1));
     bridge.deliver('dictation-start-requested', null);
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('recording'));
@@ -94,18 +93,11 @@ describe('the main window dictation', () => {
   });
 
   it('leaves "blocked" once the transcription mode changes', async () => {
-    const bridge = createFakeBridge({ answer: (call) => (call.command === 'quorvel_status' ? { ...samples.sampleStatus, ready: false, message: 'No model.', setupHint: 'Download one.' } : null) });
-    const page = createFakePage();
-    const core = createAppCore(bridge, page, {});
-    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
-    const windowState = createMainWindowState(core);
-    await windowState.engineStatus.refresh();
     const openSettingsView = vi.fn();
-    const dictation = startMainDictation({
-      core, clock: createFakeClock(page.now()), settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
-      paint: { isHidden: () => true }, openSettingsView,
-    });
+    const { settings, dictation } = await start(
+      (call) => (call.command === 'quorvel_status' ? { ...samples.sampleStatus, ready: false, message: 'No model.', setupHint: 'Download one.' } : null),
+      { openSettingsView },
+    );
     await dictation.controller.startDictation();
     expect(dictation.controller.getSnapshot()).toMatchObject({ phase: 'blocked', statusMessage: 'No model. Download one.' });
     expect(openSettingsView).toHaveBeenCalled();
@@ -115,18 +107,7 @@ describe('the main window dictation', () => {
   });
 
   it('stops a recording at the length limit and keeps the text without pasting', async () => {
-    const bridge = createFakeBridge({ answer: (call) => answers[call.command]?.(call) ?? null });
-    const page = createFakePage();
-    const core = createAppCore(bridge, page, {});
-    const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
-    const windowState = createMainWindowState(core);
-    await windowState.engineStatus.refresh();
-    const clock = createFakeClock(page.now());
-    const dictation = startMainDictation({
-      core, clock, settings, windowState,
-      statistics: { emit: vi.fn(async () => {}), noteRecordingOutcome: vi.fn(), evaluateMicrophone: vi.fn(async () => {}) },
-      paint: { isHidden: () => true }, openSettingsView: vi.fn(),
-    });
+    const { bridge, clock, dictation } = await start();
     await dictation.controller.startDictation();
     clock.advance(5 * 60_000);
     expect(dictation.controller.getSnapshot().limitNotice).toEqual({ kind: 'reminder', engine: 'local' });

@@ -6,6 +6,7 @@ import { placementShellFor } from '../companion/placementShellFor';
 import type { Clock } from '../clock/clock';
 import { createDictationController, type DictationController } from '../dictation/createDictationController';
 import { bindDictationHotkeys, hotkeyBindings } from '../dictation/bindDictationHotkeys';
+import { ignoreFailure } from '../dictation/failures';
 import { REGISTER_FAILED_MESSAGE, type HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
@@ -64,12 +65,12 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
   const texts = () => textsForLocale(settings.getSnapshot().displayLocale);
 
   let newestHistoryText = '';
-  let controller: DictationController | null = null;
   const companion = createCompanionPusher({
     isDesktopShell: () => core.isDesktopShell(),
     findCompanion: companionWindowOf(core),
     settings: () => settings.getSnapshot(),
-    dictation: () => controller!.getSnapshot(),
+    // Pushes come from the controller itself, so it exists by then.
+    dictation: () => dictation.getSnapshot(),
     texts,
     platform,
   });
@@ -94,7 +95,6 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     paint: options.paint,
   });
   const dictation = createDictationController(ports);
-  controller = dictation;
 
   // The start_dictation and stop_dictation commands, from whichever page or tool called them.
   const commandListeners = [
@@ -146,7 +146,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
 
   const showStatusLine = () => {
     const { phase, activeEngine, limitNotice } = dictation.getSnapshot();
-    void Promise.resolve(ports.showStatusLine({ phase, activeEngine, limitNotice })).catch(() => {});
+    ignoreFailure(() => ports.showStatusLine({ phase, activeEngine, limitNotice }));
   };
   showStatusLine();
 

@@ -7,6 +7,7 @@ import type { RecorderHandle } from '../recorder/recorderHandle';
 import { createStore, type Store } from '../store/createStore';
 import { dictationReducer, initialDictationState, type DictationAction, type DictationState, type Engine } from './dictationState';
 import type { CompanionPush, DictationPorts, DictationSettings, StatusLineState } from './dictationPorts';
+import { ignoreFailure, ownFailureText } from './failures';
 import { finishDictation } from './finishDictation';
 import { makeId } from './makeId';
 
@@ -165,7 +166,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
       isStopRequested = false;
       wasStopCuePlayed = false;
       isRecordingActive = false;
-      const text = typeof reason === 'string' || reason instanceof Error ? reason instanceof Error ? reason.message : reason : '';
+      const text = ownFailureText(reason);
       dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : START_FAILED_MESSAGE, previousLiveText });
       cue('error');
       return;
@@ -242,7 +243,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
     try {
       result = await ports.pasteText(text, null);
     } catch (reason) {
-      const failure = typeof reason === 'string' ? reason : reason instanceof Error ? reason.message : '';
+      const failure = ownFailureText(reason);
       dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : PASTE_LAST_FAILED_MESSAGE });
       return;
     }
@@ -300,14 +301,4 @@ export function createDictationController(ports: DictationPorts): DictationContr
       dispatch({ type: 'reset-idle', clearPaste });
     },
   };
-}
-
-/** Cues, companion pushes and status-line updates never change the dictation. */
-export function ignoreFailure(run: () => Promise<void> | void): void {
-  try {
-    const pending = run();
-    if (pending !== undefined) pending.catch(() => {});
-  } catch {
-    // ignored on purpose
-  }
 }

@@ -10,6 +10,7 @@ import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import { analyticsErrorCode } from '../statistics/analyticsErrorCode';
 import type { DictationAction, DictationPhase, DictationState, Engine } from './dictationState';
 import type { CompanionPush, DictationPorts, TranscriptResult } from './dictationPorts';
+import { ignoreFailure, ownFailureText } from './failures';
 
 export interface FinishingJob {
   readonly recording: { readonly engine: Engine };
@@ -38,9 +39,7 @@ class StageFailure {
 }
 
 function rejectionText(reason: unknown): string {
-  if (typeof reason === 'string') return reason.trim();
-  if (reason instanceof Error) return reason.message.trim();
-  return '';
+  return ownFailureText(reason).trim();
 }
 
 function completionText(engine: Engine, result: TranscriptResult, selectedTier: string): string {
@@ -103,14 +102,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('transcription', reason), ...identity });
       throw new StageFailure(reason);
     }
-    if (engine === 'local') {
-      try {
-        const refreshing = ports.refreshEngineStatus();
-        if (refreshing !== undefined) refreshing.catch(() => {});
-      } catch {
-        // the background status read is only a refresh
-      }
-    }
+    if (engine === 'local') ignoreFailure(() => ports.refreshEngineStatus());
   } catch (failure) {
     const reason = failure instanceof StageFailure ? failure.reason : failure;
     const message = dictationErrorText(ports, engine, reason);

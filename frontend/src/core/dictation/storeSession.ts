@@ -8,8 +8,6 @@ import type { HistoryRetention } from '../settings/settingsRecord';
 import type { SessionDraft } from './dictationPorts';
 import { makeId } from './makeId';
 
-export const HISTORY_LIST_LIMIT = 100;
-
 export interface SessionStoreContext {
   readonly native: Pick<NativeApi, 'saveSession' | 'pruneSessions' | 'listSessions'>;
   readonly clock: Pick<Clock, 'now'>;
