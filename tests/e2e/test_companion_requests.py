@@ -5,7 +5,9 @@ import json
 import unittest
 
 from harness import App
+from test_lifecycle import visible
 
+HOTKEY = "CommandOrControl+Shift+Space"
 SETTINGS_KEY = "sevanto-settings-v4"
 
 
@@ -17,8 +19,8 @@ class CompanionRequestsTest(unittest.TestCase):
         cls.app.wait_test_hooks()
         # The main page listens to the companion from when it starts its dictation, which
         # then registers the hotkey; that registration shows the listeners are in place.
-        cls.app.wait_until(lambda: cls.app.eval("main", """
-            return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered('CommandOrControl+Shift+Space')"""),
+        cls.app.wait_until(lambda: cls.app.eval("main", f"""
+            return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered({json.dumps(HOTKEY)})"""),
                            what="the main page's dictation")
 
     @classmethod
@@ -30,17 +32,14 @@ class CompanionRequestsTest(unittest.TestCase):
             await window.__SEVANTO_TEST_HOOKS__.core.send('main', {json.dumps(event)}, {json.dumps(payload)});
             return true""")
 
-    def visible(self, label):
-        return self.app.state()["windows"][label]["visible"]
-
     def test_show_main_and_hide_the_companion(self):
         self.assertEqual(self.app.invoke("main", "plugin:window|hide", {"label": "main"})[0], "ok")
         self.assertEqual(self.app.invoke("main", "plugin:window|show", {"label": "companion"})[0], "ok")
         self.ask_main("companion-show-main", {})
-        self.app.wait_until(lambda: self.visible("main"), what="main to show")
+        self.app.wait_until(lambda: visible(self.app, "main"), what="main to show")
 
         self.ask_main("companion-hide-requested", {})
-        self.app.wait_until(lambda: not self.visible("companion"), what="the companion to hide")
+        self.app.wait_until(lambda: not visible(self.app, "companion"), what="the companion to hide")
         self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
                             == "Floating companion hidden until the next dictation.", what="the status line")
 
