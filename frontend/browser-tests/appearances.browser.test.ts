@@ -1,18 +1,10 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { describe, expect, inject, it } from 'vitest';
 import { appearanceSampleHtml } from './appearanceSample';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
+import { addCompanionShell, usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
-let browser: PreviewBrowser;
-
-beforeAll(async () => {
-  browser = await openPreviewBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = usePreviewBrowser();
 
 /** The built page with its style sheet, its body replaced by both appearances side by side. */
 async function openSideBySide(size = { width: 1800, height: 1000 }): Promise<Page> {
@@ -120,12 +112,7 @@ describe('the two appearances', () => {
 
   it('leave the companion window transparent and on the dark palette', async () => {
     const page = await browser.newPage();
-    await page.addInitScript(() => {
-      const refuse = () => Promise.reject('no shell in this test');
-      Object.defineProperty(window, '__SEVANTO__', {
-        value: Object.freeze({ windowLabel: 'companion', invoke: refuse, listen: async () => () => {}, emit: refuse, emitTo: refuse }),
-      });
-    });
+    await addCompanionShell(page);
     await page.goto(`${origin}/`);
     await page.locator('.companion-card').waitFor();
     const companion = await page.evaluate(() => {

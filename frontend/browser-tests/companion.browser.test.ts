@@ -1,17 +1,9 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
+import { describe, expect, inject, it } from 'vitest';
+import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
-let browser: PreviewBrowser;
-
-beforeAll(async () => {
-  browser = await openPreviewBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = usePreviewBrowser();
 
 async function open(query: string, options: { reducedMotion?: 'reduce' } = {}): Promise<Page> {
   const page = await browser.newPage();

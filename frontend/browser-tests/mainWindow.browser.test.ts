@@ -1,5 +1,5 @@
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
+import { describe, expect, inject, it } from 'vitest';
+import { addCompanionShell, usePreviewBrowser } from './usePreviewBrowser';
 
 // What these tests reach through the page's test hook (test builds only).
 interface PreviewHooks {
@@ -14,15 +14,7 @@ declare global {
 }
 
 const origin = inject('previewOrigin');
-let browser: PreviewBrowser;
-
-beforeAll(async () => {
-  browser = await openPreviewBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = usePreviewBrowser();
 
 function scriptsLoaded(page: import('playwright-core').Page): Promise<string[]> {
   return page.evaluate(() =>
@@ -94,13 +86,7 @@ describe('the main window in the browser preview', () => {
 describe('the companion role', () => {
   it('loads only the companion view when the shell says the window is the companion', async () => {
     const page = await browser.newPage();
-    // A stand-in shell object: only the label matters to the start-up.
-    await page.addInitScript(() => {
-      const refuse = () => Promise.reject('no shell in this test');
-      Object.defineProperty(window, '__SEVANTO__', {
-        value: Object.freeze({ windowLabel: 'companion', invoke: refuse, listen: async () => () => {}, emit: refuse, emitTo: refuse }),
-      });
-    });
+    await addCompanionShell(page);
     await page.goto(`${origin}/`);
     await page.locator('.companion-card').waitFor();
     expect(await page.evaluate(() => document.body.dataset.window)).toBe('companion');

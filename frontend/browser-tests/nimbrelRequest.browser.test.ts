@@ -2,8 +2,8 @@
 // service on loopback, at the address baked into the build.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
 import { startFakeService, type FakeService, type Reply } from './startFakeService';
+import { usePreviewBrowser } from './usePreviewBrowser';
 
 interface NimbrelHooks {
   core: {
@@ -13,12 +13,11 @@ interface NimbrelHooks {
 
 const origin = inject('previewOrigin');
 const nimbrelOrigin = inject('nimbrelOrigin');
-let browser: PreviewBrowser;
+const browser = usePreviewBrowser();
 let service: FakeService;
 let page: Page;
 
 beforeAll(async () => {
-  browser = await openPreviewBrowser();
   service = await startFakeService(Number(new URL(nimbrelOrigin).port));
   page = await browser.newPage();
   await page.goto(`${origin}/`);
@@ -27,7 +26,6 @@ beforeAll(async () => {
 
 afterAll(async () => {
   await service?.close();
-  await browser?.close();
 });
 
 beforeEach(() => {

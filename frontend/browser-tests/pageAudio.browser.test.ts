@@ -1,5 +1,5 @@
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
+import { describe, expect, inject, it } from 'vitest';
+import { usePreviewBrowser } from './usePreviewBrowser';
 
 interface RecorderHandleInPage {
   startedAt: number;
@@ -14,15 +14,7 @@ interface AudioHooks {
 }
 
 const origin = inject('previewOrigin');
-let browser: PreviewBrowser;
-
-beforeAll(async () => {
-  browser = await openPreviewBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = usePreviewBrowser();
 
 async function openPreview() {
   const page = await browser.newPage();

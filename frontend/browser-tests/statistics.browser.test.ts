@@ -3,22 +3,20 @@
 // failed send and a reload.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
 import { startFakeService, type FakeService } from './startFakeService';
+import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
 const appServiceOrigin = inject('appServiceOrigin');
-let browser: PreviewBrowser;
+const browser = usePreviewBrowser();
 let service: FakeService;
 
 beforeAll(async () => {
-  browser = await openPreviewBrowser();
   service = await startFakeService(Number(new URL(appServiceOrigin).port));
 });
 
 afterAll(async () => {
   await service?.close();
-  await browser?.close();
 });
 
 beforeEach(() => {

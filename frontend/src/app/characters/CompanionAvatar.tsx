@@ -1,9 +1,9 @@
 // A companion character drawn and animated by the dictation phase, or the
 // user's own image (in a circle, placed by the analysis of its transparency).
-import { useEffect, useId, useLayoutEffect, useRef, useState, type CSSProperties } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from 'react';
 import { applyStillOrAnimate } from './animateDrawing';
 import { characterDrawings } from './drawings/characterDrawings';
-import { drawingIds } from './drawings/drawingKit';
+import { useDrawingIds } from './drawings/drawingKit';
 import { readImagePixels } from './readImagePixels';
 import { useReducedMotion } from './useReducedMotion';
 import { findCharacter, rigPhaseFor, type MotionLevel, type RigPhase } from '../../core/characters/companionCharacters';
@@ -75,7 +75,7 @@ export function CompanionAvatar({
   shape = 'original',
   className,
 }: CompanionAvatarProps) {
-  const prefix = useId().replace(/[^A-Za-z0-9_-]/g, '');
+  const ids = useDrawingIds();
   const svgRef = useRef<SVGSVGElement>(null);
   const isReducedMotion = useReducedMotion();
   const [failedUrl, setFailedUrl] = useState<string | null>(null);
@@ -105,7 +105,7 @@ export function CompanionAvatar({
     <Drawing
       key={character.id}
       ref={svgRef}
-      ids={drawingIds(prefix)}
+      ids={ids}
       className="companion-art"
       data-companion={character.id}
       data-motion={isReducedMotion ? 'off' : motion}

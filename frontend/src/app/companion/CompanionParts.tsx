@@ -1,5 +1,5 @@
 // Pieces the card and the pet share: the engine badge, the level bars and
-// the hotkey footer.
+// the Hide button.
 import type { EngineBadge as EngineBadgeValue } from '../../core/bridge/types/companionTypes';
 import { barHeight } from '../../core/companion/companionContent';
 import { CloudUploadIcon, CrossIcon, LockIcon, ShieldCheckIcon } from './companionIcons';

@@ -9,11 +9,12 @@ import { buildCompanionSnapshot, type CompanionSnapshotInput } from '../../core/
 import CompanionWindow from '../companion/CompanionWindow';
 import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
 
-const kPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
+/** The dictation phases a preview address can ask for, in the contact sheet's order. */
+export const previewPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
 
 /** The snapshot a preview address asks for. */
 export function previewSnapshot(params: URLSearchParams, now: number): CompanionSnapshot {
-  const phase = kPhases.find((candidate) => candidate === params.get('phase')) ?? 'idle';
+  const phase = previewPhases.find((candidate) => candidate === params.get('phase')) ?? 'idle';
   const input: CompanionSnapshotInput = {
     enabled: true,
     displayMode: params.get('mode') === 'pet' ? 'pet' : 'card',

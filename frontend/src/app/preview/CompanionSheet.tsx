@@ -7,7 +7,7 @@ import { companionCharacters, type RigPhase } from '../../core/characters/compan
 import { companionWindowSize } from '../../core/companion/companionLayout';
 import CompanionWindow from '../companion/CompanionWindow';
 import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
-import { patternBands, previewSnapshot } from './CompanionPreview';
+import { patternBands, previewPhases, previewSnapshot } from './CompanionPreview';
 import { PosedCharacter } from './PosedCharacter';
 
 // Each phase at a moment where its gesture shows.
@@ -49,9 +49,7 @@ export function CharacterSheet() {
   );
 }
 
-const kPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
-
-function StaticCompanion({ core, mode, phase, avatar }: { core: AppCore; mode: 'card' | 'pet'; phase: (typeof kPhases)[number]; avatar: string }) {
+function StaticCompanion({ core, mode, phase, avatar }: { core: AppCore; mode: 'card' | 'pet'; phase: (typeof previewPhases)[number]; avatar: string }) {
   const feed = useMemo(() => createPreviewCompanionDeps({ resize: () => {}, hide: () => {}, record: () => {} }), []);
   const snapshot = useMemo(
     () => previewSnapshot(new URLSearchParams({ mode, phase, avatar, motion: 'off', engine: phase === 'processing' ? 'nimbrel' : 'local' }), Date.now()),
@@ -81,7 +79,7 @@ export function CompanionSheet({ core }: { core: AppCore }) {
         <section key={mode}>
           <h2>{mode}</h2>
           <div className="companion-sheet__row">
-            {kPhases.map((phase, index) => (
+            {previewPhases.map((phase, index) => (
               <figure key={phase}>
                 <StaticCompanion core={core} mode={mode} phase={phase} avatar={companionCharacters[index * 2 + (mode === 'pet' ? 1 : 0)]!.id} />
                 <figcaption>{phase}</figcaption>

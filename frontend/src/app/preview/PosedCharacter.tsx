@@ -1,12 +1,12 @@
 // A character held at one moment of a rig phase, for the contact sheet: the
 // rig is run from 0 to that time at 60 frames a second and the last pose kept.
-import { useId, useLayoutEffect, useRef } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import { createPartApplier } from '../../core/characters/applyPartStyles';
 import { findCharacter, type RigPhase } from '../../core/characters/companionCharacters';
 import { createRig } from '../../core/characters/createRig';
 import type { PartStyles } from '../../core/characters/rigPose';
 import { characterDrawings } from '../characters/drawings/characterDrawings';
-import { drawingIds } from '../characters/drawings/drawingKit';
+import { useDrawingIds } from '../characters/drawings/drawingKit';
 
 export function poseAt(id: string, phase: RigPhase, seconds: number): PartStyles {
   const rig = createRig(findCharacter(id));
@@ -19,11 +19,11 @@ export function poseAt(id: string, phase: RigPhase, seconds: number): PartStyles
 
 export function PosedCharacter({ id, phase, seconds }: { id: string; phase: RigPhase; seconds: number }) {
   const svgRef = useRef<SVGSVGElement>(null);
-  const prefix = useId().replace(/[^A-Za-z0-9_-]/g, '');
+  const ids = useDrawingIds();
   const character = findCharacter(id);
   useLayoutEffect(() => {
     if (svgRef.current !== null) createPartApplier(svgRef.current)(poseAt(character.id, phase, seconds));
   }, [character, phase, seconds]);
   const Drawing = characterDrawings[character.id];
-  return <Drawing ref={svgRef} ids={drawingIds(prefix)} className="companion-art" data-companion={character.id} />;
+  return <Drawing ref={svgRef} ids={ids} className="companion-art" data-companion={character.id} />;
 }

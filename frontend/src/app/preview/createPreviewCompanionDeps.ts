@@ -1,14 +1,10 @@
 // The companion's dependencies in the browser preview, where there is no
 // shell: the window is a box on the page whose size follows the companion's
 // requests, and what it would send to "main" is recorded on the box.
-import type { ReleaseListener } from '../../core/bridge/nativeBridge';
-import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import type { CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
 
 export interface PreviewCompanionFeed {
   deps: CompanionWindowDeps;
-  /** Shows a new snapshot, as "main" would send it. */
-  sendSnapshot(snapshot: CompanionSnapshot): void;
   /** Shows new level bands, as the recorder would send them. */
   sendLevels(bands: number[]): void;
 }
@@ -20,18 +16,15 @@ export interface PreviewWindow {
 }
 
 export function createPreviewCompanionDeps(window: PreviewWindow): PreviewCompanionFeed {
-  let onSnapshot: (snapshot: CompanionSnapshot) => void = () => {};
-  let onLevels: (bands: number[]) => void = () => {};
-  const keep = <T>(set: (handler: T) => void) => (handler: T): ReleaseListener => {
-    set(handler);
-    return () => {};
-  };
+  let showLevels: (bands: number[]) => void = () => {};
   return {
-    sendSnapshot: (snapshot) => onSnapshot(snapshot),
-    sendLevels: (bands) => onLevels(bands),
+    sendLevels: (bands) => showLevels(bands),
     deps: {
-      onSnapshot: keep((handler) => (onSnapshot = handler)),
-      onLevels: keep((handler) => (onLevels = handler)),
+      onSnapshot: () => () => {},
+      onLevels: (handler) => {
+        showLevels = handler;
+        return () => {};
+      },
       onPointerInside: () => () => {},
       onMoved: () => () => {},
       applyNativePanel: async () => 'browser preview: no native panel',

@@ -3,14 +3,14 @@
 // front paws), each animal its own colours, ears, muzzle and tail.
 import type { ReactNode } from 'react';
 import { findCharacter } from '../../../core/characters/companionCharacters';
-import { CharacterSvg, Face, INK, RoundShadow, Sparkles, type DrawingIds, type DrawingProps } from './drawingKit';
+import { CharacterSvg, Face, INK, RigFrame, RoundShadow, Sparkles, type DrawingIds, type DrawingProps } from './drawingKit';
 
 interface AnimalLook {
   fur: string;
   shade: string;
   light: string;
   line: string;
-  ears: (ids: DrawingIds) => { left: ReactNode; right: ReactNode };
+  ears: { left: ReactNode; right: ReactNode };
   tail: ReactNode;
   muzzle: ReactNode;
   extra?: ReactNode;
@@ -18,7 +18,6 @@ interface AnimalLook {
 }
 
 function AnimalSkeleton({ look, ids }: { look: AnimalLook; ids: DrawingIds }) {
-  const ears = look.ears(ids);
   const paw = (x: number) => (
     <rect x={x - 13} y={234} width={26} height={50} rx={13} fill={look.fur} stroke={look.line} strokeWidth={3} />
   );
@@ -31,38 +30,33 @@ function AnimalSkeleton({ look, ids }: { look: AnimalLook; ids: DrawingIds }) {
           <stop offset="1" stopColor={look.shade} />
         </radialGradient>
       </defs>
-      <RoundShadow />
-      <g data-part="root">
-        <g data-part="lift">
-          <g data-part="stance">
-            <g data-part="body">
-              <g data-part="tail">{look.tail}</g>
-              <ellipse cx={160} cy={274} rx={52} ry={46} fill={ids.url('fur')} stroke={look.line} strokeWidth={3} />
-              <ellipse cx={160} cy={286} rx={30} ry={27} fill={look.light} opacity={0.9} />
-              {look.bodyExtra}
-              <g data-part="feet">
-                <g data-part="footL">
-                  <ellipse cx={134} cy={318} rx={21} ry={11} fill={look.fur} stroke={look.line} strokeWidth={3} />
-                  <ellipse cx={186} cy={318} rx={21} ry={11} fill={look.fur} stroke={look.line} strokeWidth={3} />
-                </g>
-              </g>
+      <RigFrame shadow={<RoundShadow />}>
+        <g data-part="body">
+          <g data-part="tail">{look.tail}</g>
+          <ellipse cx={160} cy={274} rx={52} ry={46} fill={ids.url('fur')} stroke={look.line} strokeWidth={3} />
+          <ellipse cx={160} cy={286} rx={30} ry={27} fill={look.light} opacity={0.9} />
+          {look.bodyExtra}
+          <g data-part="feet">
+            <g data-part="footL">
+              <ellipse cx={134} cy={318} rx={21} ry={11} fill={look.fur} stroke={look.line} strokeWidth={3} />
+              <ellipse cx={186} cy={318} rx={21} ry={11} fill={look.fur} stroke={look.line} strokeWidth={3} />
             </g>
-            <g data-part="head">
-              <g data-part="earL">{ears.left}</g>
-              <g data-part="earR">{ears.right}</g>
-              <ellipse cx={160} cy={166} rx={80} ry={69} fill={ids.url('fur')} stroke={look.line} strokeWidth={3.5} />
-              {look.muzzle}
-              {look.extra}
-              <Face />
-            </g>
-            <g data-part="forearms">
-              <g data-part="armL">{paw(122)}</g>
-              <g data-part="armR">{paw(198)}</g>
-            </g>
-            <Sparkles />
           </g>
         </g>
-      </g>
+        <g data-part="head">
+          <g data-part="earL">{look.ears.left}</g>
+          <g data-part="earR">{look.ears.right}</g>
+          <ellipse cx={160} cy={166} rx={80} ry={69} fill={ids.url('fur')} stroke={look.line} strokeWidth={3.5} />
+          {look.muzzle}
+          {look.extra}
+          <Face />
+        </g>
+        <g data-part="forearms">
+          <g data-part="armL">{paw(122)}</g>
+          <g data-part="armR">{paw(198)}</g>
+        </g>
+        <Sparkles />
+      </RigFrame>
     </>
   );
 }
@@ -72,10 +66,10 @@ const dogLook: AnimalLook = {
   shade: '#c47f36',
   light: '#f8e6c8',
   line: '#8a5526',
-  ears: () => ({
+  ears: {
     left: <path d="M104 100 C78 96 56 130 60 176 C62 196 82 200 92 186 C100 166 104 140 118 118 Z" fill="#94592b" stroke="#6e3f1c" strokeWidth={3} />,
     right: <path d="M216 100 C242 96 264 130 260 176 C258 196 238 200 228 186 C220 166 216 140 202 118 Z" fill="#94592b" stroke="#6e3f1c" strokeWidth={3} />,
-  }),
+  },
   tail: <path d="M198 284 C226 282 240 262 236 236" fill="none" stroke="#c47f36" strokeWidth={14} strokeLinecap="round" />,
   muzzle: (
     <>
@@ -98,7 +92,7 @@ const catLook: AnimalLook = {
   shade: '#727b8f',
   light: '#eef0f5',
   line: '#4f566a',
-  ears: () => ({
+  ears: {
     left: (
       <>
         <path d="M82 132 L90 56 L140 106 Z" fill="#9aa3b5" stroke="#4f566a" strokeWidth={3.5} strokeLinejoin="round" />
@@ -111,7 +105,7 @@ const catLook: AnimalLook = {
         <path d="M226 118 L222 78 L196 104 Z" fill="#f3b7c5" />
       </>
     ),
-  }),
+  },
   tail: (
     <>
       <path d="M198 284 C238 290 254 256 238 224 C232 212 240 200 250 206" fill="none" stroke="#4f566a" strokeWidth={17} strokeLinecap="round" />
@@ -144,7 +138,7 @@ const mimoLook: AnimalLook = {
   shade: '#8e79d6',
   light: '#f3efff',
   line: '#5d4aa6',
-  ears: () => ({
+  ears: {
     left: (
       <>
         <circle cx={96} cy={104} r={27} fill="#b7a3f3" stroke="#5d4aa6" strokeWidth={3.5} />
@@ -157,7 +151,7 @@ const mimoLook: AnimalLook = {
         <circle cx={222} cy={106} r={14} fill="#ffc2d6" />
       </>
     ),
-  }),
+  },
   tail: <circle cx={206} cy={292} r={15} fill="#f3efff" stroke="#5d4aa6" strokeWidth={3} />,
   muzzle: <ellipse cx={161} cy={190} rx={5} ry={3.5} fill="#5d4aa6" />,
   extra: <path d="M152 98 C150 82 166 78 168 90" fill="none" stroke="#5d4aa6" strokeWidth={4} strokeLinecap="round" />,

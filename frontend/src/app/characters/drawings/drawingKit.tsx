@@ -1,7 +1,8 @@
 // What every companion drawing shares: the SVG frame with its label and
-// data attributes, the per-instance ids, and the face pieces the animal and
-// person rigs move (eyes with pupils, happy eyes, brows, mouth).
-import type { ReactNode, SVGProps } from 'react';
+// data attributes, the per-instance ids, the groups every rig moves, and the
+// face pieces the animal and person rigs move (eyes with pupils, happy eyes,
+// brows, mouth).
+import { useId, type ReactNode, type SVGProps } from 'react';
 import type { CompanionCharacter } from '../../../core/characters/companionCharacters';
 import { RESTING_MOUTH } from '../../../core/characters/personRig';
 
@@ -11,7 +12,9 @@ export interface DrawingIds {
   url(name: string): string;
 }
 
-export function drawingIds(prefix: string): DrawingIds {
+/** The ids of one drawing view, prefixed by React's id for it without the characters an id reference refuses. */
+export function useDrawingIds(): DrawingIds {
+  const prefix = useId().replace(/[^A-Za-z0-9_-]/g, '');
   return { id: (name) => `${prefix}-${name}`, url: (name) => `url(#${prefix}-${name})` };
 }
 
@@ -40,6 +43,20 @@ export function CharacterSvg({ character, ids: _ids, children, ...rest }: Drawin
 export const RoundShadow = () => <ellipse data-part="shadow" cx={160} cy={333} rx={61} ry={8} fill="#000" opacity={0.13} />;
 /** The ground shadow of the simple rig. */
 export const WideShadow = () => <ellipse data-part="shadow" cx={160} cy={334} rx={67} ry={7} fill="#000" opacity={0.12} />;
+
+/** The ground shadow, then the groups every rig moves (root > lift > stance) around the character. */
+export function RigFrame({ shadow, children }: { shadow: ReactNode; children: ReactNode }) {
+  return (
+    <>
+      {shadow}
+      <g data-part="root">
+        <g data-part="lift">
+          <g data-part="stance">{children}</g>
+        </g>
+      </g>
+    </>
+  );
+}
 
 interface FaceProps {
   /** Eye centres; the rigs blink about y = 161. */

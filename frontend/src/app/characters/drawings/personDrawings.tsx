@@ -2,7 +2,7 @@
 // a small body with a skirt or trousers, arms that wave, feet that step.
 import type { ReactNode } from 'react';
 import { findCharacter } from '../../../core/characters/companionCharacters';
-import { CharacterSvg, Face, INK, RoundShadow, Sparkles, type DrawingIds, type DrawingProps } from './drawingKit';
+import { CharacterSvg, Face, INK, RigFrame, RoundShadow, Sparkles, type DrawingIds, type DrawingProps } from './drawingKit';
 
 interface PersonLook {
   skin: string;
@@ -49,53 +49,48 @@ function PersonSkeleton({ look, ids, behind, skirt, head, fistR }: PersonParts) 
           <stop offset="0.6" stopColor="#fff" stopOpacity={0} />
         </radialGradient>
       </defs>
-      <RoundShadow />
-      <g data-part="root">
-        <g data-part="lift">
-          <g data-part="stance">
-            <g data-part="body">
-              {behind}
-              <g data-part="feet">
-                <g data-part="footL">
-                  <rect x={133} y={286} width={14} height={24} fill={look.legs} />
-                  <ellipse cx={139} cy={313} rx={16} ry={9} fill={look.shoes} stroke={INK} strokeWidth={2.5} />
-                </g>
-                <g data-part="footR">
-                  <rect x={173} y={286} width={14} height={24} fill={look.legs} />
-                  <ellipse cx={182} cy={313} rx={16} ry={9} fill={look.shoes} stroke={INK} strokeWidth={2.5} />
-                </g>
-              </g>
-              <path
-                d="M126 246 Q126 228 144 226 L176 226 Q194 228 194 246 L190 290 L130 290 Z"
-                fill={look.top}
-                stroke={look.topLine}
-                strokeWidth={3}
-                strokeLinejoin="round"
-              />
-              {skirt}
+      <RigFrame shadow={<RoundShadow />}>
+        <g data-part="body">
+          {behind}
+          <g data-part="feet">
+            <g data-part="footL">
+              <rect x={133} y={286} width={14} height={24} fill={look.legs} />
+              <ellipse cx={139} cy={313} rx={16} ry={9} fill={look.shoes} stroke={INK} strokeWidth={2.5} />
             </g>
-            <g data-part="head">
-              <ellipse cx={99} cy={172} rx={11} ry={14} fill={look.skin} stroke={look.skinLine} strokeWidth={3} />
-              <ellipse cx={221} cy={172} rx={11} ry={14} fill={look.skin} stroke={look.skinLine} strokeWidth={3} />
-              <rect x={149} y={212} width={22} height={20} fill={look.skin} />
-              <ellipse cx={160} cy={164} rx={62} ry={61} fill={look.skin} stroke={look.skinLine} strokeWidth={3.5} />
-              <ellipse cx={160} cy={164} rx={62} ry={61} fill={ids.url('skin')} />
-              {head}
+            <g data-part="footR">
+              <rect x={173} y={286} width={14} height={24} fill={look.legs} />
+              <ellipse cx={182} cy={313} rx={16} ry={9} fill={look.shoes} stroke={INK} strokeWidth={2.5} />
             </g>
-            <g data-part="forearms">
-              <g data-part="armL">
-                <Arm x={130} look={look} />
-              </g>
-              <g data-part="armR">
-                <Arm x={190} look={look}>
-                  {fistR}
-                </Arm>
-              </g>
-            </g>
-            <Sparkles />
+          </g>
+          <path
+            d="M126 246 Q126 228 144 226 L176 226 Q194 228 194 246 L190 290 L130 290 Z"
+            fill={look.top}
+            stroke={look.topLine}
+            strokeWidth={3}
+            strokeLinejoin="round"
+          />
+          {skirt}
+        </g>
+        <g data-part="head">
+          <ellipse cx={99} cy={172} rx={11} ry={14} fill={look.skin} stroke={look.skinLine} strokeWidth={3} />
+          <ellipse cx={221} cy={172} rx={11} ry={14} fill={look.skin} stroke={look.skinLine} strokeWidth={3} />
+          <rect x={149} y={212} width={22} height={20} fill={look.skin} />
+          <ellipse cx={160} cy={164} rx={62} ry={61} fill={look.skin} stroke={look.skinLine} strokeWidth={3.5} />
+          <ellipse cx={160} cy={164} rx={62} ry={61} fill={ids.url('skin')} />
+          {head}
+        </g>
+        <g data-part="forearms">
+          <g data-part="armL">
+            <Arm x={130} look={look} />
+          </g>
+          <g data-part="armR">
+            <Arm x={190} look={look}>
+              {fistR}
+            </Arm>
           </g>
         </g>
-      </g>
+        <Sparkles />
+      </RigFrame>
     </>
   );
 }

@@ -2,7 +2,7 @@
 // stance holding feet, torso, arms and head (each character fills them), an
 // accessory and static groups, and the celebration burst drawn above.
 import type { ReactNode } from 'react';
-import { WideShadow } from './drawingKit';
+import { RigFrame, WideShadow } from './drawingKit';
 
 export interface SimpleParts {
   footL: ReactNode;
@@ -29,21 +29,16 @@ export function SimpleSkeleton({ footL, footR, torso, armL, armR, head, accessor
   );
   return (
     <>
-      <WideShadow />
-      <g data-part="root">
-        <g data-part="lift">
-          <g data-part="stance">
-            <g data-part="footL">{footL}</g>
-            <g data-part="footR">{footR}</g>
-            {!armsInFront && arms}
-            <g data-part="torso">{torso}</g>
-            {overTorso}
-            {armsInFront && arms}
-            <g data-part="head">{head}</g>
-            {accessory !== undefined && <g data-part="accessory">{accessory}</g>}
-          </g>
-        </g>
-      </g>
+      <RigFrame shadow={<WideShadow />}>
+        <g data-part="footL">{footL}</g>
+        <g data-part="footR">{footR}</g>
+        {!armsInFront && arms}
+        <g data-part="torso">{torso}</g>
+        {overTorso}
+        {armsInFront && arms}
+        <g data-part="head">{head}</g>
+        {accessory !== undefined && <g data-part="accessory">{accessory}</g>}
+      </RigFrame>
       <g data-part="celebrate" opacity={0}>
         {celebrate}
       </g>
