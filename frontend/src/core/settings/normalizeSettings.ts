@@ -1,6 +1,8 @@
 // Checking a parsed settings record field by field: a key that is missing, of
 // the wrong type or out of range takes its default on its own, so a bad field
 // never fails a load. Records from the older storage keys are migrated here.
+import type { LocalProcessing } from '../cleanup/cleanupOptions';
+import { dictationLanguages, type DictationLanguage } from '../cleanup/dictationLanguages';
 import { normalizeHotkeys } from '../hotkeys/hotkeySettings';
 import { soundThemes } from '../sounds/soundThemes';
 import { isDisplayLocale } from '../texts/displayLocales';
@@ -12,7 +14,6 @@ import {
   DEFAULT_AVATAR_NAME,
   DEFAULT_TIME,
   defaultSettings,
-  dictationLanguages,
   dictationModes,
   historyRetentions,
   MAX_AVATAR_DATA_URL_LENGTH,
@@ -20,9 +21,7 @@ import {
   type CompanionAvatar,
   type CompanionPosition,
   type CustomAvatar,
-  type DictationLanguage,
   type DictionaryTerm,
-  type LocalProcessing,
   type SettingsRecord,
   type Snippet,
   type SpeedTier,

@@ -1,13 +1,11 @@
 // The settings record: every user setting of the front end plus a few
 // bookkeeping flags, kept as one JSON object in the main window's local
 // storage. The companion window never reads or writes it.
+import { ALL_CLEANUP_SWITCHES_ON, type LocalProcessing } from '../cleanup/cleanupOptions';
+import type { DictationLanguage, SpeechLanguage } from '../cleanup/dictationLanguages';
 import type { DisplayLocale } from '../texts/displayLocales';
 import { defaultHotkeySettings, type HotkeySettings } from '../hotkeys/hotkeySettings';
 import { DEFAULT_SOUND_THEME, type SoundThemeId } from '../sounds/soundThemes';
-
-export const dictationLanguages = ['en', 'de', 'fr', 'es', 'it', 'nl', 'pt', 'zh', 'ja', 'ko', 'vi'] as const;
-export type DictationLanguage = (typeof dictationLanguages)[number];
-export type SpeechLanguage = 'auto' | DictationLanguage;
 
 export const dictationModes = ['dictation', 'email', 'message', 'raw', 'prompt'] as const;
 export type DictationMode = (typeof dictationModes)[number];
@@ -35,13 +33,6 @@ export type CompanionMotion = (typeof companionMotions)[number];
 
 export const historyRetentions = ['keep-100', '30-days', 'off'] as const;
 export type HistoryRetention = (typeof historyRetentions)[number];
-
-export interface LocalProcessing {
-  readonly autoPolish: boolean;
-  readonly spokenPunctuation: boolean;
-  readonly fillerWords: boolean;
-  readonly smartCapitalization: boolean;
-}
 
 export interface DictionaryTerm {
   readonly id: string;
@@ -135,13 +126,6 @@ export const MAX_AVATAR_FILE_BYTES = 1_500_000;
 export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
 export const avatarImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'] as const;
 
-export const defaultLocalProcessing: LocalProcessing = {
-  autoPolish: true,
-  spokenPunctuation: true,
-  fillerWords: true,
-  smartCapitalization: true,
-};
-
 export function defaultSettings(): SettingsRecord {
   return {
     language: 'auto',
@@ -159,7 +143,7 @@ export function defaultSettings(): SettingsRecord {
     companionPosition: null,
     startSound: DEFAULT_SOUND_THEME,
     hotkeys: defaultHotkeySettings,
-    localProcessing: defaultLocalProcessing,
+    localProcessing: ALL_CLEANUP_SWITCHES_ON,
     dictionary: [],
     snippets: [],
     anonymousUsageStatsEnabled: false,
