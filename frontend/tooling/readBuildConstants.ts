@@ -14,7 +14,7 @@ const configSchema = z.object({
 });
 
 /** Reads and parses the product configuration. Throws with a readable message. */
-export function readConfigFile(configPath: string): unknown {
+function readConfigFile(configPath: string): unknown {
   let text: string;
   try {
     text = readFileSync(configPath, 'utf8');
@@ -32,12 +32,22 @@ export function readConfigFile(configPath: string): unknown {
   }
 }
 
-/** Reads the product identity the front end bakes in at build time. Throws with a readable message. */
-export function readBuildConstants(configPath: string): BuildConstants {
-  const parsed = configSchema.safeParse(readConfigFile(configPath));
+/**
+ * Reads the product configuration and checks it against `schema`. Throws with
+ * a readable message; a failed check is told as "The product configuration
+ * at <path> <shortfall> (<what did not match>)."
+ */
+export function readCheckedConfig<T>(configPath: string, schema: z.ZodType<T>, shortfall: string): T {
+  const parsed = schema.safeParse(readConfigFile(configPath));
   if (!parsed.success) {
     const problems = parsed.error.issues.map((issue) => `${issue.path.join('.')}: ${issue.message}`).join('; ');
-    throw new Error(`The product configuration at ${configPath} is missing required fields (${problems}).`);
+    throw new Error(`The product configuration at ${configPath} ${shortfall} (${problems}).`);
   }
-  return { productName: parsed.data.identity.productName, version: parsed.data.identity.version };
+  return parsed.data;
+}
+
+/** Reads the product identity the front end bakes in at build time. Throws with a readable message. */
+export function readBuildConstants(configPath: string): BuildConstants {
+  const { identity } = readCheckedConfig(configPath, configSchema, 'is missing required fields');
+  return { productName: identity.productName, version: identity.version };
 }

@@ -1,5 +1,5 @@
 import { z } from 'zod';
-import { readConfigFile } from './readBuildConstants.ts';
+import { readCheckedConfig } from './readBuildConstants.ts';
 
 /** The base URLs of the two services the front end talks to itself. */
 export interface ServiceBaseUrls {
@@ -36,14 +36,9 @@ export function resolveServiceBaseUrl(override: string | undefined, isDevelopmen
  * addresses. Throws with a readable message when the configuration lacks them.
  */
 export function serviceBaseUrls(configPath: string, env: Record<string, string | undefined>, isDevelopment: boolean): ServiceBaseUrls {
-  const parsed = addressesSchema.safeParse(readConfigFile(configPath));
-  if (!parsed.success) {
-    const problems = parsed.error.issues.map((issue) => `${issue.path.join('.')}: ${issue.message}`).join('; ');
-    throw new Error(`The product configuration at ${configPath} lacks the service addresses (${problems}).`);
-  }
-  const { appServiceBaseUrl, nimbrelApiBaseUrl } = parsed.data.native;
+  const { native } = readCheckedConfig(configPath, addressesSchema, 'lacks the service addresses');
   return {
-    appBaseUrl: resolveServiceBaseUrl(env.SEVANTO_APP_BASE_URL, isDevelopment, appServiceBaseUrl),
-    nimbrelApiBaseUrl: resolveServiceBaseUrl(env.SEVANTO_API_BASE_URL, isDevelopment, nimbrelApiBaseUrl),
+    appBaseUrl: resolveServiceBaseUrl(env.SEVANTO_APP_BASE_URL, isDevelopment, native.appServiceBaseUrl),
+    nimbrelApiBaseUrl: resolveServiceBaseUrl(env.SEVANTO_API_BASE_URL, isDevelopment, native.nimbrelApiBaseUrl),
   };
 }

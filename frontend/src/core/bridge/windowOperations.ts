@@ -79,7 +79,6 @@ export function createWindowOperations(bridge: NativeBridge) {
     },
 
     primaryMonitor: () => windowCommand(bridge, 'primary_monitor', {}, monitorSchema.nullable()),
-    availableMonitors: () => windowCommand(bridge, 'available_monitors', {}, z.array(monitorSchema)),
 
     /** The work areas of all monitors in the shell's order; empty when they cannot be listed. */
     async monitorWorkAreas(): Promise<WorkArea[]> {

@@ -1,11 +1,11 @@
 // The built-in companion characters, their families, the movement levels and
 // how a dictation phase becomes a phase of the animation.
 import type { DictationPhase } from '../companion/buildCompanionSnapshot';
+import type { CompanionAvatar, CompanionMotion } from '../settings/settingsRecord';
 
 export type CharacterFamily = 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character';
 export type RigKind = 'animal' | 'person' | 'simple';
-export type CharacterId =
-  | 'mimo' | 'dog' | 'cat' | 'iris' | 'marcus' | 'toto' | 'byte' | 'orbit' | 'luma' | 'ink' | 'pico' | 'nova' | 'sage';
+export type CharacterId = Exclude<CompanionAvatar, 'custom'>;
 
 export interface CompanionCharacter {
   readonly id: CharacterId;
@@ -41,7 +41,7 @@ export const companionFamilies: readonly { readonly id: CharacterFamily; readonl
   { id: 'character', label: 'People' },
 ];
 
-export type MotionLevel = 'quiet' | 'natural' | 'lively' | 'off';
+export type MotionLevel = CompanionMotion;
 
 /** Each level with the factor that scales every animated amplitude. */
 export const motionLevels: readonly { readonly id: MotionLevel; readonly energy: number }[] = [
@@ -57,7 +57,7 @@ export const DEFAULT_CHARACTER: CharacterId = 'dog';
 
 /** The catalogue entry for an id; the dog for anything not in the catalogue. */
 export function findCharacter(id: string): CompanionCharacter {
-  return companionCharacters.find((character) => character.id === id) ?? companionCharacters[1]!;
+  return companionCharacters.find((character) => character.id === id) ?? findCharacter(DEFAULT_CHARACTER);
 }
 
 export function motionEnergy(motion: string): number {

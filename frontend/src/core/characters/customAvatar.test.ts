@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { analyseFit, createFitAnalyser, sampleSize } from './customAvatarFit';
+import { FIXED_NOW } from '../testing/createFakePage';
 import { checkAvatarFile, isAvatarDataUrl, readCustomAvatar } from './customAvatar';
 
 /** RGBA pixels of a w x h image whose alpha is given per pixel. */
@@ -53,6 +54,21 @@ describe('the user’s own companion image', () => {
     await expect(readCustomAvatar(file, async () => 'data:image/svg+xml;base64,PHN2Zz4=', now)).rejects.toThrow(
       'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.',
     );
+  });
+
+  it('reads a custom avatar or says why not', async () => {
+    const reading = (dataUrl: string | null) => async () => dataUrl;
+    const now = () => new Date(FIXED_NOW);
+    const file = { name: 'me.png', size: 1000, type: 'image/png' };
+    await expect(readCustomAvatar(file, reading('data:image/png;base64,iVBORw=='), now)).resolves.toEqual({
+      dataUrl: 'data:image/png;base64,iVBORw==', name: 'me.png', updatedAt: '2025-06-01T12:00:00.000Z' });
+    await expect(readCustomAvatar({ ...file, size: 1_500_001 }, reading(null), now)).rejects.toThrow(
+      'Choose an image under 1.5 MB.');
+    await expect(readCustomAvatar({ ...file, type: 'image/svg+xml' }, reading(null), now)).rejects.toThrow(
+      'Choose a PNG, JPG, WebP, or GIF image.');
+    await expect(readCustomAvatar(file, reading(null), now)).rejects.toThrow('Unable to read avatar image.');
+    await expect(readCustomAvatar(file, reading('data:image/png;base64,<>'), now)).rejects.toThrow(
+      'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.');
   });
 
   it.each([

@@ -3,9 +3,9 @@
 // links, and is refused wherever it arrives.
 
 export interface CustomAvatar {
-  dataUrl: string;
-  name: string;
-  updatedAt: string;
+  readonly dataUrl: string;
+  readonly name: string;
+  readonly updatedAt: string;
 }
 
 export const MAX_AVATAR_FILE_BYTES = 1_500_000;

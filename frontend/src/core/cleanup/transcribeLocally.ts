@@ -85,7 +85,7 @@ export async function transcribeLocally(
     language,
     dictionary: request.dictionary.map((term) => term.value),
     snippets: request.snippets,
-    ...(request.processing !== undefined ? { processing: request.processing } : {}),
+    processing: request.processing,
   });
   return {
     rawText,

@@ -1,6 +1,8 @@
 // Every text the companion shows, built by the main window from the
 // dictation's state and sent to the companion as one snapshot.
 import type { CompanionSnapshot, EngineBadge } from '../bridge/types/companionTypes';
+import type { DictationLanguage } from '../cleanup/dictationLanguages';
+import { countWords } from '../cleanup/guessLanguage';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
@@ -24,8 +26,8 @@ export interface CompanionSnapshotInput {
   /** The platform's label of the paste keys; "⌘V" when absent. */
   manualPasteKeys?: string;
   recordingStartedAt?: number;
-  /** The dictation language resolved for the live text (two letters). */
-  language: string;
+  /** The dictation language resolved for the live text. */
+  language: DictationLanguage;
   selectedMode?: Engine;
   activeEngine?: Engine | null;
   nimbrelLocked?: boolean;
@@ -39,7 +41,6 @@ export interface CompanionSnapshotInput {
 const kRecordingPlaceholders = ['Recording locally.', 'Recording for Nimbrel.'];
 const kPreviewLength = 118;
 const kPreviewCut = 115;
-const kCharacterCountLanguages = new Set(['zh', 'ja', 'ko']);
 
 const collapse = (text: string) => text.replace(/\s+/g, ' ').trim();
 const mentionsNimbrel = (text: string) => text.toLowerCase().includes('nimbrel');
@@ -48,13 +49,6 @@ export function transcriptPreview(liveText: string): string {
   const text = collapse(liveText);
   if (text === '' || kRecordingPlaceholders.some((placeholder) => text.startsWith(placeholder))) return '';
   return text.length > kPreviewLength ? `${text.slice(0, kPreviewCut).trim()}...` : text;
-}
-
-export function countWords(preview: string, language: string): number {
-  const text = preview.trim();
-  if (text === '') return 0;
-  if (kCharacterCountLanguages.has(language)) return [...text.replace(/\s+/g, '')].length;
-  return text.split(/\s+/).length;
 }
 
 const wordsText = (count: number) => `${count} ${count === 1 ? 'word' : 'words'}`;

@@ -2,6 +2,8 @@
 // the level bands, the clock of its timer and whether its menu is open. One
 // reducer; the view reads it through subscribe/getSnapshot.
 import type { CompanionSnapshot } from '../bridge/types/companionTypes';
+import { detectPlatform, hotkeyLabel } from '../hotkeys/accelerator';
+import { DEFAULT_DICTATION_HOTKEY } from '../hotkeys/hotkeySettings';
 import { createStore, type Store } from '../store/createStore';
 import { buildCompanionSnapshot } from './buildCompanionSnapshot';
 import { silentBands } from './companionContent';
@@ -46,12 +48,6 @@ export function companionWindowReducer(state: CompanionWindowState, action: Comp
   }
 }
 
-/** Whether the browser's platform text names macOS (anything that is neither Windows nor Linux). */
-export function isMacPlatform(platformText: string): boolean {
-  const text = platformText.toLowerCase();
-  return !text.includes('win') && !text.includes('linux') && !text.includes('x11');
-}
-
 /** What the companion shows before the main window has sent anything. */
 export function initialCompanionSnapshot(platformText: string): CompanionSnapshot {
   return buildCompanionSnapshot({
@@ -59,8 +55,7 @@ export function initialCompanionSnapshot(platformText: string): CompanionSnapsho
     displayMode: 'card',
     avatar: 'dog',
     phase: 'idle',
-    // The label of the default dictation hotkey, CommandOrControl+Shift+Space.
-    hotkey: isMacPlatform(platformText) ? '⌘⇧Space' : 'Ctrl+Shift+Space',
+    hotkey: hotkeyLabel(DEFAULT_DICTATION_HOTKEY, detectPlatform(platformText)),
     liveText: '',
     statusMessage: '',
     pasteStatus: '',

@@ -5,19 +5,18 @@
 import type { ReleaseListener } from '../bridge/nativeBridge';
 import type { CompanionSnapshot } from '../bridge/types/companionTypes';
 import type { HitShape } from '../bridge/types/shellTypes';
-import type { WorkArea } from '../bridge/windowOperations';
 import { pageClock, type Clock, type TimerId } from '../clock/clock';
 import { companionHitShapes, companionWindowSize, createHitShapeReporter, type Box } from './companionLayout';
-import type { Point, Size } from './companionPlacement';
+import type { Point } from './companionPlacement';
 import { createCompanionWindowStore, type CompanionWindowStore } from './companionWindowStore';
-import { createCompanionGestures, type CompanionGestures } from './createCompanionGestures';
+import { createCompanionGestures, type CompanionGestures, type GestureShell } from './createCompanionGestures';
 
 const kTimerRefreshMs = 500;
 const kMenuCloseMs = 450;
 const kHitShapeRecheckMs = 260;
 
 /** Everything the companion reaches outside its page through. */
-export interface CompanionWindowDeps {
+export interface CompanionWindowDeps extends GestureShell {
   onSnapshot(handler: (snapshot: CompanionSnapshot) => void): ReleaseListener;
   onLevels(handler: (bands: number[]) => void): ReleaseListener;
   onPointerInside(handler: (isInside: boolean) => void): ReleaseListener;
@@ -27,11 +26,6 @@ export interface CompanionWindowDeps {
   /** Logical points. */
   setSize(width: number, height: number): Promise<void>;
   hide(): Promise<void>;
-  startDragging(): Promise<void>;
-  outerPosition(): Promise<Point>;
-  outerSize(): Promise<Size>;
-  currentWorkArea(): Promise<WorkArea | null>;
-  setPosition(x: number, y: number): Promise<void>;
   sendToMain(event: 'companion-show-main' | 'companion-open-settings' | 'companion-hide-requested', payload: Record<string, never>): Promise<void>;
   sendPosition(position: Point): Promise<void>;
   info(message: string): void;

@@ -7,6 +7,7 @@ import {
   PROBE_REFUSED_MESSAGE,
 } from './createHotkeyRecorder';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
+import { deferred } from '../testing/deferred';
 
 const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): RecordedKeyPress => ({
   key,
@@ -16,16 +17,6 @@ const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): 
   shiftKey: false,
   ...held,
 });
-
-function deferred<T>() {
-  let resolve: (value: T) => void = () => {};
-  let reject: (reason: unknown) => void = () => {};
-  const promise = new Promise<T>((ok, no) => {
-    resolve = ok;
-    reject = no;
-  });
-  return { promise, resolve, reject };
-}
 
 describe('the hotkey recorder', () => {
   it.each([

@@ -166,7 +166,7 @@ export async function transcribeWithNimbrel(
       language,
       dictionary: options.dictionary,
       snippets: options.snippets,
-      ...(options.localProcessing !== undefined ? { processing: options.localProcessing } : {}),
+      processing: options.localProcessing,
     }),
     language,
     fallbackUsed: reply.fallbackUsed === true,

@@ -7,13 +7,15 @@
 // step (no await in between), so calls started together in this page cannot
 // overwrite each other's entries.
 import type { LocalSession } from '../bridge/types/serviceTypes';
+import { dictationLanguages } from '../cleanup/dictationLanguages';
+import { dictationModes } from '../settings/settingsRecord';
 
 export const PREVIEW_HISTORY_KEY = 'sevanto-local-sessions';
 export const PREVIEW_HISTORY_LIMIT = 100;
 const kDayMs = 86_400_000;
 
-const kModes = new Set(['dictation', 'email', 'message', 'raw', 'prompt']);
-const kLanguages = new Set(['en', 'de', 'fr', 'es', 'it', 'nl', 'pt', 'zh', 'ja', 'ko', 'vi']);
+const kModes = new Set<string>(dictationModes);
+const kLanguages = new Set<string>(dictationLanguages);
 const kPrivacyModes = new Set(['local-only', 'nimbrel']);
 const kProviders = new Set(['local-whisper', 'nimbrel']);
 

@@ -46,12 +46,8 @@ function editableValues(record: SettingsRecord): SettingsChange {
 
 /** `now` gives the lock's time; the record is read from `storage` once, here. */
 export function createSettingsStore(storage: SettingsStorage, now: () => number): SettingsStore {
-  const loaded = storage.load();
-  const store = createStore(reduce, {
-    ...loaded,
-    hotkeys: normalizeHotkeys(loaded.hotkeys),
-    localProcessing: normalizeLocalProcessing(loaded.localProcessing),
-  });
+  // The storage answers a record already checked field by field.
+  const store = createStore(reduce, storage.load());
 
   const saveState = () => {
     const stored = storage.load();

@@ -1,6 +1,9 @@
 // Checking a parsed settings record field by field: a key that is missing, of
 // the wrong type or out of range takes its default on its own, so a bad field
 // never fails a load. Records from the older storage keys are migrated here.
+import { normaliseCustomAvatar, type CustomAvatar } from '../characters/customAvatar';
+import type { LocalProcessing } from '../cleanup/cleanupOptions';
+import { dictationLanguages, type DictationLanguage } from '../cleanup/dictationLanguages';
 import { normalizeHotkeys } from '../hotkeys/hotkeySettings';
 import { soundThemes } from '../sounds/soundThemes';
 import { isDisplayLocale } from '../texts/displayLocales';
@@ -9,20 +12,15 @@ import {
   companionAvatarIds,
   companionDisplayModes,
   companionMotions,
-  DEFAULT_AVATAR_NAME,
   DEFAULT_TIME,
   defaultSettings,
-  dictationLanguages,
   dictationModes,
   historyRetentions,
-  MAX_AVATAR_DATA_URL_LENGTH,
   speedTiers,
+  transcriptionModes,
   type CompanionAvatar,
   type CompanionPosition,
-  type CustomAvatar,
-  type DictationLanguage,
   type DictionaryTerm,
-  type LocalProcessing,
   type SettingsRecord,
   type Snippet,
   type SpeedTier,
@@ -68,19 +66,6 @@ export function normalizeLocalProcessing(value: unknown): LocalProcessing {
     spokenPunctuation: booleanOr(fields.spokenPunctuation, true),
     fillerWords: booleanOr(fields.fillerWords, true),
     smartCapitalization: booleanOr(fields.smartCapitalization, true),
-  };
-}
-
-const dataUrlPattern = /^data:image\/(png|jpeg|webp|gif);base64,[A-Za-z0-9+/=]+$/i;
-
-export function normalizeCustomAvatar(value: unknown): CustomAvatar | null {
-  if (!isObject(value) || typeof value.dataUrl !== 'string') return null;
-  const dataUrl = value.dataUrl.trim();
-  if (dataUrl.length > MAX_AVATAR_DATA_URL_LENGTH || !dataUrlPattern.test(dataUrl)) return null;
-  return {
-    dataUrl,
-    name: isBlank(value.name) ? DEFAULT_AVATAR_NAME : (value.name as string),
-    updatedAt: isBlank(value.updatedAt) ? DEFAULT_TIME : (value.updatedAt as string),
   };
 }
 
@@ -171,10 +156,10 @@ export function normalizeSettings(value: unknown, migrated: boolean): SettingsRe
   const defaults = defaultSettings();
   if (!isObject(value)) return defaults;
 
-  const storedMode = oneOf(['local', 'nimbrel'] as const, value.transcriptionMode, 'local');
+  const storedMode = oneOf(transcriptionModes, value.transcriptionMode, 'local');
   const locked = booleanOr(value.nimbrelLocked, false);
   const consent = booleanOr(value.nimbrelConsentAccepted, storedMode === 'nimbrel');
-  const customCompanionAvatar = normalizeCustomAvatar(value.customCompanionAvatar);
+  const customCompanionAvatar = normaliseCustomAvatar(value.customCompanionAvatar);
   const fallbackLanguage = isDictationLanguage(value.language) ? value.language : 'en';
   const storedTier = oneOf<SpeedTier | ''>(speedTiers, value.selectedTier, '');
 

@@ -1,13 +1,12 @@
 // The settings record: every user setting of the front end plus a few
 // bookkeeping flags, kept as one JSON object in the main window's local
 // storage. The companion window never reads or writes it.
+import type { CustomAvatar } from '../characters/customAvatar';
+import { ALL_CLEANUP_SWITCHES_ON, type LocalProcessing } from '../cleanup/cleanupOptions';
+import type { DictationLanguage, SpeechLanguage } from '../cleanup/dictationLanguages';
 import type { DisplayLocale } from '../texts/displayLocales';
 import { defaultHotkeySettings, type HotkeySettings } from '../hotkeys/hotkeySettings';
 import { DEFAULT_SOUND_THEME, type SoundThemeId } from '../sounds/soundThemes';
-
-export const dictationLanguages = ['en', 'de', 'fr', 'es', 'it', 'nl', 'pt', 'zh', 'ja', 'ko', 'vi'] as const;
-export type DictationLanguage = (typeof dictationLanguages)[number];
-export type SpeechLanguage = 'auto' | DictationLanguage;
 
 export const dictationModes = ['dictation', 'email', 'message', 'raw', 'prompt'] as const;
 export type DictationMode = (typeof dictationModes)[number];
@@ -36,13 +35,6 @@ export type CompanionMotion = (typeof companionMotions)[number];
 export const historyRetentions = ['keep-100', '30-days', 'off'] as const;
 export type HistoryRetention = (typeof historyRetentions)[number];
 
-export interface LocalProcessing {
-  readonly autoPolish: boolean;
-  readonly spokenPunctuation: boolean;
-  readonly fillerWords: boolean;
-  readonly smartCapitalization: boolean;
-}
-
 export interface DictionaryTerm {
   readonly id: string;
   readonly value: string;
@@ -56,12 +48,6 @@ export interface Snippet {
   readonly replacement: string;
   readonly language: DictationLanguage;
   readonly createdAt: string;
-}
-
-export interface CustomAvatar {
-  readonly dataUrl: string;
-  readonly name: string;
-  readonly updatedAt: string;
 }
 
 /** The companion window's saved screen position, whole physical pixels. */
@@ -129,18 +115,6 @@ export type UserEditableKey = (typeof userEditableKeys)[number];
 
 /** The time text of entries that carry none of their own. */
 export const DEFAULT_TIME = '1970-01-01T00:00:00.000Z';
-export const DEFAULT_AVATAR_NAME = 'Custom avatar';
-export const MAX_AVATAR_FILE_BYTES = 1_500_000;
-/** The file limit times 1.4, rounded up, plus 64. */
-export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
-export const avatarImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'] as const;
-
-export const defaultLocalProcessing: LocalProcessing = {
-  autoPolish: true,
-  spokenPunctuation: true,
-  fillerWords: true,
-  smartCapitalization: true,
-};
 
 export function defaultSettings(): SettingsRecord {
   return {
@@ -159,7 +133,7 @@ export function defaultSettings(): SettingsRecord {
     companionPosition: null,
     startSound: DEFAULT_SOUND_THEME,
     hotkeys: defaultHotkeySettings,
-    localProcessing: defaultLocalProcessing,
+    localProcessing: ALL_CLEANUP_SWITCHES_ON,
     dictionary: [],
     snippets: [],
     anonymousUsageStatsEnabled: false,

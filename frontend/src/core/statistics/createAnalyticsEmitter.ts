@@ -56,6 +56,7 @@ export function createAnalyticsEmitter(deps: AnalyticsEmitterDeps): AnalyticsEmi
   const send = (payload: AnalyticsPayload) =>
     sendSafely(async (checked) => deps.isEnabled() && (await deps.transport(url, checked)), payload);
 
+  /** Sends a payload the outbox holds; a sent "app_first_open" is remembered. */
   const sendFromOutbox = async (payload: AnalyticsPayload) => {
     const isSent = await send(payload);
     if (isSent && payload.event === kFirstOpen) deps.markFirstOpenSent();
@@ -82,20 +83,13 @@ export function createAnalyticsEmitter(deps: AnalyticsEmitterDeps): AnalyticsEmi
   async function deliver(event: AnalyticsEvent, fields: AnalyticsFields | undefined): Promise<void> {
     const payload = await buildChecked(event, fields);
     if (payload === null) return;
-    if (event === kFirstOpen) {
-      if (await send(deps.outbox.upsert(event, payload))) {
-        deps.outbox.remove(event);
-        deps.markFirstOpenSent();
-      }
-      return;
-    }
     if (milestoneEvents.has(event)) {
-      if (!deps.isFirstOpenSent()) {
+      if (event !== kFirstOpen && !deps.isFirstOpenSent()) {
         deps.outbox.upsert(event, payload);
         deps.onDebug(`[analyticsEmitter] queued "${event}" until app_first_open confirmed`);
         return;
       }
-      if (await send(deps.outbox.upsert(event, payload))) deps.outbox.remove(event);
+      if (await sendFromOutbox(deps.outbox.upsert(event, payload))) deps.outbox.remove(event);
       return;
     }
     if (!deps.isFirstOpenSent()) {
@@ -132,9 +126,8 @@ export function createAnalyticsEmitter(deps: AnalyticsEmitterDeps): AnalyticsEmi
         const payload = buildAnalyticsPayload(kFirstOpen, undefined, deps.getContext(), idHash, deps.newEventId());
         const stored = deps.outbox.upsert(kFirstOpen, payload);
         if (!deps.isEnabled()) return;
-        if (!(await send(stored))) return;
+        if (!(await sendFromOutbox(stored))) return;
         deps.outbox.remove(kFirstOpen);
-        deps.markFirstOpenSent();
         await deps.outbox.flush(sendFromOutbox);
       } catch (error) {
         deps.onDebug(`[analyticsEmitter] bootstrapFirstOpen failed: ${errorText(error)}`);

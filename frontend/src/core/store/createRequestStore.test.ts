@@ -1,16 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { createRequestStore } from './createRequestStore';
 import { createStore } from './createStore';
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (reason: unknown) => void;
-  const promise = new Promise<T>((ok, fail) => {
-    resolve = ok;
-    reject = fail;
-  });
-  return { promise, resolve, reject };
-}
+import { deferred } from '../testing/deferred';
 
 describe('createStore', () => {
   it('notifies subscribers only when the reducer returns a new state', () => {

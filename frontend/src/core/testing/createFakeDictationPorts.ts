@@ -6,21 +6,7 @@ import type { PasteResult } from '../bridge/types/shellTypes';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import type { DictationPorts, DictationSettings, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
 
-export interface Deferred<T> {
-  promise: Promise<T>;
-  resolve(value: T): void;
-  reject(reason: unknown): void;
-}
-
-export function deferred<T>(): Deferred<T> {
-  let resolve!: (value: T) => void;
-  let reject!: (reason: unknown) => void;
-  const promise = new Promise<T>((ok, fail) => {
-    resolve = ok;
-    reject = fail;
-  });
-  return { promise, resolve, reject };
-}
+export { deferred } from './deferred';
 
 export function fakeHandle(log: string[], overrides: Partial<RecorderHandle> = {}): RecorderHandle {
   const handle: RecorderHandle = {
