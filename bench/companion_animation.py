@@ -24,27 +24,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import App  # noqa: E402
 from companion_idle import cpu_seconds, move_pointer  # noqa: E402
+from startup import descendants  # noqa: E402
 from test_companion_view import snapshot  # noqa: E402
-
-
-def descendants(pid):
-    """Every process below the application: its web and network processes, also those
-    started through the sandbox launcher."""
-    parents = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", encoding="ascii") as f:
-                parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
-        except (OSError, ValueError):
-            continue
-    found, frontier = [], [pid]
-    while frontier:
-        below = [child for child, parent in parents.items() if parent in frontier]
-        found.extend(below)
-        frontier = below
-    return found
 
 
 def total_cpu(pids):
@@ -77,7 +58,8 @@ return { fps: 1000 / mean, frames: intervals.length, worst1: intervals[Math.floo
 
 
 def measure(app, seconds):
-    pids = [app.process.pid, *descendants(app.process.pid)]
+    # The application first, then its web and network processes (also those the sandbox launcher started).
+    pids = descendants(app.process.pid)
     app_before, web_before = cpu_seconds(app.process.pid), total_cpu(pids[1:])
     wall_before = time.monotonic()
     frames = app.eval("companion", FRAME_SCRIPT % seconds, timeout=seconds + 30)

@@ -48,7 +48,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness  # noqa: E402
 from harness import App  # noqa: E402
 from test_clipboard import PasteTarget  # noqa: E402
-from road_audio import pactl, speech_file  # noqa: E402
+from road_audio import Microphone, speech_file  # noqa: E402
 from test_dictation_road import HOTKEY, SPOKEN  # noqa: E402
 from test_lifecycle import xdotool  # noqa: E402
 from test_transcription import ECHO_MODEL, search_path_without_engine  # noqa: E402
@@ -150,7 +150,7 @@ class Bench:
 
     def __init__(self, scratch, seconds):
         self.scratch, self.seconds = scratch, seconds
-        self.modules, self.feeder, self.app = [], None, None
+        self.microphone, self.app = None, None
         self.program = os.path.join(os.path.dirname(os.path.dirname(harness.executable())), "share", "sevanto",
                                     "quorvel", "whisper-cli")
         if not os.access(self.program, os.X_OK):
@@ -165,16 +165,10 @@ class Bench:
         subprocess.run([sys.executable, ECHO_MODEL, model, "--dims", "tiny", "--text", SPOKEN], check=True,
                        capture_output=True)
 
-        feed = f"sevanto_latency_feed_{os.getpid()}"
-        source = f"sevanto_latency_mic_{os.getpid()}"
-        self.modules.append(pactl("load-module", "module-null-sink", f"sink_name={feed}"))
-        self.modules.append(pactl("load-module", "module-remap-source", f"master={feed}.monitor",
-                                  f"source_name={source}"))
-        pactl("set-default-source", source)
         speech = os.path.join(scratch, "speech.wav")
         # The microphone plays it to the end.
         speech_file(speech, "Sevanto writes down what you say.", seconds=int(dictations * (seconds + 10)) + 60)
-        self.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
+        self.microphone = Microphone("sevanto_latency", speech)
 
         wrapper = os.path.join(scratch, "whisper-cli")
         write_wrapper(wrapper, self.program, self.whisper_log)
@@ -188,11 +182,8 @@ class Bench:
     def close(self):
         if self.app is not None:
             self.app.close()
-        if self.feeder is not None:
-            self.feeder.terminate()
-            self.feeder.wait(10)
-        for module in reversed(self.modules):
-            subprocess.run(["pactl", "unload-module", module], capture_output=True)
+        if self.microphone is not None:
+            self.microphone.close()
 
     def eval(self, script):
         return self.app.eval("main", script)

@@ -3,23 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "assets/content_type.h"
+#include "support/app_fakes.h"
 
 namespace sevanto::assets {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using sevanto::testing::read_file;
 
 TEST(AssetTableTest, EveryBuiltFileRoundTripsByteForByte) {
   const fs::path dist = SEVANTO_FRONTEND_DIST;

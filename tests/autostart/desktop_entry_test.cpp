@@ -8,18 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include "support/app_fakes.h"
 #include "support/scoped_environment.h"
 
 namespace sevanto::autostart {
 namespace {
 
+using sevanto::testing::read_file;
 using sevanto::testing::ScopedEnvironment;
 using sevanto::testing::TemporaryFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // What GLib's launcher does with an Exec value: field codes first ("%%" is a
 // literal "%"; no other code occurs in ours), then shell-like unquoting.

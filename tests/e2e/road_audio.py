@@ -1,11 +1,12 @@
 """Sound around a dictation in the PulseAudio server of the test services: a
-spoken sentence for the virtual microphone, and a speaker (a null sink made
-the default output) whose monitor is recorded to find the cues played."""
+virtual microphone and a spoken sentence for it, and a speaker (a null sink
+made the default output) whose monitor is recorded to find the cues played."""
 import array
 import bisect
 import itertools
 import math
 import os
+import shutil
 import subprocess
 import threading
 import time
@@ -14,6 +15,36 @@ import wave
 
 def pactl(*args):
     return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
+
+
+def has_pulseaudio():
+    return shutil.which("pactl") is not None and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0
+
+
+class Microphone:
+    """A virtual microphone until closed: a null sink `<prefix>_feed_<pid>`
+    into which paplay plays `path` (a sound file, or with `raw` 48 kHz mono
+    16-bit samples), and a source `<prefix>_mic_<pid>` remapped from its
+    monitor, described as `description` if given and made the default
+    source if `default`."""
+
+    def __init__(self, prefix, path, raw=False, description=None, default=True):
+        feed = f"{prefix}_feed_{os.getpid()}"
+        source = f"{prefix}_mic_{os.getpid()}"
+        remap = ["module-remap-source", f"master={feed}.monitor", f"source_name={source}"]
+        if description is not None:
+            remap.append(f"source_properties='device.description=\"{description}\"'")
+        self.modules = [pactl("load-module", "module-null-sink", f"sink_name={feed}"), pactl("load-module", *remap)]
+        if default:
+            pactl("set-default-source", source)
+        pcm = ["--raw", "--format=s16le", "--rate=48000", "--channels=1"] if raw else []
+        self.feeder = subprocess.Popen(["paplay", *pcm, "--latency-msec=20", "-d", feed, path])
+
+    def close(self):
+        self.feeder.terminate()
+        self.feeder.wait(10)
+        for module in reversed(self.modules):
+            subprocess.run(["pactl", "unload-module", module], capture_output=True)
 
 
 def speech_file(path, sentence, seconds=60, pause=0.4):

@@ -1,20 +1,18 @@
 """The companion's own view in the real application: level bands from the
 virtual microphone while the main window says it is recording, and clicks
 that pass through everywhere but the character."""
+import json
 import math
 import os
 import shutil
 import struct
-import subprocess
 import tempfile
 import time
 import unittest
 
 from harness import App
-from test_companion import WindowManager, click_and_count, count_presses, move_pointer, xdotool
-
-LEFT, TOP = 400, 300
-STEP_WAIT = 0.25
+from road_audio import Microphone, has_pulseaudio
+from test_companion import LEFT, TOP, WindowManager, click_and_count, count_presses, move_pointer, wait_for_view
 
 
 def snapshot(phase, mode="pet", **extra):
@@ -33,23 +31,11 @@ def snapshot(phase, mode="pet", **extra):
 
 
 def send_snapshot(app, value):
-    import json
     app.eval("main", f"await window.__SEVANTO__.emitTo('companion', 'companion-state', {json.dumps(value)}); return true")
-
-
-def wait_for_view(app):
-    """Until the companion's view is up and has sent its first hit shapes (again 260 ms later)."""
-    app.wait_until(lambda: app.eval("companion", "return !!document.querySelector('.companion-shell')"),
-                   what="the companion view")
-    time.sleep(0.5)
 
 
 def bar_heights(app):
     return app.eval("companion", "return [...document.querySelectorAll('.companion-level')].map((bar) => bar.style.height)")
-
-
-def pactl(*args):
-    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
 
 
 def write_tone(path, seconds=30, rate=48000):
@@ -60,26 +46,15 @@ def write_tone(path, seconds=30, rate=48000):
             f.write(struct.pack("<h", int(9000 * math.sin(2 * math.pi * 440 * t) + 6000 * math.sin(2 * math.pi * 1300 * t))))
 
 
-@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
-                     "no PulseAudio server")
+@unittest.skipUnless(has_pulseaudio(), "no PulseAudio server")
 class CompanionLevelsTest(unittest.TestCase):
     def setUp(self):
-        feed = f"sevanto_view_feed_{os.getpid()}"
-        mic = f"sevanto_view_mic_{os.getpid()}"
-        modules = [
-            pactl("load-module", "module-null-sink", f"sink_name={feed}"),
-            pactl("load-module", "module-remap-source", f"master={feed}.monitor", f"source_name={mic}",
-                  "source_properties='device.description=\"Sevanto View Mic\"'"),
-        ]
-        self.addCleanup(lambda: [pactl("unload-module", module) for module in reversed(modules)])
-        pactl("set-default-source", mic)
         scratch = tempfile.mkdtemp(prefix="sevanto-tone-")
         self.addCleanup(shutil.rmtree, scratch, True)
         tone = os.path.join(scratch, "tone.raw")
         write_tone(tone)
-        feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                                   "--latency-msec=20", "-d", feed, tone])
-        self.addCleanup(lambda: (feeder.terminate(), feeder.wait()))
+        microphone = Microphone("sevanto_view", tone, raw=True, description="Sevanto View Mic")
+        self.addCleanup(microphone.close)
         self.app = App()
         self.addCleanup(self.app.close)
         self.app.wait_loaded()

@@ -3,25 +3,16 @@ commands through the typed wrappers, a native event through the event
 wrapper, and events between the two windows. Uses the test hook that test
 builds put on window (window.__SEVANTO_TEST_HOOKS__)."""
 import os
-import shutil
-import subprocess
 import time
 import unittest
 
 from harness import App
+from road_audio import Microphone, has_pulseaudio
 
 MICROPHONE = "Sevanto Bridge Mic"
 SILENT = ("The microphone recording was silent. Check microphone permission, the selected input device, "
           "and whether the microphone is muted.")
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
-
-
-def pactl(*args):
-    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
-
-
-def has_pulseaudio():
-    return shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0
 
 
 class FrontendBridgeTest(unittest.TestCase):
@@ -112,15 +103,7 @@ class FrontendBridgeTest(unittest.TestCase):
 
     @unittest.skipUnless(has_pulseaudio(), "no PulseAudio server")
     def test_a_native_event_reaches_the_companion_until_released(self):
-        feed = f"sevanto_bridge_feed_{os.getpid()}"
-        source = f"sevanto_bridge_mic_{os.getpid()}"
-        modules = [
-            pactl("load-module", "module-null-sink", f"sink_name={feed}"),
-            pactl("load-module", "module-remap-source", f"master={feed}.monitor", f"source_name={source}",
-                  f"source_properties='device.description=\"{MICROPHONE}\"'"),
-        ]
-        feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                                   "--latency-msec=20", "-d", feed, "/dev/zero"])
+        microphone = Microphone("sevanto_bridge", "/dev/zero", raw=True, description=MICROPHONE, default=False)
         try:
             self.run_core("companion", """
                 window.bands = [];
@@ -142,10 +125,7 @@ class FrontendBridgeTest(unittest.TestCase):
                 try { return await core.native.stopNativeRecording(); } catch (reason) { return ['failed', reason]; }""")
             self.assertEqual(stopped, ["failed", SILENT])
         finally:
-            feeder.terminate()
-            feeder.wait()
-            for module in reversed(modules):
-                pactl("unload-module", module)
+            microphone.close()
 
 
 if __name__ == "__main__":

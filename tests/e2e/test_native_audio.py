@@ -1,48 +1,30 @@
 """The recorder and sound-cue commands through the real application's bridge,
 with the level events arriving in the companion page. Needs the PulseAudio
 server of scripts/lib/with-test-services."""
-import os
-import shutil
-import subprocess
 import time
 import unittest
 
 from harness import App
+from road_audio import Microphone, has_pulseaudio, pactl
 
 MICROPHONE = "Sevanto E2E Mic"
 SILENT = ("The microphone recording was silent. Check microphone permission, the selected input device, "
           "and whether the microphone is muted.")
 
 
-def pactl(*args):
-    return subprocess.run(["pactl", *args], capture_output=True, text=True, check=True).stdout.strip()
-
-
-@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
-                     "no PulseAudio server")
+@unittest.skipUnless(has_pulseaudio(), "no PulseAudio server")
 class NativeAudioTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        feed = f"sevanto_e2e_feed_{os.getpid()}"
-        cls.modules = [
-            pactl("load-module", "module-null-sink", f"sink_name={feed}"),
-            pactl("load-module", "module-remap-source", f"master={feed}.monitor", f"source_name=sevanto_e2e_mic_{os.getpid()}",
-                  f"source_properties='device.description=\"{MICROPHONE}\"'"),
-        ]
-        pactl("set-default-source", f"sevanto_e2e_mic_{os.getpid()}")
         # Silence keeps the idle null sink delivering short buffers.
-        cls.feeder = subprocess.Popen(["paplay", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                                       "--latency-msec=20", "-d", feed, "/dev/zero"])
+        cls.microphone = Microphone("sevanto_e2e", "/dev/zero", raw=True, description=MICROPHONE)
         cls.app = App()
         cls.app.wait_loaded()
 
     @classmethod
     def tearDownClass(cls):
         cls.app.close()
-        cls.feeder.terminate()
-        cls.feeder.wait()
-        for module in reversed(cls.modules):
-            pactl("unload-module", module)
+        cls.microphone.close()
 
     def levels_in_companion(self):
         return self.app.eval("companion", "return window.__levels.length")
@@ -94,8 +76,7 @@ class NativeAudioTest(unittest.TestCase):
         self.assertAlmostEqual(lengths[0], 0.435, places=3)
 
 
-@unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
-                     "no PulseAudio server")
+@unittest.skipUnless(has_pulseaudio(), "no PulseAudio server")
 class NoMicrophoneTest(unittest.TestCase):
     def test_a_speaker_monitor_is_no_microphone(self):
         # The test server's only source is its null sink's monitor, which is

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/app_fakes.h"
 #include "support/scoped_environment.h"
 #include "core/command_table.h"
 #include "permissions/permission_commands.h"
@@ -14,13 +15,9 @@ namespace sevanto::permissions {
 namespace {
 
 using json = nlohmann::ordered_json;
+using sevanto::testing::read_file;
 using sevanto::testing::ScopedEnvironment;
 using sevanto::testing::TemporaryFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A folder of stand-in programs put on PATH alone; each records the
 // arguments it was started with.

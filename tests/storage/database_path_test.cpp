@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
+
+#include "support/scoped_environment.h"
 
 namespace sevanto::storage {
 namespace {
@@ -13,29 +13,11 @@ namespace {
 // Sets the variables that decide the path for one test and restores them.
 class DatabasePathTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    for (auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-
   void set(const std::string& name, const char* value) {
-    if (!saved_.contains(name)) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value != nullptr) {
-      setenv(name.c_str(), value, 1);
-    } else {
-      unsetenv(name.c_str());
-    }
+    environment_.set(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
   }
 
-  std::map<std::string, std::optional<std::string>> saved_;
+  sevanto::testing::ScopedEnvironment environment_;
 };
 
 TEST_F(DatabasePathTest, FollowsTheUsersDataFolderNotTheAppDataFolder) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "storage_test_support.h"
+#include "support/scoped_environment.h"
 
 namespace sevanto::storage {
 namespace {
@@ -13,7 +14,7 @@ using namespace std::chrono;
 using testing::created_at;
 using testing::make_session;
 using testing::RawDatabase;
-using testing::TempFolder;
+using sevanto::testing::TemporaryFolder;
 
 class HistoryDatabaseTest : public ::testing::Test {
  protected:
@@ -35,12 +36,12 @@ class HistoryDatabaseTest : public ::testing::Test {
     return ids;
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_;
   std::filesystem::path file_ = folder_.path() / "share" / "Sevanto" / "local.sqlite3";
 };
 
 TEST(HistoryInitTest, FirstStartCreatesTheFolderTheTablesAndCompactsOnce) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "a" / "b" / "Sevanto" / "local.sqlite3";
   ::testing::internal::CaptureStderr();
   Result<void> first = init_database(file);
@@ -70,7 +71,7 @@ TEST(HistoryInitTest, FirstStartCreatesTheFolderTheTablesAndCompactsOnce) {
 }
 
 TEST(HistoryInitTest, AddsRawTextToAnOlderTableAndCompactsIt) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "local.sqlite3";
   {
     RawDatabase raw(file);
@@ -234,7 +235,7 @@ TEST_F(HistoryDatabaseTest, ARowOfTheWrongTypeFailsTheWholeList) {
       {"text = cast(x'c328' as text)", "The history column text holds a text that is not valid UTF-8."},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "local.sqlite3";
     ASSERT_TRUE(init_database(file));
     ASSERT_TRUE(save_session(file, make_session("good", created_at(1))));

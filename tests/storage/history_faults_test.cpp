@@ -10,6 +10,7 @@
 
 #include "storage/history_database.h"
 #include "storage_test_support.h"
+#include "support/scoped_environment.h"
 
 namespace sevanto::storage {
 namespace {
@@ -19,7 +20,7 @@ using testing::created_at;
 using testing::file_bytes;
 using testing::make_session;
 using testing::RawDatabase;
-using testing::TempFolder;
+using sevanto::testing::TemporaryFolder;
 
 void write_file(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -58,7 +59,7 @@ TEST(HistoryFaultTest, AFileThatCannotBeOpenedFailsEveryOperationAndIsLeftAlone)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::filesystem::path home = folder.path() / "share";
     const std::filesystem::path file = home / "Sevanto" / "local.sqlite3";
     // The bytes of whatever regular file stands in the way.
@@ -89,7 +90,7 @@ TEST(HistoryFaultTest, AFileThatCannotBeOpenedFailsEveryOperationAndIsLeftAlone)
 }
 
 TEST(HistoryFaultTest, AFailedCompactionPrintsOneLineAndIsTriedAgainAtTheNextStart) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "local.sqlite3";
   ASSERT_TRUE(init_database(file));
   for (int i = 0; i < 60; ++i) {
@@ -120,7 +121,7 @@ TEST(HistoryFaultTest, AFailedCompactionPrintsOneLineAndIsTriedAgainAtTheNextSta
 }
 
 TEST(HistoryFaultTest, TwoThreadsWritingAtOnceLoseNothing) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "local.sqlite3";
   ASSERT_TRUE(init_database(file));
   constexpr int kPerThread = 150;
@@ -161,7 +162,7 @@ TEST(HistoryFaultTest, TwoThreadsWritingAtOnceLoseNothing) {
 }
 
 TEST(HistoryFaultTest, DeletedTextIsGoneFromTheFilesBytes) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "local.sqlite3";
   ASSERT_TRUE(init_database(file));
   const std::string secret = "the door code is 4711-secret";

@@ -1,12 +1,11 @@
-// Helpers for the storage tests: a private temporary folder, entries to
-// store, and a raw SQLite handle to look inside a history file.
+// Helpers for the storage tests: entries to store, and a raw SQLite handle
+// to look inside a history file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,26 +15,6 @@
 #include "storage/local_session.h"
 
 namespace sevanto::storage::testing {
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sevanto-storage-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Second `n` of 2025-01-01 UTC in the stored form.
 inline std::string created_at(int n) {
