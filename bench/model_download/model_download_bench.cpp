@@ -144,13 +144,13 @@ int main(int argc, char** argv) {
 
     model_download::LadderPlan plan;
     plan.sources = {{server.url(), model_download::SourceKind::kMirror}};
-    plan.expected_sha256 = digest;
-    plan.expected_size = kSize;
-    plan.destination = folder / "ggml-bench.bin";
-    plan.partial = folder / "ggml-bench.bin.partial";
-    plan.cancel_flag = std::make_shared<std::atomic<bool>>(false);
-    plan.timing.allow_loopback_http = true;
-    std::filesystem::remove(plan.partial);
+    plan.attempt.expected_sha256 = digest;
+    plan.attempt.expected_size = kSize;
+    plan.attempt.destination = folder / "ggml-bench.bin";
+    plan.attempt.partial = folder / "ggml-bench.bin.partial";
+    plan.attempt.cancel_flag = std::make_shared<std::atomic<bool>>(false);
+    plan.attempt.timing.allow_loopback_http = true;
+    std::filesystem::remove(plan.attempt.partial);
     {
       std::ofstream reset_peak("/proc/self/clear_refs");
       reset_peak << "5";
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     }
     best_ours = std::min(best_ours, took);
     growth_kib = std::max(growth_kib, status_kib("VmHWM:") - before);
-    std::filesystem::remove(plan.destination);
+    std::filesystem::remove(plan.attempt.destination);
   }
   const double mib = static_cast<double>(kSize) / (1 << 20);
   std::printf("curl -o:          %.0f MiB/s (%.2f s)\n", mib / best_curl, best_curl);

@@ -15,6 +15,7 @@
 #include "model_download/content_range.h"
 #include "model_download/partial_prefix.h"
 #include "model_download/status_text.h"
+#include "quorvel/file_digest.h"
 
 namespace sevanto::model_download {
 namespace {
@@ -40,15 +41,6 @@ std::string hex_digest(crypto_hash_sha256_state& state) {
   char hex[crypto_hash_sha256_BYTES * 2 + 1];
   sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
   return hex;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 void remove_quietly(const std::filesystem::path& path) {
@@ -233,7 +225,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     close_file();
     if (cancelled()) return finish({Kind::kCancelled, {}});
     const std::string actual = hex_digest(digest_);
-    if (!equal_ignoring_case(actual, plan_.expected_sha256)) {
+    if (!quorvel::same_digest(actual, plan_.expected_sha256)) {
       remove_quietly(plan_.partial);
       remove_quietly(plan_.destination);
       return finish({Kind::kRetry,
@@ -249,7 +241,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
       ::fsync(fd);
       ::close(fd);
     }
-    if (!equal_ignoring_case(hex_digest(digest_), plan_.expected_sha256)) {
+    if (!quorvel::same_digest(hex_digest(digest_), plan_.expected_sha256)) {
       remove_quietly(plan_.partial);
       return finish({Kind::kRetry, kRejectedRangeText});
     }

@@ -26,8 +26,8 @@ class Ladder : public std::enable_shared_from_this<Ladder> {
     if (source_ >= plan_.sources.size()) {
       return done_(fail(ErrorKind::kNetwork, download_failure_text(last_error_)));
     }
-    AttemptPlan attempt{plan_.sources[source_], plan_.expected_sha256, plan_.expected_size, plan_.destination,
-                        plan_.partial,          plan_.cancel_flag,     plan_.progress,       plan_.timing};
+    AttemptPlan attempt = plan_.attempt;
+    attempt.source = plan_.sources[source_];
     attempt_download(client_, runtime_, std::move(attempt), quit_,
                      [self = shared_from_this()](AttemptOutcome outcome) { self->on_outcome(std::move(outcome)); });
   }

@@ -19,13 +19,9 @@ enum class DownloadOutcome { kCompleted, kCancelled };
 
 struct LadderPlan {
   std::vector<DownloadSource> sources;  // in order
-  std::string expected_sha256;
-  std::uint64_t expected_size = 0;
-  std::filesystem::path destination;
-  std::filesystem::path partial;
-  CancelFlag cancel_flag;
-  ProgressCallback progress;
-  TransferTiming timing;
+  // What every attempt shares; its `source` is left out, each attempt
+  // taking its own from `sources`.
+  AttemptPlan attempt;
   // Between two attempts on one source (none between sources or after a
   // source's last attempt). Longer: gentler on a struggling server.
   std::chrono::milliseconds retry_delay{2000};

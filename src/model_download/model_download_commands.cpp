@@ -24,10 +24,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-Result<void> unsupported(std::string_view id) {
-  return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
-}
-
 std::string without_trailing_slash(std::string url) {
   while (url.ends_with('/')) url.pop_back();
   return url;
@@ -97,7 +93,7 @@ void finish_download(const DownloadContext& context, DownloadRegistry& registry,
 Result<void> preflight_model_download_space(const quorvel::ModelCatalogue& catalogue, std::string_view id,
                                             const std::filesystem::path& folder) {
   const quorvel::ModelSpec* spec = catalogue.model_spec(id);
-  if (spec == nullptr) return unsupported(id);
+  if (spec == nullptr) return quorvel::unsupported_model(id);
   struct statvfs volume {};
   if (::statvfs(folder.c_str(), &volume) != 0) {
     return fail(ErrorKind::kDisk,
@@ -115,7 +111,8 @@ void download_model(const DownloadContext& context, std::string id, CancelFlag f
   std::error_code error;
   std::filesystem::create_directories(*folder, error);
   if (error) return done(fail(ErrorKind::kDisk, error.message()));
-  const std::filesystem::path destination = *folder / quorvel::model_file_name(id);
+  const std::string file_name = quorvel::model_file_name(id);
+  const std::filesystem::path destination = *folder / file_name;
   const auto& catalogue = context.quorvel.catalogue;
   if (std::filesystem::exists(destination, error)) {
     if (quorvel::validate_model_file(catalogue, id, destination)) return done(DownloadOutcome::kCompleted);
@@ -123,25 +120,25 @@ void download_model(const DownloadContext& context, std::string id, CancelFlag f
   }
   if (auto space = preflight_model_download_space(catalogue, id, *folder); !space) return done(space.failure());
   const quorvel::ModelSpec* spec = catalogue.model_spec(id);
-  if (spec == nullptr) return done(unsupported(id).failure());
+  if (spec == nullptr) return done(quorvel::unsupported_model(id));
 
   auto throttle = std::make_shared<ProgressThrottle>(context.events, id);
   LadderPlan plan;
   plan.sources = {
-      {without_trailing_slash(context.settings.mirror_base_url) + "/models/ggml-" + id + ".bin", SourceKind::kMirror},
-      {without_trailing_slash(context.settings.upstream_base_url) + "/resolve/main/ggml-" + id + ".bin",
+      {without_trailing_slash(context.settings.mirror_base_url) + "/models/" + file_name, SourceKind::kMirror},
+      {without_trailing_slash(context.settings.upstream_base_url) + "/resolve/main/" + file_name,
        SourceKind::kUpstream},
   };
-  plan.expected_sha256 = spec->sha256;
-  plan.expected_size = spec->exact_size_bytes;
-  plan.destination = destination;
-  plan.partial = destination;
-  plan.partial += ".partial";
-  plan.cancel_flag = std::move(flag);
-  plan.progress = [throttle](std::uint64_t received, std::uint64_t total, SourceKind kind) {
+  plan.attempt.expected_sha256 = spec->sha256;
+  plan.attempt.expected_size = spec->exact_size_bytes;
+  plan.attempt.destination = destination;
+  plan.attempt.partial = destination;
+  plan.attempt.partial += ".partial";
+  plan.attempt.cancel_flag = std::move(flag);
+  plan.attempt.progress = [throttle](std::uint64_t received, std::uint64_t total, SourceKind kind) {
     throttle->report(received, total, kind);
   };
-  plan.timing = context.settings.timing;
+  plan.attempt.timing = context.settings.timing;
   plan.retry_delay = context.settings.retry_delay;
   download_with_ladder(context.client, context.runtime, std::move(plan), std::move(quit), std::move(done));
 }
@@ -155,7 +152,7 @@ void add_model_download_commands(CommandTable& table, DownloadContext context) {
       return;
     }
     if (context.quorvel.catalogue.model_spec(id) == nullptr) {
-      reply.answer(unsupported(id).failure());
+      reply.answer(quorvel::unsupported_model(id));
       return;
     }
     if (!registry->try_begin_download(id)) {

@@ -1,14 +1,10 @@
 #include "quorvel/backend_profile.h"
 
-#include <system_error>
-
 #include "paths/small_files.h"
-#include "paths/text.h"
 #include "quorvel/cache_dir.h"
 #include "quorvel/engine_time.h"
 #include "quorvel/float32_text.h"
 #include "quorvel/hardware_probes.h"
-#include "quorvel/state_file.h"
 #include "quorvel/strict_json.h"
 
 namespace sevanto::quorvel {
@@ -77,18 +73,13 @@ std::string format_backend_profile(const BackendBenchmarkCache& profile) {
 }
 
 Result<std::filesystem::path> backend_cache_path() {
-  Result<std::filesystem::path> folder = cache_dir();
-  if (!folder) return folder.failure();
-  std::error_code error;
-  std::filesystem::create_directories(*folder, error);
-  if (error) return errno_error("Unable to create the folder " + paths::path_to_text(*folder), error.value());
-  return *folder / kBackendProfileFileName;
+  return cache_file(kBackendProfileFileName);
 }
 
 std::optional<BackendBenchmarkCache> read_backend_cache(HardwareProbes& hardware) {
   Result<std::filesystem::path> path = backend_cache_path();
   if (!path) return std::nullopt;
-  Result<std::string> content = read_state_file(*path);
+  Result<std::string> content = paths::read_whole_file(*path);
   if (!content) return std::nullopt;
   std::optional<BackendBenchmarkCache> profile = parse_backend_profile(*content);
   if (!profile || profile->fingerprint != hardware.current_fingerprint()) return std::nullopt;
@@ -102,6 +93,17 @@ Result<void> write_backend_cache(HardwareProbes& hardware, QuorvelBackend backen
   Result<std::filesystem::path> path = backend_cache_path();
   if (!path) return path.failure();
   return paths::write_file_atomically(*path, format_backend_profile(profile));
+}
+
+std::optional<ResolvedRuntime> resolve_profile_runtime(HardwareProbes& hardware,
+                                                       const std::optional<std::filesystem::path>& resource_folder) {
+  std::optional<BackendBenchmarkCache> profile = read_backend_cache(hardware);
+  const QuorvelBackend wanted = profile ? profile->backend : QuorvelBackend::kCpu;
+  std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(resource_folder, wanted);
+  if (!program && wanted != QuorvelBackend::kCpu) {
+    program = resolve_runtime_for_backend(resource_folder, QuorvelBackend::kCpu);
+  }
+  return program;
 }
 
 }  // namespace sevanto::quorvel

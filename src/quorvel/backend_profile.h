@@ -14,6 +14,7 @@
 
 #include "base/result.h"
 #include "quorvel/backend.h"
+#include "quorvel/runtime_lookup.h"
 
 namespace sevanto::quorvel {
 
@@ -55,5 +56,11 @@ std::optional<BackendBenchmarkCache> read_backend_cache(HardwareProbes& hardware
 // write's error text.
 Result<void> write_backend_cache(HardwareProbes& hardware, QuorvelBackend backend, std::optional<float> cpu_rtf,
                                  std::optional<float> gpu_rtf, std::string_view message);
+
+// The program of the backend the stored profile chose (CPU without a
+// profile), or the CPU program when that one is not found; none when
+// neither is.
+std::optional<ResolvedRuntime> resolve_profile_runtime(HardwareProbes& hardware,
+                                                       const std::optional<std::filesystem::path>& resource_folder);
 
 }  // namespace sevanto::quorvel

@@ -19,4 +19,9 @@ inline constexpr std::string_view kUnknownPathText = "unknown path";
 // long as nothing changes the environment meanwhile.
 Result<std::filesystem::path> cache_dir();
 
+// The file `name` in cache_dir(), the folder created with its missing parents
+// (mode 0777 less the umask). Fails with cache_dir()'s error or "Unable to
+// create the folder {path}: {system's text}.".
+Result<std::filesystem::path> cache_file(std::string_view name);
+
 }  // namespace sevanto::quorvel

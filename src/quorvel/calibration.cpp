@@ -87,8 +87,7 @@ Result<float> run_benchmark_attempt(const ResolvedRuntime& program, const Benchm
 
 Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const CancellationToken& cancellation) {
   const std::string id(model_id);
-  if (app.catalogue.model_spec(id) == nullptr)
-    return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + id);
+  if (app.catalogue.model_spec(id) == nullptr) return unsupported_model(id);
   std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
   if (!program) return fail(ErrorKind::kNotFound, "whisper-cli CPU binary missing");
   Result<std::filesystem::path> models = quorvel_models_dir();

@@ -35,6 +35,15 @@ std::string sha256_hex(std::string_view bytes) {
   return hex(digest);
 }
 
+bool same_digest(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 Result<std::string> file_sha256(const std::filesystem::path& path, const CancellationToken& cancellation) {
   const std::string name = paths::path_to_text(path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);

@@ -13,6 +13,9 @@ namespace sevanto::quorvel {
 
 std::string sha256_hex(std::string_view bytes);
 
+// Whether two hexadecimal digests are equal, letter case aside.
+bool same_digest(std::string_view a, std::string_view b);
+
 // The digest of the file's content, read in 1 MiB pieces. Fails with
 // "Unable to read {path}: {system's text}." or, once `cancellation` is
 // cancelled, kCancelled "Stopped reading {path}: the work was cancelled.".

@@ -2,7 +2,6 @@
 
 #include "paths/data_folder.h"
 #include "paths/small_files.h"
-#include "quorvel/state_file.h"
 #include "quorvel/strict_json.h"
 
 namespace sevanto::gpu_cache {
@@ -75,7 +74,7 @@ std::string format_cache_file(const CacheFile& file) {
 }
 
 std::optional<StoredProbe> read(const std::filesystem::path& path, std::string_view key) {
-  Result<std::string> content = quorvel::read_state_file(path);
+  Result<std::string> content = paths::read_whole_file(path);
   if (!content) return std::nullopt;
   std::optional<CacheFile> file = parse_cache_file(*content);
   if (!file || file->key != key || file->gpus.empty()) return std::nullopt;

@@ -45,4 +45,8 @@ std::uint64_t minimum_model_size(const ModelSpec& spec) {
   return spec.size_bytes / 5 * 3 + spec.size_bytes % 5 * 3 / 5;
 }
 
+Error unsupported_model(std::string_view id) {
+  return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
+}
+
 }  // namespace sevanto::quorvel

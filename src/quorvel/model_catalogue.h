@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace sevanto::quorvel {
 
 struct ModelSpec {
@@ -49,5 +51,9 @@ class ModelCatalogue {
 // Three fifths of the nominal size, rounded down: the least a valid file
 // holds.
 std::uint64_t minimum_model_size(const ModelSpec& spec);
+
+// "Unsupported Quorvel model: {id}" (kInvalidArgument): the answer to a
+// model id the catalogue does not hold.
+Error unsupported_model(std::string_view id);
 
 }  // namespace sevanto::quorvel

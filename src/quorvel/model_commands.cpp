@@ -26,20 +26,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-Error unsupported(std::string_view id) {
-  return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
-}
-
 json status_of(QuorvelApp& app) { return to_json(build_quorvel_status(app)); }
-
-bool same_digest(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 class FileDescriptor {
  public:
@@ -143,7 +130,7 @@ json quorvel_models(QuorvelApp& app) {
 }
 
 Result<json> select_quorvel_model(QuorvelApp& app, std::string_view model_id) {
-  if (app.catalogue.model_spec(model_id) == nullptr) return unsupported(model_id);
+  if (app.catalogue.model_spec(model_id) == nullptr) return unsupported_model(model_id);
   if (model_paths_for_id(app.catalogue, model_id).empty()) {
     return fail(ErrorKind::kNotFound, "Model " + std::string(model_id) + " is not installed yet.");
   }
@@ -155,7 +142,7 @@ Result<json> select_quorvel_model(QuorvelApp& app, std::string_view model_id) {
 Result<json> import_quorvel_model(QuorvelApp& app, std::string_view model_id, std::string_view source_path,
                                   const CancellationToken& cancellation) {
   const ModelSpec* spec = app.catalogue.model_spec(model_id);
-  if (spec == nullptr) return unsupported(model_id);
+  if (spec == nullptr) return unsupported_model(model_id);
   const std::filesystem::path source{std::string(source_path)};
   struct stat metadata {};
   if (::stat(source.c_str(), &metadata) != 0) return fail(ErrorKind::kNotFound, "Model file does not exist.");
@@ -200,7 +187,7 @@ Result<json> import_quorvel_model(QuorvelApp& app, std::string_view model_id, st
 }
 
 Result<json> delete_quorvel_model(QuorvelApp& app, std::string_view model_id) {
-  if (app.catalogue.model_spec(model_id) == nullptr) return unsupported(model_id);
+  if (app.catalogue.model_spec(model_id) == nullptr) return unsupported_model(model_id);
   const std::vector<std::filesystem::path> files = raw_model_paths_for_id(model_id);
   if (files.empty()) return fail(ErrorKind::kNotFound, "Model " + std::string(model_id) + " is not installed.");
   for (const std::filesystem::path& file : files) {

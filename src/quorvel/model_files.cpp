@@ -20,10 +20,6 @@ bool path_exists(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &metadata) == 0;
 }
 
-Error unsupported(std::string_view id) {
-  return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
-}
-
 // Reads the first four bytes; the file is closed on every path.
 Result<void> check_magic(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -80,7 +76,7 @@ std::vector<std::filesystem::path> model_paths_for_id(const ModelCatalogue& cata
 Result<void> validate_model_file(const ModelCatalogue& catalogue, std::string_view id,
                                  const std::filesystem::path& path) {
   const ModelSpec* spec = catalogue.model_spec(id);
-  if (spec == nullptr) return unsupported(id);
+  if (spec == nullptr) return unsupported_model(id);
   struct stat metadata {};
   if (::stat(path.c_str(), &metadata) != 0) return errno_error("Unable to inspect downloaded model", errno);
   if (!S_ISREG(metadata.st_mode)) {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "paths/small_files.h"
 #include "paths/text.h"
 #include "quorvel/engine_roots.h"
 #include "quorvel/model_files.h"
-#include "quorvel/state_file.h"
 
 namespace sevanto::quorvel {
 namespace {
@@ -46,7 +46,7 @@ Result<std::filesystem::path> selection_path() {
 
 std::optional<std::string> selected_model_id(const ModelCatalogue& catalogue) {
   for (const std::filesystem::path& root : quorvel_roots()) {
-    Result<std::string> content = read_state_file(root / kSelectionFileName);
+    Result<std::string> content = paths::read_whole_file(root / kSelectionFileName);
     if (!content || !paths::is_valid_utf8(*content)) continue;
     const std::string_view id = paths::trim_white_space(*content);
     if (catalogue.model_spec(id) != nullptr) return std::string(id);
@@ -55,9 +55,7 @@ std::optional<std::string> selected_model_id(const ModelCatalogue& catalogue) {
 }
 
 Result<void> write_selected_model(const ModelCatalogue& catalogue, std::string_view id) {
-  if (catalogue.model_spec(id) == nullptr) {
-    return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
-  }
+  if (catalogue.model_spec(id) == nullptr) return unsupported_model(id);
   Result<std::filesystem::path> file = selection_path();
   if (!file) return file.failure();
   if (file->has_parent_path()) {

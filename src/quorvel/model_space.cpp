@@ -35,7 +35,7 @@ Result<void> validate_model_transfer_space(std::string_view action, const ModelS
 Result<void> preflight_model_import_space(const ModelCatalogue& catalogue, std::string_view id,
                                           std::uint64_t source_size, const std::filesystem::path& folder) {
   const ModelSpec* spec = catalogue.model_spec(id);
-  if (spec == nullptr) return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(id));
+  if (spec == nullptr) return unsupported_model(id);
   Result<std::uint64_t> available = free_space(folder, "Unable to check free disk space for model import");
   if (!available) return available.failure();
   return validate_model_transfer_space("import", *spec, source_size, size_text(source_size) + " model file", *available,

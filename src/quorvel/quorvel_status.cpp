@@ -22,10 +22,7 @@ std::string status_message(bool has_program, bool has_model) {
 }  // namespace
 
 QuorvelStatus build_quorvel_status(QuorvelApp& app) {
-  std::optional<BackendBenchmarkCache> profile = read_backend_cache(app.hardware);
-  const QuorvelBackend wanted = profile ? profile->backend : QuorvelBackend::kCpu;
-  std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(app.resource_folder, wanted);
-  if (!program) program = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
+  const std::optional<ResolvedRuntime> program = resolve_profile_runtime(app.hardware, app.resource_folder);
   const std::optional<std::filesystem::path> model = resolve_model_path(app.catalogue);
 
   QuorvelStatus status;

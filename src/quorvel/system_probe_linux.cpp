@@ -9,8 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "paths/small_files.h"
 #include "process/process_runner.h"
-#include "quorvel/state_file.h"
 
 namespace sevanto::quorvel {
 namespace {
@@ -55,7 +55,7 @@ std::optional<std::uint64_t> parse_number(std::string_view text, int base) {
 }
 
 std::optional<std::string> read_text(const std::filesystem::path& path) {
-  Result<std::string> content = read_state_file(path);
+  Result<std::string> content = paths::read_whole_file(path);
   if (!content) return std::nullopt;
   return std::move(content).value();
 }
@@ -183,7 +183,7 @@ std::vector<DrmCard> drm_cards(const std::filesystem::path& sys_root) {
 LinuxSystemProbe::LinuxSystemProbe(LinuxProbeSources sources) : sources_(std::move(sources)) {}
 
 std::string LinuxSystemProbe::cpu_brand() {
-  Result<std::string> cpuinfo = read_state_file_prefix(sources_.proc_root / "cpuinfo", kCpuInfoPrefix);
+  Result<std::string> cpuinfo = paths::read_file_prefix(sources_.proc_root / "cpuinfo", kCpuInfoPrefix);
   if (!cpuinfo) return "unknown";
   std::optional<std::string_view> brand = field(*cpuinfo, "model name");
   if (!brand) return "unknown";

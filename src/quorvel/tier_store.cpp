@@ -3,17 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "paths/small_files.h"
-#include "paths/text.h"
 #include "quorvel/cache_dir.h"
 #include "quorvel/engine_roots.h"
 #include "quorvel/engine_time.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/model_catalogue.h"
 #include "quorvel/quorvel_app.h"
-#include "quorvel/state_file.h"
 #include "quorvel/strict_json.h"
 #include "quorvel/tier_json.h"
 
@@ -29,19 +26,14 @@ Result<void> store(const RunnableTiers& tiers) {
 }  // namespace
 
 Result<std::filesystem::path> benchmark_cache_path() {
-  Result<std::filesystem::path> folder = cache_dir();
-  if (!folder) return folder.failure();
-  std::error_code error;
-  std::filesystem::create_directories(*folder, error);
-  if (error) return errno_error("Unable to create the folder " + paths::path_to_text(*folder), error.value());
-  return *folder / kBenchmarkFileName;
+  return cache_file(kBenchmarkFileName);
 }
 
 Result<RunnableTiers> runnable_tiers(HardwareProbes& hardware) {
   Result<std::filesystem::path> path = benchmark_cache_path();
   if (!path) return path.failure();
   const std::string fingerprint = hardware.current_fingerprint();
-  if (Result<std::string> content = read_state_file(*path)) {
+  if (Result<std::string> content = paths::read_whole_file(*path)) {
     if (std::optional<nlohmann::ordered_json> parsed = parse_strict_json(*content)) {
       if (Result<RunnableTiers> tiers = runnable_tiers_from_json(*parsed)) {
         if (tiers->fingerprint == fingerprint) return tiers;
@@ -56,9 +48,7 @@ Result<RunnableTiers> runnable_tiers(HardwareProbes& hardware) {
 
 Result<RunnableTiers> finalize_calibration(QuorvelApp& app, std::string_view medium_model_id,
                                            float measured_medium_rtf) {
-  if (app.catalogue.model_spec(medium_model_id) == nullptr) {
-    return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + std::string(medium_model_id));
-  }
+  if (app.catalogue.model_spec(medium_model_id) == nullptr) return unsupported_model(medium_model_id);
   const PerformanceClass performance = app.hardware.current_performance_class();
   RunnableTiers tiers;
   tiers.fingerprint = app.hardware.current_fingerprint();

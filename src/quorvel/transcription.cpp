@@ -38,7 +38,7 @@ Result<std::filesystem::path> transcription_model(const ModelCatalogue& catalogu
     }
     return *resolved;
   }
-  if (catalogue.model_spec(id) == nullptr) return fail(ErrorKind::kInvalidArgument, "Unsupported Quorvel model: " + id);
+  if (catalogue.model_spec(id) == nullptr) return unsupported_model(id);
   for (const std::filesystem::path& path : raw_model_paths_for_id(id)) {
     if (validate_model_file(catalogue, id, path)) return path;
   }
@@ -113,12 +113,7 @@ nlohmann::ordered_json to_json(const QuorvelTranscript& transcript) {
 
 Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const TranscriptionRequest& request,
                                              const CancellationToken& cancellation) {
-  std::optional<BackendBenchmarkCache> profile = read_backend_cache(app.hardware);
-  const QuorvelBackend wanted = profile ? profile->backend : QuorvelBackend::kCpu;
-  std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(app.resource_folder, wanted);
-  if (!program && wanted != QuorvelBackend::kCpu) {
-    program = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
-  }
+  std::optional<ResolvedRuntime> program = resolve_profile_runtime(app.hardware, app.resource_folder);
   if (!program) return fail(ErrorKind::kNotFound, "Local engine runtime is missing. Install the latest Sevanto build.");
 
   Result<std::filesystem::path> model = transcription_model(app.catalogue, request.model_id);

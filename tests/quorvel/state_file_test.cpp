@@ -1,4 +1,4 @@
-#include "quorvel/state_file.h"
+#include "paths/small_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,26 +16,26 @@ TEST(StateFileTest, ReadsRegularFilesUpToTheCapAndRefusesEverythingElseAtOnce) {
   TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "state.json";
   testing::write_text(file, "{\"a\": 1}");
-  EXPECT_EQ(read_state_file(file).value(), "{\"a\": 1}");
-  EXPECT_EQ(read_state_file(file, 8).value(), "{\"a\": 1}");
-  EXPECT_EQ(read_state_file(file, 7).error(), "Unable to read state.json: it is larger than 7 bytes.");
-  EXPECT_EQ(read_state_file_prefix(file, 4).value(), "{\"a\"");
+  EXPECT_EQ(paths::read_whole_file(file).value(), "{\"a\": 1}");
+  EXPECT_EQ(paths::read_whole_file(file, 8).value(), "{\"a\": 1}");
+  EXPECT_EQ(paths::read_whole_file(file, 7).error(), "Unable to read state.json: it is larger than 7 bytes.");
+  EXPECT_EQ(paths::read_file_prefix(file, 4).value(), "{\"a\"");
 
   const std::filesystem::path pipe = folder.path() / "pipe.json";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(read_state_file(pipe).error(), "Unable to read pipe.json: it is not a regular file.");
+  EXPECT_EQ(paths::read_whole_file(pipe).error(), "Unable to read pipe.json: it is not a regular file.");
   const std::filesystem::path zeros = folder.path() / "zeros.json";
   std::filesystem::create_symlink("/dev/zero", zeros);
-  EXPECT_EQ(read_state_file(zeros).error(), "Unable to read zeros.json: it is not a regular file.");
-  EXPECT_EQ(read_state_file(folder.path()).error_kind(), ErrorKind::kInvalidArgument);
-  EXPECT_EQ(read_state_file(folder.path() / "none.json").error(),
+  EXPECT_EQ(paths::read_whole_file(zeros).error(), "Unable to read zeros.json: it is not a regular file.");
+  EXPECT_EQ(paths::read_whole_file(folder.path()).error_kind(), ErrorKind::kInvalidArgument);
+  EXPECT_EQ(paths::read_whole_file(folder.path() / "none.json").error(),
             "Unable to read none.json: No such file or directory.");
   // /proc files say they are empty; they are read to their end all the same.
-  EXPECT_NE(read_state_file("/proc/self/status").value().find("Name:"), std::string::npos);
+  EXPECT_NE(paths::read_whole_file("/proc/self/status").value().find("Name:"), std::string::npos);
 
   const std::filesystem::path big = folder.path() / "big.json";
-  testing::write_model_file(big, kStateFileCap + 1);
-  EXPECT_FALSE(read_state_file(big));
+  testing::write_model_file(big, paths::kStateFileLimit + 1);
+  EXPECT_FALSE(paths::read_whole_file(big));
 }
 
 TEST(StrictJsonTest, OneValueWithoutRepeatedKeys) {
