@@ -1,20 +1,10 @@
 // Test builds only: the connection check's addresses and time limit from the
 // environment, so end-to-end tests reach loopback servers without waiting
 // out the real limit.
-#include <string>
-
 #include "core/environment.h"
 #include "network_diagnostics/check_settings.h"
 
 namespace sevanto::network_diagnostics {
-namespace {
-
-std::string health_url(std::string base_url) {
-  while (base_url.ends_with('/')) base_url.pop_back();
-  return base_url + "/health";
-}
-
-}  // namespace
 
 CheckSettings check_settings() {
   CheckSettings settings = configured_check_settings();
