@@ -5,21 +5,6 @@
 
 namespace sevanto {
 
-const char* error_kind_name(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::kOther: return "other";
-    case ErrorKind::kInvalidArgument: return "invalid-argument";
-    case ErrorKind::kNotFound: return "not-found";
-    case ErrorKind::kPermission: return "permission";
-    case ErrorKind::kDisk: return "disk";
-    case ErrorKind::kNetwork: return "network";
-    case ErrorKind::kCancelled: return "cancelled";
-    case ErrorKind::kTimeout: return "timeout";
-    case ErrorKind::kIntegrity: return "integrity";
-  }
-  return "other";
-}
-
 ErrorKind error_kind_from_errno(int errnum) {
   switch (errnum) {
     case ENOENT:

@@ -25,9 +25,6 @@ enum class ErrorKind {
   kIntegrity,        // content that is damaged or does not match its digest
 };
 
-// "invalid-argument", "not-found", ...: for logs and tests.
-const char* error_kind_name(ErrorKind kind);
-
 struct Error {
   std::string message;  // English, shown to the user unchanged
   ErrorKind kind = ErrorKind::kOther;

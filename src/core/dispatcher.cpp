@@ -8,23 +8,18 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Runs a serial or main-thread body and answers with what it returns. A body
-// that throws still answers once.
+// Runs the row's body: a serial or main-thread body answers with what it
+// returns, an async one answers `reply` itself. A body that throws still
+// answers once.
 void run_body(const CommandRow& row, const json& args, const std::string& caller, const CommandReply& reply) {
   CommandArgs reader(row.name, args);
   CommandCall call{reader, caller, reply.cancellation()};
   try {
-    reply.answer(row.body(call));
-  } catch (const std::exception& e) {
-    reply.answer(fail("Command " + row.name + " failed: " + e.what()));
-  }
-}
-
-void start_async_body(const CommandRow& row, const json& args, const std::string& caller, const CommandReply& reply) {
-  CommandArgs reader(row.name, args);
-  CommandCall call{reader, caller, reply.cancellation()};
-  try {
-    row.async_body(call, reply);
+    if (row.mode == CommandMode::kAsync) {
+      row.async_body(call, reply);
+    } else {
+      reply.answer(row.body(call));
+    }
   } catch (const std::exception& e) {
     reply.answer(fail("Command " + row.name + " failed: " + e.what()));
   }
@@ -57,11 +52,7 @@ void Dispatcher::dispatch(shell::BridgeCall call, std::string caller, shell::Bri
       },
       lifecycle_);
   auto job = [row, args = std::move(call.args), caller = std::move(caller), command_reply] {
-    if (row->mode == CommandMode::kAsync) {
-      start_async_body(*row, args, caller, command_reply);
-    } else {
-      run_body(*row, args, caller, command_reply);
-    }
+    run_body(*row, args, caller, command_reply);
   };
   switch (row->mode) {
     case CommandMode::kSerial: executors_.serial.post(std::move(job)); break;

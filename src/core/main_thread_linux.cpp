@@ -35,30 +35,33 @@ gboolean run_pending(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// Queues `run(data)` on the default main loop at default priority; `destroy`
+// releases `data` once the source is done.
+void attach_idle(GSourceFunc run, gpointer data, GDestroyNotify destroy) {
+  GSource* source = g_idle_source_new();
+  g_source_set_priority(source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(source, run, data, destroy);
+  g_source_attach(source, g_main_context_default());
+  g_source_unref(source);
+}
+
 }  // namespace
 
 void post_to_main_thread(std::function<void()> job) {
-  GMainContext* context = g_main_context_default();
-  if (g_main_context_is_owner(context)) {
+  if (g_main_context_is_owner(g_main_context_default())) {
     job();
     return;
   }
-  GSource* source = g_idle_source_new();
-  g_source_set_priority(source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(
-      source,
+  attach_idle(
       [](gpointer data) -> gboolean {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
       new std::function<void()>(std::move(job)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-  g_source_attach(source, context);
-  g_source_unref(source);
 }
 
 bool call_on_main_thread(const std::function<void()>& job, std::chrono::milliseconds start_limit) {
-  GMainContext* context = g_main_context_default();
-  if (g_main_context_is_owner(context)) {
+  if (g_main_context_is_owner(g_main_context_default())) {
     job();
     return true;
   }
@@ -68,12 +71,8 @@ bool call_on_main_thread(const std::function<void()>& job, std::chrono::millisec
   // would instead run the job right here whenever the main thread happens to
   // be between two loop iterations (or the loop has ended), outside the
   // thread that owns GTK and the X connection.
-  GSource* source = g_idle_source_new();
-  g_source_set_priority(source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(source, run_pending, new std::shared_ptr<PendingCall>(call),
-                        [](gpointer data) { delete static_cast<std::shared_ptr<PendingCall>*>(data); });
-  g_source_attach(source, context);
-  g_source_unref(source);
+  attach_idle(run_pending, new std::shared_ptr<PendingCall>(call),
+              [](gpointer data) { delete static_cast<std::shared_ptr<PendingCall>*>(data); });
 
   std::unique_lock lock(call->mutex);
   if (!call->changed.wait_for(lock, start_limit, [&] { return call->state != PendingCall::State::kWaiting; })) {

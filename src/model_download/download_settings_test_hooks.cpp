@@ -1,51 +1,31 @@
 // Test builds only: download addresses, limits and catalogue from the
 // environment, so end-to-end tests reach loopback servers quickly.
-#include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <string_view>
 
+#include "core/environment.h"
 #include "model_download/download_settings.h"
 #include "quorvel/model_catalogue.h"
 
 namespace sevanto::model_download {
-namespace {
-
-std::optional<std::string> variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::string(value);
-}
-
-std::optional<std::chrono::milliseconds> milliseconds(const char* name) {
-  auto text = variable(name);
-  if (!text) return std::nullopt;
-  long long ms = 0;
-  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), ms);
-  if (error != std::errc() || end != text->data() + text->size() || ms <= 0) return std::nullopt;
-  return std::chrono::milliseconds(ms);
-}
-
-}  // namespace
 
 DownloadSettings download_settings() {
   DownloadSettings settings = configured_download_settings();
-  if (auto url = variable("SEVANTO_TEST_MODEL_MIRROR_URL")) {
+  if (auto url = environment_text("SEVANTO_TEST_MODEL_MIRROR_URL")) {
     settings.mirror_base_url = *url;
     settings.timing.allow_loopback_http = true;
   }
-  if (auto url = variable("SEVANTO_TEST_MODEL_UPSTREAM_URL")) {
+  if (auto url = environment_text("SEVANTO_TEST_MODEL_UPSTREAM_URL")) {
     settings.upstream_base_url = *url;
     settings.timing.allow_loopback_http = true;
   }
-  if (auto stall = milliseconds("SEVANTO_TEST_DOWNLOAD_STALL_MS")) settings.timing.stall = *stall;
-  if (auto delay = milliseconds("SEVANTO_TEST_DOWNLOAD_RETRY_MS")) settings.retry_delay = *delay;
+  if (auto stall = environment_milliseconds("SEVANTO_TEST_DOWNLOAD_STALL_MS")) settings.timing.stall = *stall;
+  if (auto delay = environment_milliseconds("SEVANTO_TEST_DOWNLOAD_RETRY_MS")) settings.retry_delay = *delay;
   return settings;
 }
 
 std::optional<quorvel::ModelCatalogue> test_model_catalogue() {
-  auto path = variable("SEVANTO_TEST_MODEL_CATALOGUE");
+  auto path = environment_text("SEVANTO_TEST_MODEL_CATALOGUE");
   if (!path) return std::nullopt;
   std::ifstream in(*path);
   const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);

@@ -3,14 +3,11 @@
 #include "config/app_config.h"
 
 namespace sevanto::network_diagnostics {
-namespace {
 
 std::string health_url(std::string_view base_url) {
   while (base_url.ends_with('/')) base_url.remove_suffix(1);
   return std::string(base_url) + "/health";
 }
-
-}  // namespace
 
 CheckSettings configured_check_settings() {
   const auto endpoints = config::updater().endpoints;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace sevanto::network_diagnostics {
 
@@ -18,6 +19,9 @@ struct CheckSettings {
   // Plain http to loopback hosts: only ever set by tests.
   bool allow_loopback_http = false;
 };
+
+// "/health" under `base_url` (its trailing slashes dropped).
+std::string health_url(std::string_view base_url);
 
 // The addresses of the build-time configuration: the first update endpoint,
 // and "/health" under the app service's and the Nimbrel API's base URLs.

@@ -187,13 +187,6 @@ Result<json> set_size(WebShell& shell, CommandCall& call) {
   return nullptr;
 }
 
-Result<json> start_dragging(WebShell& shell, CommandCall& call) {
-  AppWindow* window = target_window(shell, call);
-  if (window == nullptr) return no_window(call);
-  window->start_dragging();
-  return nullptr;
-}
-
 GdkDisplay* display_of(WebShell& shell, CommandCall& call) {
   AppWindow* from = shell.window(call.caller);
   return from != nullptr ? gtk_widget_get_display(GTK_WIDGET(from->gtk_window())) : gdk_display_get_default();
@@ -254,7 +247,7 @@ void add_shell_commands(CommandTable& table, WebShell& shell) {
       {"plugin:window|unminimize", on_window([](AppWindow& w) { w.unminimize(); })},
       {"plugin:window|set_position", set_position},
       {"plugin:window|set_size", set_size},
-      {"plugin:window|start_dragging", start_dragging},
+      {"plugin:window|start_dragging", on_window([](AppWindow& w) { w.start_dragging(); })},
       {"plugin:window|inner_position", query_window(inner_position)},
       {"plugin:window|outer_position", query_window(outer_position)},
       {"plugin:window|inner_size", query_window(inner_size)},

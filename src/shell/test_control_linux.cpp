@@ -8,12 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "config/app_config.h"
+#include "core/environment.h"
 #include "shell/app_window_linux.h"
 #include "shell/test_control.h"
 #include "shell/web_shell.h"
@@ -174,9 +175,9 @@ class SocketTestControl final : public TestControl {
 }  // namespace
 
 std::unique_ptr<TestControl> TestControl::maybe_start(WebShell& shell) {
-  const char* path = std::getenv("SEVANTO_TEST_CONTROL");
-  if (path == nullptr || *path == '\0') return nullptr;
-  return std::make_unique<SocketTestControl>(shell, path);
+  const std::optional<std::string> path = environment_text("SEVANTO_TEST_CONTROL");
+  if (!path) return nullptr;
+  return std::make_unique<SocketTestControl>(shell, path->c_str());
 }
 
 }  // namespace sevanto::shell
