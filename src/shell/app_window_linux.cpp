@@ -35,7 +35,7 @@ gboolean clear_before_drawing(GtkWidget* /*widget*/, cairo_t* cr, gpointer /*unu
 // behind its page; it gets this dark backdrop, the panel's own surface colour.
 constexpr GdkRGBA kOpaqueBackdrop{14.0 / 255, 14.0 / 255, 18.0 / 255, 1};
 
-WebKitSettings* new_web_settings(const config::WindowConfig& config) {
+WebKitSettings* new_web_settings(const config::WindowConfig& config, bool see_through) {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -44,9 +44,8 @@ WebKitSettings* new_web_settings(const config::WindowConfig& config) {
   // Our pages are a form-like interface and a small animation: software
   // rendering starts faster and saves about 100 MiB of GPU-path buffers. A
   // see-through window needs the accelerated path to draw correctly.
-  webkit_settings_set_hardware_acceleration_policy(settings, shows_see_through(config)
-                                                                 ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
-                                                                 : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  webkit_settings_set_hardware_acceleration_policy(
+      settings, see_through ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   if (!config.background_throttling) {
     WebKitFeatureList* features = webkit_settings_get_all_features();
     for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
@@ -117,7 +116,9 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   const std::string signal = std::string("script-message-with-reply-received::") + kMessageHandler;
   g_signal_connect(content_manager_, signal.c_str(), G_CALLBACK(on_script_message), this);
 
-  WebKitSettings* settings = new_web_settings(config);
+  // Asked once: the view, its background and the window must agree.
+  const bool see_through = shows_see_through(config);
+  WebKitSettings* settings = new_web_settings(config, see_through);
   // WebKit's default lets audio start only right after a click in the page;
   // a sound cue played in the page follows a global hotkey, so the page's
   // audio would stay suspended.
@@ -140,14 +141,14 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
 
   window_ = GTK_WINDOW(g_object_new(GTK_TYPE_APPLICATION_WINDOW, "application", app, "type",
                                     is_floating_panel(config) ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL, nullptr));
-  apply_window_settings(config);
+  apply_window_settings(config, see_through);
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
   gtk_widget_add_events(GTK_WIDGET(window_), GDK_POINTER_MOTION_MASK | GDK_BUTTON_RELEASE_MASK);
   g_signal_connect(window_, "motion-notify-event", G_CALLBACK(on_drag_motion), this);
   g_signal_connect(window_, "button-release-event", G_CALLBACK(on_drag_release), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
-  if (shows_see_through(config)) {
+  if (see_through) {
     GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(view_, &clear);
   } else if (config.transparent) {
@@ -167,7 +168,7 @@ AppWindow::~AppWindow() {
   g_object_unref(content_manager_);
 }
 
-void AppWindow::apply_window_settings(const config::WindowConfig& config) {
+void AppWindow::apply_window_settings(const config::WindowConfig& config, bool see_through) {
   gtk_window_set_title(window_, std::string(config.title).c_str());
   gtk_window_set_default_size(window_, config.width, config.height);
   GdkGeometry hints{};
@@ -183,7 +184,7 @@ void AppWindow::apply_window_settings(const config::WindowConfig& config) {
   gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
   gtk_window_set_skip_pager_hint(window_, config.skip_taskbar);
   if (config.visible_on_all_workspaces) gtk_window_stick(window_);
-  if (shows_see_through(config)) {
+  if (see_through) {
     GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(GTK_WIDGET(window_)));
     if (visual != nullptr) gtk_widget_set_visual(GTK_WIDGET(window_), visual);
     gtk_widget_set_app_paintable(GTK_WIDGET(window_), TRUE);

@@ -94,7 +94,7 @@ class AppWindow {
   static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                         gpointer self);
 
-  void apply_window_settings(const config::WindowConfig& config);
+  void apply_window_settings(const config::WindowConfig& config, bool see_through);
 
   std::string label_;
   GtkWindow* window_ = nullptr;
