@@ -19,8 +19,11 @@ BridgeReply::~BridgeReply() {
 void BridgeReply::answer(nlohmann::ordered_json envelope) {
   if (!sink_) return;
   // std::function needs a copyable job; the sink moves into a shared owner.
+  // The job must hold its only reference: the sink owns WebKit objects that
+  // may be released on the main thread alone, and a copy left here could be
+  // the last one, dropped on this thread after the job has run.
   std::shared_ptr<Sink> sink(std::move(sink_));
-  post_to_main_thread([sink, envelope = std::move(envelope)] { sink->deliver(envelope); });
+  post_to_main_thread([sink = std::move(sink), envelope = std::move(envelope)] { sink->deliver(envelope); });
 }
 
 }  // namespace sevanto::shell

@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -224,6 +225,34 @@ TEST_F(DispatcherTest, AsynchronousCommandsOverlapASynchronousOne) {
   dispatch("task", json::object(), "task");
   run_until_answers(2);
   EXPECT_EQ(answers_.received[0].first, "task");
+}
+
+// The page's reply objects belong to the main thread; an answer given on
+// another thread must not release them there, however the threads interleave.
+TEST(BridgeReplyTest, AnAnswerFromAnotherThreadIsReleasedOnTheMainThread) {
+  struct Sink final : shell::BridgeReply::Sink {
+    explicit Sink(std::atomic<int>& counter) : off_main(counter), main(std::this_thread::get_id()) {}
+    ~Sink() override {
+      if (std::this_thread::get_id() != main) ++off_main;
+    }
+    void deliver(const json&) override {}
+    std::atomic<int>& off_main;
+    std::thread::id main;
+  };
+  std::atomic<int> off_main{0};
+  for (int round = 0; round < 2000; ++round) {
+    auto reply = std::make_shared<shell::BridgeReply>(std::make_unique<Sink>(off_main));
+    std::atomic<bool> answered{false};
+    std::thread worker([&] {
+      reply->answer(json::object());
+      answered = true;
+    });
+    while (!answered) g_main_context_iteration(nullptr, FALSE);
+    worker.join();
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+  }
+  EXPECT_EQ(off_main.load(), 0);
 }
 
 }  // namespace
