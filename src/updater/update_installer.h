@@ -51,7 +51,10 @@ class UpdateInstaller {
   // available.", "Update check failed: <text>", "Install failed: <text>" (also
   // for a second installation while one runs: "Install failed: an update is
   // already being installed."). Nothing outside the staging folder is written
-  // before the signature has been verified; a failure removes what it staged.
+  // before the signature has been verified, the archive's version matches
+  // the release's ("Install failed: the update archive holds version 0.3.60,
+  // not 0.4.0.") and its program has answered that version; a failure
+  // removes what it staged.
   void install(CancellationToken cancellation, std::function<void(Result<std::filesystem::path>)> done);
 
  private:
