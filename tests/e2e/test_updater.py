@@ -232,6 +232,7 @@ class UpdaterTest(unittest.TestCase):
                     " the way it was installed.")
 
         def read_only():
+            os.environ["SEVANTO_BIN"] = os.path.join(self.prefix, "bin", "sevanto")
             # Root writes through permissions, not through a read-only mount.
             if os.geteuid() == 0:
                 mounted = subprocess.run(["mount", "--bind", root, root], capture_output=True)
