@@ -96,6 +96,15 @@ Error archive_error(archive* a, std::string_view what) {
   return fail(ErrorKind::kDisk, std::string(what) + ": " + (text != nullptr ? text : "unknown error") + ".");
 }
 
+// A failed write on disk, with the system's reason libarchive leaves out of
+// its own text ("Write failed"): "...: Write failed: No space left on device.".
+Error write_error(archive* a, std::string_view what) {
+  const int error = archive_errno(a);
+  if (error <= 0) return archive_error(a, what);
+  const char* text = archive_error_string(a);
+  return errno_error(std::string(what) + ": " + (text != nullptr ? text : "unknown error"), error);
+}
+
 }  // namespace
 
 Result<void> extract_archive_safely(const std::filesystem::path& archive_path, const std::filesystem::path& target) {
@@ -148,7 +157,7 @@ Result<void> extract_archive_safely(const std::filesystem::path& archive_path, c
     // result short of ARCHIVE_OK fails the extraction (a full disk would
     // otherwise leave a truncated program behind a reported success).
     if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
-      return archive_error(writer.get(), "Unable to write " + name);
+      return write_error(writer.get(), "Unable to write " + name);
     }
     if (type == AE_IFREG && archive_entry_size(entry) > 0) {
       const void* block = nullptr;
@@ -157,16 +166,16 @@ Result<void> extract_archive_safely(const std::filesystem::path& archive_path, c
       int read = ARCHIVE_OK;
       while ((read = archive_read_data_block(reader.get(), &block, &size, &offset)) == ARCHIVE_OK) {
         if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
-          return archive_error(writer.get(), "Unable to write " + name);
+          return write_error(writer.get(), "Unable to write " + name);
         }
       }
       if (read != ARCHIVE_EOF) return archive_error(reader.get(), "Unable to read the update archive");
     }
     if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
-      return archive_error(writer.get(), "Unable to write " + name);
+      return write_error(writer.get(), "Unable to write " + name);
     }
   }
-  if (archive_write_close(writer.get()) != ARCHIVE_OK) return archive_error(writer.get(), "Unable to finish the update");
+  if (archive_write_close(writer.get()) != ARCHIVE_OK) return write_error(writer.get(), "Unable to finish the update");
   // Every link is in place now, so each is judged by where it resolves.
   LinkResolver resolver(target);
   for (const std::filesystem::path& link : links) {

@@ -166,11 +166,12 @@ class UpdaterTest(unittest.TestCase):
     def tree(self):
         """Every path under the case's folder, staging's contents left out."""
         found = []
+        staging = os.path.join(self.root, "staging") + os.sep
         for folder, dirs, files in os.walk(self.scratch):
             for name in dirs + files:
-                path = os.path.relpath(os.path.join(folder, name), self.scratch)
-                if not path.startswith(os.path.join("prefix", "lib", "sevanto", "staging") + os.sep):
-                    found.append(path)
+                path = os.path.join(folder, name)
+                if not path.startswith(staging):
+                    found.append(os.path.relpath(path, self.scratch))
         return sorted(found)
 
     def test_installs_the_signed_release_and_restarts_into_it_as_a_manual_launch(self):
@@ -259,6 +260,33 @@ class UpdaterTest(unittest.TestCase):
                     self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD))
                 self.assertNotIn("/" + ARCHIVE, self.server.requests, "refused before downloading")
                 self.assertEqual(self.tree(), before)
+
+    def test_an_update_that_does_not_fit_on_the_disk_is_refused(self):
+        # The installation on a small tmpfs: the archive downloads, its
+        # content does not fit beside it.
+        disk = os.path.join(self.scratch, "small-disk")
+        os.makedirs(disk)
+        installed = subprocess.run(["du", "-sb", self.prefix], capture_output=True, text=True, check=True)
+        size = int(installed.stdout.split()[0]) + len(self.new_archive) + (3 << 20)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", disk], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("a tmpfs cannot be mounted here (needs root): " + mounted.stderr.decode())
+        self.addCleanup(subprocess.run, ["umount", disk], check=True)
+        self.prefix = os.path.join(disk, "prefix")
+        self.root = os.path.join(self.prefix, "lib", "sevanto")
+        subprocess.run([INSTALL, "--archive", self.old_archive, self.prefix], check=True, capture_output=True)
+        os.environ["SEVANTO_BIN"] = os.path.join(self.prefix, "bin", "sevanto")
+        self.server.offer(self.new_archive, self.sign(self.new_archive))
+        before = self.tree()
+        with self.start() as app:
+            app.wait_loaded()
+            kind, error = app.invoke("main", "updater_install")
+            self.assertEqual(kind, "error")
+            self.assertRegex(error, r"^Install failed: Unable to write [^ ]+: Write failed: No space left on device\.$")
+            self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD))
+        self.assertEqual(self.tree(), before)
+        self.assertEqual(os.readlink(os.path.join(self.root, "current")), os.path.join("versions", OLD))
+        self.assertEqual(os.listdir(os.path.join(self.root, "staging")), [])
 
     def test_refuses_unsafe_or_unverified_updates_and_keeps_running(self):
         good_signature = self.sign(self.new_archive)

@@ -261,8 +261,8 @@ TEST_F(UpdateInstallerTest, RefusesAnUpdateThatDoesNotFitOnTheDisk) {
   offer({program("0.4.0"), version_file("0.4.0"), {.name = "share/sevanto/big.bin", .content = std::string(2 << 20, '\0')}});
   Result<std::filesystem::path> installed = install();
   ASSERT_FALSE(installed);
-  EXPECT_TRUE(installed.error().starts_with("Install failed: Unable to write share/sevanto/big.bin: "))
-      << installed.error();
+  EXPECT_EQ(installed.error(), "Install failed: Unable to write share/sevanto/big.bin: Write failed: No space left on device.");
+  EXPECT_EQ(installed.error_kind(), ErrorKind::kDisk);
   expect_unchanged();
   EXPECT_EQ(testing::read_bytes(root_ / "current/bin/sevanto"), "old");
 }
