@@ -5,9 +5,9 @@
 
 #include <memory>
 #include <set>
-#include <vector>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace sevanto::updater {
 namespace {
