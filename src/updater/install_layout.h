@@ -5,7 +5,8 @@
 //   <root>/versions/<version>/share/...       (the release archive's bin/ and share/)
 //   <root>/staging/                            downloads and extraction in progress
 //
-// Sevanto started as <root>/current/bin/sevanto runs from
+// scripts/install makes it at <prefix>/lib/sevanto, with <prefix>/bin/sevanto
+// linking to current/bin/sevanto. Sevanto started through the link runs from
 // <root>/versions/<version>/bin/sevanto (the kernel resolves the link), which
 // is how the updater recognises such an installation. Any other copy (a
 // package manager's, a build tree) is not the updater's to replace.
