@@ -66,6 +66,10 @@ foreach(pair IN ITEMS
   list(APPEND SEVANTO_STAGED_FILES ${SEVANTO_STAGED_RESOURCES}/${target})
 endforeach()
 
+# The version a release archive holds, which the updater compares with the
+# release manifest's before it installs the archive.
+file(CONFIGURE OUTPUT ${SEVANTO_STAGED_RESOURCES}/version CONTENT "${PROJECT_VERSION}\n")
+
 add_custom_target(sevanto_resources ALL DEPENDS ${SEVANTO_STAGED_FILES})
 file(MAKE_DIRECTORY ${SEVANTO_STAGED_SHARE}/sevanto)
 
@@ -76,13 +80,13 @@ install(DIRECTORY ${SEVANTO_STAGED_SHARE}/sevanto ${SEVANTO_STAGED_SHARE}/applic
 
 # The release archive the updater installs: bin/ and share/ at its top, for
 # its versioned folder. `cmake --build <build> --target release_archive`.
-# A copy the updater manages is this archive unpacked under a root folder of
-# the user's choosing (src/updater/install_layout.h):
-#   <root>/current -> versions/<version>   started as <root>/current/bin/sevanto
+# A copy the updater manages is this archive unpacked by scripts/install
+# under <prefix>/lib/sevanto (src/updater/install_layout.h):
+#   <root>/current -> versions/<version>   <prefix>/bin/sevanto links to current/bin/sevanto
 #   <root>/versions/<version>/{bin,share}
 #   <root>/staging/                       downloads and unpacking in progress
-# Any other installation (a package, a prefix the user cannot write) is left
-# to whatever installed it.
+# Any other installation (a package, `cmake --install` into a prefix, a
+# prefix the user cannot write) is left to whatever installed it.
 set(SEVANTO_ARCHIVE_NAME sevanto-${PROJECT_VERSION}-linux-x86_64.tar.gz)
 set(SEVANTO_ARCHIVE_STAGE ${CMAKE_BINARY_DIR}/release-stage)
 add_custom_target(release_archive

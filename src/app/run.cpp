@@ -211,6 +211,12 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
 }  // namespace
 
 int run(int argc, char** argv) {
+  // Answered before anything starts, without a display: the updater asks a
+  // new version this before it switches to it.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "Sevanto " << config::identity().version << "\n";
+    return 0;
+  }
   // The restart comes after run_until_quit has returned: every window,
   // thread and the single-instance registration are gone by then.
   RestartRequest restart;

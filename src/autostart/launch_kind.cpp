@@ -4,7 +4,7 @@
 
 #include <charconv>
 #include <chrono>
-#include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -44,8 +44,8 @@ void mark_next_start_as_manual() {
   if (!marker) return;
   std::error_code ignored;
   if (marker->has_parent_path()) std::filesystem::create_directories(marker->parent_path(), ignored);
-  std::ofstream out(*marker, std::ios::binary | std::ios::trunc);
-  out << unix_seconds_now();
+  // Never blocks: a named pipe in the marker's place is left alone.
+  (void)paths::write_file_in_place(*marker, std::to_string(unix_seconds_now()));
 }
 
 bool is_recent_restart_marker(std::string_view text, std::uint64_t now_seconds) {

@@ -138,4 +138,24 @@ Result<void> write_file_atomically(const std::filesystem::path& path, std::strin
   return written;
 }
 
+Result<void> write_file_in_place(const std::filesystem::path& path, std::string_view bytes) {
+  // Non-blocking, so a named pipe in the file's place can neither hold the
+  // open nor take the bytes; the type is judged before anything is written.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return write_error(path, errno);
+  struct stat status {};
+  Result<void> written;
+  if (::fstat(fd, &status) != 0) {
+    written = write_error(path, errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    written = fail(ErrorKind::kInvalidArgument, "Unable to write " + file_name(path) + ": it is not a regular file.");
+  } else if (::ftruncate(fd, 0) != 0) {
+    written = write_error(path, errno);
+  } else {
+    written = write_all(path, fd, bytes);
+  }
+  ::close(fd);
+  return written;
+}
+
 }  // namespace sevanto::paths

@@ -43,4 +43,11 @@ Result<std::string> read_file_prefix(const std::filesystem::path& path, std::siz
 Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                    mode_t mode = 0666);
 
+// Replaces the content of the regular file at `path` in place, creating it
+// (mode 0666 less the umask) when missing; the parent folder must exist.
+// Never blocks on what stands there: a named pipe, a device or a folder in
+// the file's place fails ("... it is not a regular file.", "... Is a
+// directory.") and is left as it is.
+Result<void> write_file_in_place(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace sevanto::paths

@@ -5,7 +5,8 @@
 //   <root>/versions/<version>/share/...       (the release archive's bin/ and share/)
 //   <root>/staging/                            downloads and extraction in progress
 //
-// Sevanto started as <root>/current/bin/sevanto runs from
+// scripts/install makes it at <prefix>/lib/sevanto, with <prefix>/bin/sevanto
+// linking to current/bin/sevanto. Sevanto started through the link runs from
 // <root>/versions/<version>/bin/sevanto (the kernel resolves the link), which
 // is how the updater recognises such an installation. Any other copy (a
 // package manager's, a build tree) is not the updater's to replace.
@@ -31,10 +32,16 @@ struct InstallLayout {
 };
 
 // The managed installation `executable` (a resolved path, as /proc/self/exe
-// gives it) belongs to. Failures (kPermission), before anything is written:
+// gives it) belongs to. Failures (kPermission), before anything is written,
+// each the reason the updater cannot replace this copy:
+// "This copy of Sevanto is managed by your package manager; update it
+// there." (the package manager's file lists in `package_lists` name it),
 // "Sevanto at <exe> was not installed by its own updater; update it the way
-// it was installed." and "Sevanto cannot write to <root>: Permission denied.".
-Result<InstallLayout> find_managed_installation(const std::filesystem::path& executable);
+// it was installed." (a build tree, a copy unpacked by hand) and "Sevanto
+// cannot write to <root>: Read-only file system." (the system's reason, also
+// for a read-only mount when running as root).
+Result<InstallLayout> find_managed_installation(const std::filesystem::path& executable,
+                                                const std::filesystem::path& package_lists = "/var/lib/dpkg/info");
 
 // The running executable's managed installation (find_managed_installation
 // of /proc/self/exe).
@@ -44,6 +51,8 @@ Result<InstallLayout> running_installation();
 // `version` and points `current` at it with one rename, so a start at any
 // moment runs either the old or the new version whole. An existing folder of
 // that version is replaced. Failures name the file (kDisk or kPermission).
+// Once switched, the version `current` named before stays (the one to go
+// back to) and every older one is removed.
 Result<void> switch_to_version(const InstallLayout& layout, std::string_view version,
                                const std::filesystem::path& unpacked);
 

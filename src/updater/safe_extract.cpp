@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace sevanto::updater {
 namespace {
@@ -42,9 +43,66 @@ bool link_stays_inside(const std::filesystem::path& entry, const std::filesystem
   return true;
 }
 
+// Whether the link `link` (relative to `root`) resolves inside `root`,
+// following every link it passes through as the system would, whatever the
+// depth of the chain and whichever order the archive wrote them in. A link
+// to "." and a second one to "that/.." read as staying inside, yet the
+// second resolves above `root`; judged by text alone such chains escape.
+class LinkResolver {
+ public:
+  explicit LinkResolver(std::filesystem::path root) : root_(std::move(root)) {}
+
+  bool stays_inside(const std::filesystem::path& link) {
+    hops_ = 0;
+    std::vector<std::string> where;
+    for (const auto& part : link.parent_path()) where.push_back(part.string());
+    std::error_code ec;
+    const std::filesystem::path text = std::filesystem::read_symlink(root_ / link, ec);
+    return !ec && follow(where, text);
+  }
+
+ private:
+  static constexpr int kMaxHops = 40;  // the kernel's own limit (ELOOP)
+
+  // Walks `text` from the folder `where` (components below the root).
+  bool follow(std::vector<std::string>& where, const std::filesystem::path& text) {
+    if (text.is_absolute() || ++hops_ > kMaxHops) return false;
+    for (const auto& component : text) {
+      const std::string part = component.string();
+      if (part.empty() || part == ".") continue;
+      if (part == "..") {
+        if (where.empty()) return false;
+        where.pop_back();
+        continue;
+      }
+      where.push_back(part);
+      std::filesystem::path here = root_;
+      for (const std::string& name : where) here /= name;
+      std::error_code ec;
+      if (!std::filesystem::is_symlink(std::filesystem::symlink_status(here, ec))) continue;
+      const std::filesystem::path next = std::filesystem::read_symlink(here, ec);
+      where.pop_back();
+      if (ec || !follow(where, next)) return false;
+    }
+    return true;
+  }
+
+  std::filesystem::path root_;
+  int hops_ = 0;
+};
+
 Error archive_error(archive* a, std::string_view what) {
   const char* text = archive_error_string(a);
   return fail(ErrorKind::kDisk, std::string(what) + ": " + (text != nullptr ? text : "unknown error") + ".");
+}
+
+// A failed write on disk, with the system's reason libarchive leaves out of
+// its own text ("Write failed"): "...: Write failed: No space left on device.".
+Error write_error(archive* a, std::string_view what) {
+  const int error = archive_errno(a);
+  if (error <= 0) return archive_error(a, what);
+  const char* text = archive_error_string(a);
+  return errno_error(std::string(what) + ": " + (text != nullptr ? text : "unknown error"), error);
 }
 
 }  // namespace
@@ -80,9 +138,9 @@ Result<void> extract_archive_safely(const std::filesystem::path& archive_path, c
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
     if (relative == "." || relative == "./") continue;
     if (!is_contained(std::filesystem::path(name)) || archive_entry_hardlink(entry) != nullptr) return unsafe(name);
-    for (std::filesystem::path prefix; const auto& part : relative.parent_path()) {
+    for (std::filesystem::path prefix; const auto& part : relative) {
       prefix /= part;
-      if (links.contains(prefix)) return unsafe(name);
+      if (links.contains(prefix)) return unsafe(name);  // through a link, or over one
     }
     const mode_t type = archive_entry_filetype(entry);
     if (type == AE_IFLNK) {
@@ -95,8 +153,11 @@ Result<void> extract_archive_safely(const std::filesystem::path& archive_path, c
     archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
     const std::string destination = (target / relative).string();
     archive_entry_set_pathname(entry, destination.c_str());
-    if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN) {
-      return archive_error(writer.get(), "Unable to write " + name);
+    // libarchive answers a failed or short write with ARCHIVE_WARN: every
+    // result short of ARCHIVE_OK fails the extraction (a full disk would
+    // otherwise leave a truncated program behind a reported success).
+    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
+      return write_error(writer.get(), "Unable to write " + name);
     }
     if (type == AE_IFREG && archive_entry_size(entry) > 0) {
       const void* block = nullptr;
@@ -104,17 +165,22 @@ Result<void> extract_archive_safely(const std::filesystem::path& archive_path, c
       la_int64_t offset = 0;
       int read = ARCHIVE_OK;
       while ((read = archive_read_data_block(reader.get(), &block, &size, &offset)) == ARCHIVE_OK) {
-        if (archive_write_data_block(writer.get(), block, size, offset) < ARCHIVE_WARN) {
-          return archive_error(writer.get(), "Unable to write " + name);
+        if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
+          return write_error(writer.get(), "Unable to write " + name);
         }
       }
       if (read != ARCHIVE_EOF) return archive_error(reader.get(), "Unable to read the update archive");
     }
-    if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN) {
-      return archive_error(writer.get(), "Unable to write " + name);
+    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
+      return write_error(writer.get(), "Unable to write " + name);
     }
   }
-  if (archive_write_close(writer.get()) != ARCHIVE_OK) return archive_error(writer.get(), "Unable to finish the update");
+  if (archive_write_close(writer.get()) != ARCHIVE_OK) return write_error(writer.get(), "Unable to finish the update");
+  // Every link is in place now, so each is judged by where it resolves.
+  LinkResolver resolver(target);
+  for (const std::filesystem::path& link : links) {
+    if (!resolver.stays_inside(link)) return unsafe(link.string());
+  }
   return {};
 }
 

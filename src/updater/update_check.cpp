@@ -7,12 +7,18 @@
 namespace sevanto::updater {
 namespace {
 
+nlohmann::ordered_json text_or_null(const std::optional<std::string>& text) {
+  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+
 nlohmann::ordered_json check_result(std::string_view kind, nlohmann::ordered_json info,
-                                    std::optional<std::string> error) {
+                                    std::optional<std::string> error,
+                                    std::optional<std::string> cannot_install = std::nullopt) {
   nlohmann::ordered_json result;
   result["kind"] = kind;
   result["info"] = std::move(info);
-  result["error"] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);
+  result["error"] = text_or_null(error);
+  result["cannotInstall"] = text_or_null(cannot_install);
   return result;
 }
 
@@ -64,9 +70,10 @@ nlohmann::ordered_json update_info_json(const ReleaseManifest& release, std::str
 }
 
 void check_and_notify(http::HttpClient& client, const UpdaterSettings& settings, EventSink& events,
-                      CancellationToken cancellation, std::function<void(nlohmann::ordered_json)> done) {
+                      std::function<Result<InstallLayout>()> find_installation, CancellationToken cancellation,
+                      std::function<void(nlohmann::ordered_json)> done) {
   check_for_update(client, settings, std::move(cancellation),
-                   [&events, current = settings.current_version,
+                   [&events, current = settings.current_version, find_installation = std::move(find_installation),
                     done = std::move(done)](Result<std::optional<ReleaseManifest>> checked) {
                      if (!checked) {
                        done(check_result("failed", nullptr, "Update check failed: " + checked.error()));
@@ -78,7 +85,9 @@ void check_and_notify(http::HttpClient& client, const UpdaterSettings& settings,
                      }
                      nlohmann::ordered_json info = update_info_json(*checked.value(), current);
                      events.emit_all(kUpdateAvailableEvent, info);
-                     done(check_result("available", std::move(info), std::nullopt));
+                     Result<InstallLayout> installation = find_installation();
+                     done(check_result("available", std::move(info), std::nullopt,
+                                       installation ? std::nullopt : std::optional(installation.error())));
                    });
 }
 

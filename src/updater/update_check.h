@@ -11,6 +11,7 @@
 
 #include "base/result.h"
 #include "core/cancellation.h"
+#include "updater/install_layout.h"
 #include "updater/release_manifest.h"
 #include "updater/updater_settings.h"
 
@@ -36,11 +37,16 @@ void check_for_update(http::HttpClient& client, const UpdaterSettings& settings,
 // UpdateInfo: version, currentVersion, pubDate, notes, in that order.
 nlohmann::ordered_json update_info_json(const ReleaseManifest& release, std::string_view current_version);
 
-// One check with the event: answers a CheckResult ({kind, info, error}) and,
-// when an update exists, first emits "sevanto://update-available" with its
-// UpdateInfo to all windows. Never fails: a failure is kind "failed" with
-// "Update check failed: " and its text.
+// One check with the event: answers a CheckResult ({kind, info, error,
+// cannotInstall}) and, when an update exists, first emits
+// "sevanto://update-available" with its UpdateInfo to all windows. Never
+// fails: a failure is kind "failed" with "Update check failed: " and its
+// text. `cannotInstall` is null, except beside an available update that
+// this copy cannot install: then it holds the reason `find_installation`
+// gives (a package manager's copy, a read-only folder), known before
+// anything is downloaded.
 void check_and_notify(http::HttpClient& client, const UpdaterSettings& settings, EventSink& events,
-                      CancellationToken cancellation, std::function<void(nlohmann::ordered_json)> done);
+                      std::function<Result<InstallLayout>()> find_installation, CancellationToken cancellation,
+                      std::function<void(nlohmann::ordered_json)> done);
 
 }  // namespace sevanto::updater

@@ -1,13 +1,16 @@
 // Installs a newer release: check, refuse an installation that is not the
 // updater's, write the restart marker, download the archive into the
 // staging folder (size-capped), verify its minisign signature, extract it
-// safely, switch `current` to it, then ask for the restart. One installation
-// at a time. Never waits: file work runs on the runtime's blocking pool.
+// safely, make sure it holds the offered version and that its program
+// starts and answers that version, switch `current` to it, then ask for the
+// restart. One installation at a time. Never waits: file work runs on the
+// runtime's blocking pool.
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "base/result.h"
 #include "core/cancellation.h"
@@ -22,6 +25,8 @@ class HttpClient;
 }  // namespace sevanto
 
 namespace sevanto::updater {
+
+struct Attempt;
 
 struct InstallerParts {
   http::HttpClient& client;
@@ -46,10 +51,15 @@ class UpdateInstaller {
   // available.", "Update check failed: <text>", "Install failed: <text>" (also
   // for a second installation while one runs: "Install failed: an update is
   // already being installed."). Nothing outside the staging folder is written
-  // before the signature has been verified; a failure removes what it staged.
+  // before the signature has been verified, the archive's version matches
+  // the release's ("Install failed: the update archive holds version 0.3.60,
+  // not 0.4.0.") and its program has answered that version; a failure
+  // removes what it staged.
   void install(CancellationToken cancellation, std::function<void(Result<std::filesystem::path>)> done);
 
  private:
+  void prepare_and_download(const std::shared_ptr<Attempt>& attempt, CancellationToken cancellation);
+
   InstallerParts parts_;
   std::atomic<bool> busy_{false};
 };

@@ -15,7 +15,8 @@ namespace sevanto::updater {
 void add_updater_commands(CommandTable& table, UpdaterParts parts) {
   auto shared = std::make_shared<UpdaterParts>(std::move(parts));
   table.add_async("updater_check_now", [shared](CommandCall&, CommandReply reply) {
-    check_and_notify(shared->client, shared->settings, shared->events, reply.cancellation(),
+    check_and_notify(shared->client, shared->settings, shared->events, shared->find_installation,
+                     reply.cancellation(),
                      [reply](nlohmann::ordered_json result) { reply.answer(std::move(result)); });
   });
 
@@ -23,7 +24,7 @@ void add_updater_commands(CommandTable& table, UpdaterParts parts) {
       .client = shared->client,
       .runtime = shared->runtime,
       .settings = shared->settings,
-      .find_installation = [] { return running_installation(); },
+      .find_installation = shared->find_installation,
       .mark_next_start_as_manual = [] { autostart::mark_next_start_as_manual(); },
   });
   table.add_async("updater_install", [shared, installer](CommandCall&, CommandReply reply) {
@@ -42,8 +43,8 @@ void schedule_initial_update_check(const UpdaterParts& parts, std::chrono::milli
                                    CancellationToken cancellation) {
   if (!parts.settings.schedule_enabled) return;
   auto check = [&client = parts.client, &events = parts.events, settings = parts.settings,
-                cancellation](std::function<void()> finished) {
-    check_and_notify(client, settings, events, cancellation,
+                find_installation = parts.find_installation, cancellation](std::function<void()> finished) {
+    check_and_notify(client, settings, events, find_installation, cancellation,
                      [finished = std::move(finished)](const nlohmann::ordered_json&) { finished(); });
   };
   start_update_schedule(parts.runtime.executor(), first_delay, parts.settings.period, std::move(check),

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/cancellation.h"
+#include "updater/install_layout.h"
 #include "updater/updater_settings.h"
 
 namespace sevanto {
@@ -30,6 +31,8 @@ struct UpdaterParts {
   // restart into: raises the quitting flag and ends the event loop; the
   // restart itself (execv) happens after the shell has shut down.
   std::function<void(const std::filesystem::path& launcher)> restart_into;
+  // The installation an update replaces, or why there is none.
+  std::function<Result<InstallLayout>()> find_installation = [] { return running_installation(); };
 };
 
 // updater_check_now answers a CheckResult; updater_install answers null

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <regex>
 #include <vector>
 
@@ -113,6 +119,7 @@ TEST_F(RestartMarkerFileTest, AFolderInTheMarkersPlaceIsNotRecentAndStays) {
 }
 
 TEST_F(RestartMarkerFileTest, MarkingWritesTheTimeThatTheNextStartReads) {
+  write_marker("99999999999999999999 left by an older start");
   mark_next_start_as_manual();
   std::ifstream in(marker_, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -131,6 +138,25 @@ TEST_F(RestartMarkerFileTest, MarkingFailsSilently) {
   EXPECT_EQ(restart_marker_path(), std::nullopt);
   mark_next_start_as_manual();
   EXPECT_FALSE(take_restart_marker(kNow));
+}
+
+// Marking runs on the updater's thread: a named pipe in the marker's place,
+// with or without a reader, must neither hold it nor take the time.
+TEST_F(RestartMarkerFileTest, MarkingNeverWaitsOnAPipeInTheMarkersPlace) {
+  std::filesystem::create_directories(folder_);
+  ASSERT_EQ(::mkfifo(marker_.c_str(), 0600), 0);
+  for (const bool with_reader : {false, true}) {
+    SCOPED_TRACE(with_reader ? "a reader holds the pipe" : "no reader");
+    const int reader = with_reader ? ::open(marker_.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    auto marking = std::async(std::launch::async, [] { mark_next_start_as_manual(); });
+    ASSERT_EQ(marking.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+      ::close(reader);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(marker_));
+  }
 }
 
 TEST(LaunchKindTest, DecidesFromMarkerLoginItemAndArguments) {

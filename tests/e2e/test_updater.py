@@ -1,8 +1,11 @@
 """Update installation end to end: a loopback server offers a signed release
-archive of this build with a higher version; the running copy, installed in
-the updater's own layout, installs it and starts again as the new version.
-Unsafe or unverified archives are refused with the copy still running."""
+archive of this build with a higher version; the running copy, installed by
+scripts/install from this build's release archive, installs it and starts
+again as the new version. Unsafe, unverified, replayed or broken archives,
+and copies the updater cannot replace, are refused with the copy still
+running and nothing outside the staging folder changed."""
 import base64
+import copy
 import glob
 import http.server
 import io
@@ -20,6 +23,7 @@ import harness
 from harness import App, AppError
 
 BUILD = os.path.dirname(os.path.dirname(harness.executable()))
+INSTALL = os.path.join(harness.REPO, "scripts", "install")
 OLD, NEW = "0.3.61", "0.3.62"
 ARCHIVE = f"sevanto-{NEW}-linux-x86_64.tar.gz"
 
@@ -82,7 +86,10 @@ class UpdaterTest(unittest.TestCase):
         cls.work = tempfile.mkdtemp(prefix="sevanto-updater-")
         subprocess.run(["cmake", "--build", BUILD, "--target", "release_archive"], check=True, capture_output=True)
         cls.release = os.path.join(cls.work, "release")
-        with tarfile.open(os.path.join(BUILD, f"sevanto-{OLD}-linux-x86_64.tar.gz")) as archive:
+        cls.old_archive = os.path.join(BUILD, f"sevanto-{OLD}-linux-x86_64.tar.gz")
+        with open(cls.old_archive, "rb") as f:
+            cls.old_archive_bytes = f.read()
+        with tarfile.open(cls.old_archive) as archive:
             archive.extractall(cls.release)
 
         cls.secret_key = os.path.join(cls.work, "release.key")
@@ -93,8 +100,9 @@ class UpdaterTest(unittest.TestCase):
             cls.public_key = base64.b64encode(f.read()).decode()
 
         # The same build as a higher version: its version text patched in place
-        # (same length), which the shell's version query then answers.
-        members = []
+        # (same length), which the shell's version query and --version then
+        # answer, and the version the archive carries.
+        cls.new_members = members = []
         for path in sorted(glob.glob(os.path.join(cls.release, "**"), recursive=True)):
             name = os.path.relpath(path, cls.release)
             if name == ".":
@@ -111,7 +119,7 @@ class UpdaterTest(unittest.TestCase):
             else:
                 with open(path, "rb") as f:
                     data = f.read()
-                if name == "bin/sevanto":
+                if name in ("bin/sevanto", "share/sevanto/version"):
                     assert data.count(OLD.encode()) >= 1
                     data = data.replace(OLD.encode(), NEW.encode())
                 info.size = len(data)
@@ -134,12 +142,12 @@ class UpdaterTest(unittest.TestCase):
             return base64.b64encode(f.read()).decode()
 
     def setUp(self):
-        # <scratch>/sevanto/{current -> versions/0.3.61, versions/0.3.61/{bin,share}}
+        # <scratch>/prefix/{bin/sevanto, lib/sevanto/{current -> versions/0.3.61, versions/0.3.61}, share/...}
         self.scratch = tempfile.mkdtemp(prefix="case-", dir=self.work)
-        self.root = os.path.join(self.scratch, "sevanto")
-        shutil.copytree(self.release, os.path.join(self.root, "versions", OLD), symlinks=True)
-        os.symlink(os.path.join("versions", OLD), os.path.join(self.root, "current"))
-        os.environ["SEVANTO_BIN"], self.saved_bin = os.path.join(self.root, "current", "bin", "sevanto"), \
+        self.prefix = os.path.join(self.scratch, "prefix")
+        subprocess.run([INSTALL, "--archive", self.old_archive, self.prefix], check=True, capture_output=True)
+        self.root = os.path.join(self.prefix, "lib", "sevanto")
+        os.environ["SEVANTO_BIN"], self.saved_bin = os.path.join(self.prefix, "bin", "sevanto"), \
             os.environ.get("SEVANTO_BIN")
 
     def tearDown(self):
@@ -158,11 +166,12 @@ class UpdaterTest(unittest.TestCase):
     def tree(self):
         """Every path under the case's folder, staging's contents left out."""
         found = []
+        staging = os.path.join(self.root, "staging") + os.sep
         for folder, dirs, files in os.walk(self.scratch):
             for name in dirs + files:
-                path = os.path.relpath(os.path.join(folder, name), self.scratch)
-                if not path.startswith(os.path.join("sevanto", "staging") + os.sep):
-                    found.append(path)
+                path = os.path.join(folder, name)
+                if not path.startswith(staging):
+                    found.append(os.path.relpath(path, self.scratch))
         return sorted(found)
 
     def test_installs_the_signed_release_and_restarts_into_it_as_a_manual_launch(self):
@@ -191,9 +200,13 @@ class UpdaterTest(unittest.TestCase):
             self.assertEqual(app.state()["pid"], pid, "restarted in place")
             app.wait_until(lambda: app.state()["windows"]["main"]["visible"], what="main shown after the restart")
             self.assertEqual(os.readlink(os.path.join(self.root, "current")), os.path.join("versions", NEW))
-            self.assertTrue(os.path.exists(os.path.join(self.root, "versions", OLD, "bin", "sevanto")))
+            self.assertEqual(sorted(os.listdir(os.path.join(self.root, "versions"))), [OLD, NEW],
+                             "the previous version stays beside the new one")
             with open(f"/proc/{pid}/cmdline", "rb") as f:
                 self.assertNotIn(b"--autostart", f.read().split(b"\0"))
+        answered = subprocess.run([os.path.join(self.prefix, "bin", "sevanto"), "--version"], capture_output=True,
+                                  text=True, timeout=10)
+        self.assertEqual(answered.stdout, f"Sevanto {NEW}\n")
 
     def test_the_scheduled_check_announces_the_release_to_both_windows(self):
         self.server.offer(self.new_archive, "unused")
@@ -209,18 +222,71 @@ class UpdaterTest(unittest.TestCase):
                 self.assertEqual(app.wait_until(lambda: app.eval(label, "return window.updates;"), timeout=20,
                                                 what=f"the event in {label}"), expected)
 
-    def test_a_copy_the_updater_did_not_install_is_left_alone(self):
+    def test_copies_the_updater_cannot_replace_hear_of_the_release_with_the_reason(self):
         self.server.offer(self.new_archive, self.sign(self.new_archive))
-        self.server.requests.clear()
         build_copy = self.saved_bin or harness.executable()
-        os.environ["SEVANTO_BIN"] = build_copy
+        root = os.path.realpath(self.root)
+
+        def build_tree():
+            os.environ["SEVANTO_BIN"] = build_copy
+            return (f"Sevanto at {os.path.realpath(build_copy)} was not installed by its own updater; update it"
+                    " the way it was installed.")
+
+        def read_only():
+            os.environ["SEVANTO_BIN"] = os.path.join(self.prefix, "bin", "sevanto")
+            # Root writes through permissions, not through a read-only mount.
+            if os.geteuid() == 0:
+                mounted = subprocess.run(["mount", "--bind", root, root], capture_output=True)
+                if mounted.returncode != 0:
+                    self.skipTest("a read-only bind mount cannot be made here: " + mounted.stderr.decode())
+                self.addCleanup(subprocess.run, ["umount", root], check=True)
+                subprocess.run(["mount", "-o", "remount,bind,ro", root], check=True)
+                return f"Sevanto cannot write to {root}: Read-only file system."
+            os.chmod(root, 0o555)
+            self.addCleanup(os.chmod, root, 0o755)
+            return f"Sevanto cannot write to {root}: Permission denied."
+
+        for label, arrange in (("the build tree", build_tree), ("a read-only installation", read_only)):
+            with self.subTest(label):
+                reason = arrange()
+                self.server.requests.clear()
+                before = self.tree()
+                with self.start() as app:
+                    app.wait_loaded()
+                    kind, result = app.invoke("main", "updater_check_now")
+                    self.assertEqual((kind, result["kind"], result["info"]["version"], result["error"],
+                                      result["cannotInstall"]), ("ok", "available", NEW, None, reason))
+                    self.assertEqual(app.invoke("main", "updater_install"), ("error", f"Install failed: {reason}"))
+                    self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD))
+                self.assertNotIn("/" + ARCHIVE, self.server.requests, "refused before downloading")
+                self.assertEqual(self.tree(), before)
+
+    def test_an_update_that_does_not_fit_on_the_disk_is_refused(self):
+        # The installation on a small tmpfs: the archive downloads, its
+        # content does not fit beside it.
+        disk = os.path.join(self.scratch, "small-disk")
+        os.makedirs(disk)
+        installed = subprocess.run(["du", "-sb", self.prefix], capture_output=True, text=True, check=True)
+        size = int(installed.stdout.split()[0]) + len(self.new_archive) + (3 << 20)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", disk], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("a tmpfs cannot be mounted here (needs root): " + mounted.stderr.decode())
+        self.addCleanup(subprocess.run, ["umount", disk], check=True)
+        self.prefix = os.path.join(disk, "prefix")
+        self.root = os.path.join(self.prefix, "lib", "sevanto")
+        subprocess.run([INSTALL, "--archive", self.old_archive, self.prefix], check=True, capture_output=True)
+        os.environ["SEVANTO_BIN"] = os.path.join(self.prefix, "bin", "sevanto")
+        self.server.offer(self.new_archive, self.sign(self.new_archive))
+        before = self.tree()
         with self.start() as app:
             app.wait_loaded()
-            self.assertEqual(app.invoke("main", "updater_install"), (
-                "error", f"Install failed: Sevanto at {os.path.realpath(build_copy)} was not installed by its own"
-                         " updater; update it the way it was installed."))
+            kind, error = app.invoke("main", "updater_install")
+            self.assertEqual(kind, "error")
+            self.assertRegex(error, r"^Install failed: Unable to write [^ ]+: Write failed: No space left on device\.$")
             self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD))
-        self.assertNotIn("/" + ARCHIVE, self.server.requests, "refused before downloading")
+        self.assertEqual(self.tree(), before)
+        self.assertEqual(os.readlink(os.path.join(self.root, "current")), os.path.join("versions", OLD))
+        self.assertEqual(os.listdir(os.path.join(self.root, "staging")), [])
 
     def test_refuses_unsafe_or_unverified_updates_and_keeps_running(self):
         good_signature = self.sign(self.new_archive)
@@ -238,6 +304,17 @@ class UpdaterTest(unittest.TestCase):
         program = entry("bin/sevanto", b"#!/bin/sh\n")
         dotdot = tar_gz([program, entry("../../../escaped.txt")])
         link_out = tar_gz([program, entry("share/out", link="../../../../../escaped.txt")])
+        chain = [entry("l1", link=".")] + [entry(f"l{i}", link=f"l{i - 1}/.") for i in range(2, 16)]
+        link_chain = tar_gz([program, *chain, entry("u", link="l15/.."), entry("share/escape", link="../u/etc/passwd")])
+        def without_exec_bits(info):
+            info = copy.copy(info)
+            info.mode &= ~0o111
+            return info
+
+        not_executable = tar_gz([(without_exec_bits(info) if info.name == "bin/sevanto" else info, data)
+                                 for info, data in self.new_members])
+        with tarfile.open(fileobj=io.BytesIO(not_executable)) as archive:
+            self.assertEqual(archive.getmember("bin/sevanto").mode & 0o111, 0)
         cases = [
             ("tampered", bytes(tampered), good_signature, None,
              f"Install failed: the signature of {ARCHIVE} does not match it."),
@@ -245,18 +322,30 @@ class UpdaterTest(unittest.TestCase):
              "Install failed: the update archive holds an unsafe entry: ../../../escaped.txt."),
             ("link outside", link_out, self.sign(link_out), None,
              "Install failed: the update archive holds an unsafe entry: share/out."),
+            ("link chain", link_chain, self.sign(link_chain), None,
+             "Install failed: the update archive holds an unsafe entry: share/escape."),
+            ("not executable", not_executable, self.sign(not_executable), None,
+             "Install failed: the update archive's bin/sevanto is not an executable program."),
+            ("an older release replayed", self.old_archive_bytes, self.sign(self.old_archive_bytes), None,
+             f"Install failed: the update archive holds version {OLD}, not {NEW}."),
             ("plain http", self.new_archive, good_signature, f"http://example.invalid/{ARCHIVE}",
              f"Install failed: the update archive's address is not https: http://example.invalid/{ARCHIVE}."),
         ]
         before = self.tree()
         with self.start() as app:
             app.wait_loaded()
+            # A named pipe in the restart marker's place must not hold the
+            # installation (or anything else on the network thread).
+            data_dir = os.path.join(app.home, ".local", "share", "Sevanto")
+            os.makedirs(data_dir, exist_ok=True)
+            os.mkfifo(os.path.join(data_dir, "restart-shows-window"))
             for label, data, signature, url, error in cases:
                 self.server.offer(data, signature, url)
                 self.assertEqual(app.invoke("main", "updater_install"), ("error", error), label)
                 self.assertEqual(app.invoke("main", "plugin:app|version"), ("ok", OLD), label)
+                self.assertEqual(app.invoke("main", "updater_check_now")[1]["kind"], "available", label)
                 self.assertIsNone(app.process.poll(), label)
-                self.assertEqual([p for p in self.tree() if p != os.path.join("sevanto", "staging")], before, label)
+                self.assertEqual(self.tree(), before, label)
             staging = os.path.join(self.root, "staging")
             self.assertEqual(os.listdir(staging) if os.path.isdir(staging) else [], [])
             self.assertEqual(os.readlink(os.path.join(self.root, "current")), os.path.join("versions", OLD))

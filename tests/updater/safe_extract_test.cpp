@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "archive_writer.h"
@@ -91,6 +92,49 @@ TEST_F(SafeExtractTest, RefusesWritingThroughALinkOfTheArchive) {
   ASSERT_FALSE(extracted);
   EXPECT_EQ(extracted.error(), "the update archive holds an unsafe entry: here/up.");
   EXPECT_TRUE(written_outside().empty());
+}
+
+// Links judged by where they resolve: each link of a chain reads as staying
+// inside, yet the chain climbs out, whatever its depth and whichever order
+// the archive lists them in.
+TEST_F(SafeExtractTest, RefusesChainsOfLinksThatResolveOutside) {
+  auto chain = [](int depth) {
+    // d1 -> ".", d2 -> "d1/.", ..., up -> "d<depth>/..", out -> "../up/escaped.txt"
+    std::vector<ArchiveEntry> links = {{.name = "d1", .type = AE_IFLNK, .link = "."}};
+    for (int i = 2; i <= depth; ++i) {
+      links.push_back({.name = "d" + std::to_string(i), .type = AE_IFLNK, .link = "d" + std::to_string(i - 1) + "/."});
+    }
+    links.push_back({.name = "up", .type = AE_IFLNK, .link = "d" + std::to_string(depth) + "/.."});
+    links.push_back({.name = "share/out", .type = AE_IFLNK, .link = "../up/escaped.txt"});
+    return links;
+  };
+  struct Case {
+    std::string label;
+    std::vector<ArchiveEntry> entries;
+    std::string refused;
+  };
+  std::vector<ArchiveEntry> reversed = chain(15);
+  std::reverse(reversed.begin(), reversed.end());
+  const std::vector<Case> cases = {
+      {"one link deep", chain(1), "share/out"},
+      {"fifteen links deep", chain(15), "share/out"},
+      {"listed last to first", reversed, "share/out"},
+      {"a link made to . only later", {{.name = "a", .type = AE_IFLNK, .link = "b/.."}, {.name = "b", .type = AE_IFLNK, .link = "."}},
+       "a"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder_.path() / "stage");
+    Result<void> extracted = extract(c.entries);
+    ASSERT_FALSE(extracted) << c.label;
+    EXPECT_EQ(extracted.error(), "the update archive holds an unsafe entry: " + c.refused + ".") << c.label;
+    EXPECT_EQ(written_outside(), std::vector<std::string>()) << c.label;
+  }
+  std::filesystem::remove_all(folder_.path() / "stage");
+  Result<void> inside = extract({{.name = "d1", .type = AE_IFLNK, .link = "."},
+                                 {.name = "d2", .type = AE_IFLNK, .link = "d1/d1/share"},
+                                 {.name = "share/x", .content = "x"},
+                                 {.name = "share/back", .type = AE_IFLNK, .link = "../d2/x"}});
+  EXPECT_TRUE(inside) << "a chain that stays inside: " << inside.error();
 }
 
 TEST_F(SafeExtractTest, ReportsAnArchiveThatIsNotOne) {

@@ -36,7 +36,8 @@ class UpdateCheckTest : public ::testing::Test {
 
   json check() {
     std::promise<json> result;
-    check_and_notify(*client_, settings_, app_, {}, [&](json answer) { result.set_value(std::move(answer)); });
+    check_and_notify(*client_, settings_, app_, [this] { return installation_; }, {},
+                     [&](json answer) { result.set_value(std::move(answer)); });
     return result.get_future().get();
   }
 
@@ -44,6 +45,7 @@ class UpdateCheckTest : public ::testing::Test {
   std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
   sevanto::testing::RecordingApp app_;
   UpdaterSettings settings_;
+  Result<InstallLayout> installation_ = InstallLayout{"/opt/sevanto"};
   std::mutex mutex_;
   int status_ = 200;
   std::string body_;
@@ -55,10 +57,23 @@ TEST_F(UpdateCheckTest, ANewerReleaseIsAvailableAndAnnouncedToAllWindows) {
                   "platforms":{"linux-x86_64":{"url":"https://d/a.tar.gz","signature":"s"}}})");
   const json info = {{"version", "0.4.0"}, {"currentVersion", "0.3.61"}, {"pubDate", "2026-01-02T03:04:05Z"},
                      {"notes", "Faster <b>paste</b>"}};
-  EXPECT_EQ(check(), (json{{"kind", "available"}, {"info", info}, {"error", nullptr}}));
+  EXPECT_EQ(check(), (json{{"kind", "available"}, {"info", info}, {"error", nullptr}, {"cannotInstall", nullptr}}));
   EXPECT_EQ(app_.lines(), std::vector<std::string>{"emit all sevanto://update-available " + info.dump()});
   std::lock_guard lock(mutex_);
   EXPECT_EQ(accept_, "application/json");
+}
+
+// A copy the updater cannot replace still hears of the release, with the
+// reason it has to be updated some other way.
+TEST_F(UpdateCheckTest, AnUpdateThisCopyCannotInstallIsAvailableWithTheReason) {
+  answer(200, R"({"version":"0.4.0","url":"https://d/a.tar.gz","signature":"s"})");
+  installation_ = fail(ErrorKind::kPermission, "This copy of Sevanto is managed by your package manager; update it there.");
+  const json result = check();
+  EXPECT_EQ(result["kind"], "available");
+  EXPECT_EQ(result["info"]["version"], "0.4.0");
+  EXPECT_EQ(result["error"], nullptr);
+  EXPECT_EQ(result["cannotInstall"], "This copy of Sevanto is managed by your package manager; update it there.");
+  EXPECT_EQ(app_.lines().size(), 1u);
 }
 
 TEST_F(UpdateCheckTest, MissingNotesAndDateBecomeEmptyTexts) {
@@ -69,7 +84,8 @@ TEST_F(UpdateCheckTest, MissingNotesAndDateBecomeEmptyTexts) {
 }
 
 TEST_F(UpdateCheckTest, NoContentOrNoNewerVersionIsUpToDate) {
-  const json up_to_date = {{"kind", "upToDate"}, {"info", nullptr}, {"error", nullptr}};
+  installation_ = fail(ErrorKind::kPermission, "not here");
+  const json up_to_date = {{"kind", "upToDate"}, {"info", nullptr}, {"error", nullptr}, {"cannotInstall", nullptr}};
   for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{
            {204, ""},
            {200, R"({"version":"0.3.61","url":"https://d/a","signature":"s"})"},
@@ -92,7 +108,8 @@ TEST_F(UpdateCheckTest, FailuresAreAnswersWithTheCheckPrefix) {
   };
   for (const auto& [status, body, error] : cases) {
     answer(status, body);
-    EXPECT_EQ(check(), (json{{"kind", "failed"}, {"info", nullptr}, {"error", error}})) << body;
+    EXPECT_EQ(check(), (json{{"kind", "failed"}, {"info", nullptr}, {"error", error}, {"cannotInstall", nullptr}}))
+        << body;
   }
   settings_.manifest_url = "http://127.0.0.1:1/latest.json";
   const json refused = check();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -21,6 +22,7 @@ namespace {
 
 using testing::ArchiveEntry;
 const std::string kArchiveName = "sevanto-0.4.0-linux-x86_64.tar.gz";
+const std::string kProgramStart = "#!/bin/sh\necho \"Sevanto ";
 
 // A managed installation of 0.3.61 in a temporary folder, and a loopback
 // server offering 0.4.0 with a real signed archive.
@@ -28,10 +30,7 @@ class UpdateInstallerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_GE(sodium_init(), 0);
-    root_ = folder_.path() / "sevanto";
-    std::filesystem::create_directories(root_ / "versions/0.3.61/bin");
-    std::ofstream(root_ / "versions/0.3.61/bin/sevanto") << "old";
-    std::filesystem::create_directory_symlink("versions/0.3.61", root_ / "current");
+    make_installation(folder_.path() / "sevanto");
     key_ = testing::make_signing_key(folder_.path(), "release");
     ASSERT_FALSE(key_.public_key_base64.empty());
     offer_release();
@@ -52,9 +51,22 @@ class UpdateInstallerTest : public ::testing::Test {
     settings_.allow_loopback_http = true;
   }
 
-  void offer_release() {
-    offer({{.name = "bin/sevanto", .content = "new", .perm = 0755}, {.name = "share/sevanto/x.txt", .content = "x"}});
+  void make_installation(const std::filesystem::path& root) {
+    root_ = root;
+    std::filesystem::create_directories(root_ / "versions/0.3.61/bin");
+    std::ofstream(root_ / "versions/0.3.61/bin/sevanto") << "old";
+    std::filesystem::create_directory_symlink("versions/0.3.61", root_ / "current");
   }
+
+  // A program that answers `version` to --version, as Sevanto does.
+  static ArchiveEntry program(const std::string& version, mode_t perm = 0755) {
+    return {.name = "bin/sevanto", .content = kProgramStart + version + "\"\n", .perm = perm};
+  }
+  static ArchiveEntry version_file(const std::string& version) {
+    return {.name = "share/sevanto/version", .content = version + "\n"};
+  }
+
+  void offer_release() { offer({program("0.4.0"), version_file("0.4.0"), {.name = "share/sevanto/x.txt", .content = "x"}}); }
 
   // Signs an archive of `entries` and offers it, unchanged, as 0.4.0.
   void offer(const std::vector<ArchiveEntry>& entries, const testing::SigningKey* signer = nullptr) {
@@ -132,7 +144,7 @@ TEST_F(UpdateInstallerTest, InstallsAVerifiedReleaseAndSwitchesCurrent) {
   ASSERT_TRUE(installed) << installed.error();
   EXPECT_EQ(installed.value(), root_ / "current/bin/sevanto");
   EXPECT_EQ(std::filesystem::read_symlink(root_ / "current"), "versions/0.4.0");
-  EXPECT_EQ(testing::read_bytes(root_ / "current/bin/sevanto"), "new");
+  EXPECT_EQ(testing::read_bytes(root_ / "current/bin/sevanto"), kProgramStart + "0.4.0\"\n");
   EXPECT_EQ(testing::read_bytes(root_ / "versions/0.3.61/bin/sevanto"), "old");
   EXPECT_EQ(marks_.load(), 1);
   EXPECT_TRUE(std::filesystem::is_empty(root_ / "staging"));
@@ -152,19 +164,37 @@ TEST_F(UpdateInstallerTest, RefusesUnsafeOrUnverifiedArchivesAndChangesNothing) 
          archive_bytes_[archive_bytes_.size() / 2] ^= 0x01;
        },
        "Install failed: the signature of " + kArchiveName + " does not match it."},
-      {"another key", [&] { offer({{.name = "bin/sevanto", .content = "evil"}}, &other); },
+      {"another key", [&] { offer({program("0.4.0"), version_file("0.4.0")}, &other); },
        "Install failed: " + kArchiveName + " was signed with another key."},
       {"a ../ entry, signed",
-       [&] { offer({{.name = "bin/sevanto", .content = "new"}, {.name = "../../escaped.txt", .content = "x"}}); },
+       [&] { offer({program("0.4.0"), version_file("0.4.0"), {.name = "../../escaped.txt", .content = "x"}}); },
        "Install failed: the update archive holds an unsafe entry: ../../escaped.txt."},
       {"a link leaving the folder, signed",
        [&] {
-         offer({{.name = "bin/sevanto", .content = "new"},
+         offer({program("0.4.0"), version_file("0.4.0"),
                 {.name = "share/out", .type = AE_IFLNK, .link = "../../../../escaped.txt"}});
        },
        "Install failed: the update archive holds an unsafe entry: share/out."},
-      {"no program", [&] { offer({{.name = "share/sevanto/x.txt", .content = "x"}}); },
+      {"a chain of links that each read as inside, signed",
+       [&] {
+         offer({program("0.4.0"), version_file("0.4.0"), {.name = "l1", .type = AE_IFLNK, .link = "."},
+                {.name = "u1", .type = AE_IFLNK, .link = "l1/.."},
+                {.name = "share/escape", .type = AE_IFLNK, .link = "../u1/escaped.txt"}});
+       },
+       "Install failed: the update archive holds an unsafe entry: share/escape."},
+      {"no program", [&] { offer({version_file("0.4.0"), {.name = "share/sevanto/x.txt", .content = "x"}}); },
        "Install failed: the update archive holds no bin/sevanto."},
+      {"a program that is not executable", [&] { offer({program("0.4.0", 0644), version_file("0.4.0")}); },
+       "Install failed: the update archive's bin/sevanto is not an executable program."},
+      {"a program that answers another version", [&] { offer({program("0.3.9"), version_file("0.4.0")}); },
+       "Install failed: the new version's bin/sevanto does not start and answer \"Sevanto 0.4.0\"."},
+      {"a program that does not run",
+       [&] { offer({{.name = "bin/sevanto", .content = "\x7f" "ELF broken", .perm = 0755}, version_file("0.4.0")}); },
+       "Install failed: the new version's bin/sevanto does not start and answer \"Sevanto 0.4.0\"."},
+      {"an older signed release offered as 0.4.0", [&] { offer({program("0.3.60"), version_file("0.3.60")}); },
+       "Install failed: the update archive holds version 0.3.60, not 0.4.0."},
+      {"an archive that does not say its version", [&] { offer({program("0.4.0")}); },
+       "Install failed: the update archive does not say which version it holds."},
       {"plain http", [&] { set_manifest("http://example.invalid/" + kArchiveName, signature_); },
        "Install failed: the update archive's address is not https: http://example.invalid/" + kArchiveName + "."},
   };
@@ -214,6 +244,50 @@ TEST_F(UpdateInstallerTest, WithoutANewerReleaseNothingIsMarkedOrFetched) {
   EXPECT_EQ(archive_requests_.load(), 0);
 }
 
+// A disk that fills while the archive is unpacked: libarchive reports the
+// failed write as a warning, which must fail the installation.
+TEST_F(UpdateInstallerTest, RefusesAnUpdateThatDoesNotFitOnTheDisk) {
+  const auto small_disk = folder_.path() / "small-disk";
+  std::filesystem::create_directories(small_disk);
+  if (std::system(("mount -t tmpfs -o size=512k tmpfs '" + small_disk.string() + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root and a system that allows mounting)";
+  }
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { (void)std::system(("umount '" + at.string() + "'").c_str()); }
+  } unmount{small_disk};
+  make_installation(small_disk / "sevanto");
+  // Zeros pack small: the archive fits, its content does not.
+  offer({program("0.4.0"), version_file("0.4.0"), {.name = "share/sevanto/big.bin", .content = std::string(2 << 20, '\0')}});
+  Result<std::filesystem::path> installed = install();
+  ASSERT_FALSE(installed);
+  EXPECT_EQ(installed.error(), "Install failed: Unable to write share/sevanto/big.bin: Write failed: No space left on device.");
+  EXPECT_EQ(installed.error_kind(), ErrorKind::kDisk);
+  expect_unchanged();
+  EXPECT_EQ(testing::read_bytes(root_ / "current/bin/sevanto"), "old");
+}
+
+TEST_F(UpdateInstallerTest, TheRestartMarkerIsNotWrittenOnTheNetworkThread) {
+  std::thread::id network_thread;
+  std::promise<std::thread::id> marked_on;
+  installer_ = std::make_unique<UpdateInstaller>(InstallerParts{
+      .client = *client_,
+      .runtime = runtime_,
+      .settings = settings_,
+      .find_installation = [this] { return find_managed_installation(root_ / "versions/0.3.61/bin/sevanto"); },
+      .mark_next_start_as_manual = [&] { marked_on.set_value(std::this_thread::get_id()); },
+  });
+  std::promise<std::thread::id> checked_on;
+  client_->start({.url = settings_.manifest_url, .allow_loopback_http = true},
+                 {.on_head = [](const http::ResponseHead&) { return true; },
+                  .on_body = [](std::string_view) { return true; },
+                  .on_done = [&](std::optional<http::TransferError>) { checked_on.set_value(std::this_thread::get_id()); }},
+                 {});
+  network_thread = checked_on.get_future().get();
+  ASSERT_TRUE(install());
+  EXPECT_NE(marked_on.get_future().get(), network_thread);
+}
+
 TEST_F(UpdateInstallerTest, OneInstallationAtATime) {
   archive_delay_ = std::chrono::milliseconds(300);
   std::promise<Result<std::filesystem::path>> first;
@@ -223,6 +297,31 @@ TEST_F(UpdateInstallerTest, OneInstallationAtATime) {
   EXPECT_EQ(second.error(), "Install failed: an update is already being installed.");
   Result<std::filesystem::path> first_result = first.get_future().get();
   EXPECT_TRUE(first_result) << first_result.error();
+}
+
+// An installation that has answered must not release the guard a second
+// time once it is gone, or the one started after it runs unguarded.
+TEST_F(UpdateInstallerTest, AFinishedInstallationLeavesTheNextOnesGuardAlone) {
+  {
+    std::lock_guard lock(mutex_);
+    manifest_ = R"({"version":"0.3.61","url":"https://d/a","signature":"s"})";
+  }
+  archive_delay_ = std::chrono::milliseconds(1500);
+  std::promise<Result<std::filesystem::path>> second;
+  std::promise<void> first_answered;
+  installer().install({}, [&](Result<std::filesystem::path> first) {
+    EXPECT_EQ(first.error(), "No update is currently available.");
+    offer_release();
+    installer().install({}, [&](Result<std::filesystem::path> done) { second.set_value(std::move(done)); });
+    first_answered.set_value();
+  });
+  first_answered.get_future().wait();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the first installation is gone by now
+  Result<std::filesystem::path> third = install();
+  ASSERT_FALSE(third);
+  EXPECT_EQ(third.error(), "Install failed: an update is already being installed.");
+  Result<std::filesystem::path> second_result = second.get_future().get();
+  EXPECT_TRUE(second_result) << second_result.error();
 }
 
 }  // namespace
