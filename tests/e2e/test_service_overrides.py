@@ -1,6 +1,9 @@
 """A build whose front-end service addresses were overridden when it was
 configured reaches them: the policy it serves names the same origins as the
-front end it embeds, so the install census arrives at the loopback server."""
+front end it embeds, so the install census arrives at the loopback server.
+
+No screen starts the statistics yet, so the test starts them as window
+"main" will: through the page's own core, with a fresh settings record."""
 import os
 import unittest
 from urllib.parse import urlsplit
@@ -11,6 +14,15 @@ from test_install import installed_copy
 
 BINARY = os.environ.get("SEVANTO_LOOPBACK_SERVICES_BIN", "")
 URL = os.environ.get("SEVANTO_LOOPBACK_SERVICES_URL", "")
+START_STATISTICS = """
+    let record = {anonymousUsageStatsEnabled: false, analyticsFirstOpenSent: false,
+                  analyticsPermissionPromptedSent: false, analyticsPermissionResolvedSent: false,
+                  installFirstOpenedAt: null, installCensusFirstOpenReported: false,
+                  installCensusMicrophoneReported: false, installCensusAccessibilityReported: false,
+                  onboardingCompleted: false};
+    window.__SEVANTO_TEST_HOOKS__.core.createStatistics({
+        load: () => record, update: (change) => { record = {...record, ...change}; }}).startMainWindow();
+    return true"""
 
 
 @unittest.skipUnless(BINARY and URL, "no loopback-services build (SEVANTO_LOOPBACK_SERVICES_BIN)")
@@ -22,6 +34,8 @@ class ServiceOverrideTest(unittest.TestCase):
         with installed_copy(BINARY):
             with App() as app:
                 app.wait_loaded()
+                app.wait_test_hooks(("main",))
+                app.eval("main", START_STATISTICS)
                 census = app.wait_until(
                     lambda: [r for r in service.requests if r["path"] == "/v1/installs/census"],
                     timeout=30, what="the install census at the loopback app service")
