@@ -1,7 +1,8 @@
 # Dependencies point one way: the core links no module, modules link the core
 # and each other without a cycle, and nothing but the executable links the
-# application root. A cycle or a module that reaches back into app/ stops the
-# configure step, naming the way round.
+# application root. Includes follow the same order of folders: a file may
+# include headers of its own folder and of folders below it, never above. A
+# cycle or an include that runs upwards stops the configure step, naming it.
 
 # The sevanto_* libraries that `target` links directly.
 function(_sevanto_direct_links target out)
@@ -48,20 +49,40 @@ function(sevanto_check_library_layers)
       if("sevanto_app" IN_LIST links)
         message(FATAL_ERROR "${target} links sevanto_app; only the executable may.")
       endif()
-      # No module includes the application root's headers.
-      get_target_property(sources ${target} SOURCES)
-      get_target_property(source_dir ${target} SOURCE_DIR)
-      foreach(source IN LISTS sources)
-        if(NOT IS_ABSOLUTE ${source})
-          set(source ${source_dir}/${source})
-        endif()
-        if(EXISTS ${source} AND NOT source MATCHES "/generated/")
-          file(STRINGS ${source} app_includes REGEX "^#include \"app/")
-          if(app_includes)
-            message(FATAL_ERROR "${source} (${target}) includes the application root: ${app_includes}")
-          endif()
-        endif()
-      endforeach()
     endif()
   endforeach()
+endfunction()
+
+# `folders`: the folders under `root`, lowest first. Every source and header
+# in one of them may include "<folder>/..." only for its own folder or one
+# listed before it; every include of a later folder is reported with its
+# file. Folders not listed (generated code, the entry point) are not
+# checked.
+function(sevanto_check_include_layers root)
+  set(folders ${ARGN})
+  set(failures)
+  # A new file re-runs the check; a script (the check's own test) cannot ask.
+  set(rescan CONFIGURE_DEPENDS)
+  if(CMAKE_SCRIPT_MODE_FILE)
+    set(rescan)
+  endif()
+  foreach(folder IN LISTS folders)
+    list(FIND folders ${folder} rank)
+    file(GLOB_RECURSE files ${rescan} ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+      file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+      foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([a-z_]+)/.*$" "\\1" target_folder "${include}")
+        list(FIND folders ${target_folder} target_rank)
+        if(target_rank GREATER rank)
+          file(RELATIVE_PATH shown ${root} ${file})
+          list(APPEND failures "  ${shown} (${folder}) includes ${target_folder}/, which sits above it: ${include}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(failures)
+    list(JOIN failures "\n" text)
+    message(FATAL_ERROR "Includes that run from a lower folder to a higher one:\n${text}")
+  endif()
 endfunction()

@@ -3,11 +3,15 @@
 
 The same JSON feeds the front-end build (frontend/vite.config.ts), so both
 sides always agree on the version, the policy and the service addresses.
+SEVANTO_APP_BASE_URL and SEVANTO_API_BASE_URL in the environment override the
+app service's and the Nimbrel API's addresses in the policy exactly as they
+override them in the front end's build, so the page may reach what it calls.
 Usage: gen_config.py CONFIG.json OUT.h
        gen_config.py --development-policy CONFIG.json   (prints the development
        server's content-security policy, for scripts/dev)
 """
 import json
+import os
 import sys
 from urllib.parse import urlsplit
 
@@ -21,6 +25,21 @@ def https_origin(url):
     if parts.scheme != "https" or not parts.hostname:
         fail(f"{url!r} must be an https address")
     return f"https://{parts.netloc}"
+
+
+def web_origin(url, name):
+    parts = urlsplit(url)
+    if parts.scheme not in ("https", "http") or not parts.hostname:
+        fail(f"{name}={url!r} must be an http or https address")
+    return f"{parts.scheme}://{parts.netloc}"
+
+
+def overridden_origin(env, name, configured):
+    """The origin of the address the front end's build uses: the variable
+    `name`, trimmed, when not empty (as frontend/tooling/serviceBaseUrls.ts
+    reads it), else the configured https address."""
+    given = env.get(name, "").strip()
+    return web_origin(given, name) if given else https_origin(configured)
 
 
 def cpp_string(text):
@@ -70,14 +89,13 @@ def window_entry(w):
     )
 
 
-def service_origins(native):
-    origins = {
-        "nimbrelApiOrigin": https_origin(native["nimbrelApiBaseUrl"]),
-        "appServiceOrigin": https_origin(native["appServiceBaseUrl"]),
-    }
-    for key in ("downloadServerBaseUrl", "modelHostBaseUrl"):
+def service_origins(native, env):
+    for key in ("nimbrelApiBaseUrl", "appServiceBaseUrl", "downloadServerBaseUrl", "modelHostBaseUrl"):
         https_origin(native[key])
-    return origins
+    return {
+        "nimbrelApiOrigin": overridden_origin(env, "SEVANTO_API_BASE_URL", native["nimbrelApiBaseUrl"]),
+        "appServiceOrigin": overridden_origin(env, "SEVANTO_APP_BASE_URL", native["appServiceBaseUrl"]),
+    }
 
 
 def development_directives(config):
@@ -89,7 +107,7 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--development-policy":
         with open(sys.argv[2], encoding="utf-8") as f:
             config = json.load(f)
-        print(policy_text(development_directives(config), service_origins(config["native"])))
+        print(policy_text(development_directives(config), service_origins(config["native"], os.environ)))
         return
     if len(sys.argv) != 3:
         fail("usage: gen_config.py CONFIG.json OUT.h")
@@ -98,7 +116,7 @@ def main():
 
     identity = config["identity"]
     native = config["native"]
-    origins = service_origins(native)
+    origins = service_origins(native, os.environ)
     directives = config["security"]["csp"]
     dev_directives = development_directives(config)
     updater = config["plugins"]["updater"]

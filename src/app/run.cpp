@@ -147,7 +147,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           },
       .second_launch = [](shell::WebShell& s) { s.show_window("main"); },
       .commands =
-          [&](shell::WebShell&, shell::AppWindow& from, shell::BridgeCall call, shell::BridgeReply reply) {
+          [&](shell::WebShell&, shell::AppWindow& from, BridgeCall call, BridgeReply reply) {
             dispatcher->dispatch(std::move(call), from.label(), std::move(reply));
           },
       .allow_close = [&lifecycle](shell::AppWindow& window) { return allow_close(lifecycle, window); },

@@ -94,7 +94,7 @@ Result<void> set_enabled(bool enabled, const Result<std::filesystem::path>& exe)
     return errno_error("Unable to remove " + entry->filename().string(), error);
   }
 
-  if (!exe) return fail(exe.error());
+  if (!exe) return exe.failure();
   // A desktop file is UTF-8 text; a path with other bytes cannot be written
   // into it faithfully, and a replaced byte would start nothing.
   if (!paths::is_valid_utf8(exe->native())) return fail(std::string(kNotUtf8PathText));
@@ -116,7 +116,7 @@ Result<void> open_system_settings(ExternalOpener& opener) {
   std::filesystem::create_directories(folder, error);
   if (error) return errno_error("Unable to create the folder " + folder.string(), error.value());
   Result<std::string> uri = paths::file_uri(folder);
-  if (!uri) return fail(uri.error());
+  if (!uri) return uri.failure();
   return opener.open(*uri);
 }
 

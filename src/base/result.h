@@ -23,6 +23,8 @@ enum class ErrorKind {
   kCancelled,        // the work was cancelled (quitting, or on request)
   kTimeout,          // a time limit ran out
   kIntegrity,        // content that is damaged or does not match its digest
+  kNotStarted,       // a program or engine runtime is missing or could not be started
+  kDisconnected,     // a device vanished while in use (a microphone unplugged mid-recording)
 };
 
 struct Error {

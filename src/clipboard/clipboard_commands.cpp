@@ -8,14 +8,14 @@ namespace sevanto::clipboard {
 void add_clipboard_commands(CommandTable& table, Clipboard& clipboard, PasteKeystroke& keystroke) {
   table.add({"clipboard_marker", CommandMode::kSerial, [&clipboard](CommandCall&) -> Result<nlohmann::ordered_json> {
                Result<ClipboardMarker> marker = clipboard_marker(clipboard);
-               if (!marker) return fail(marker.error());
+               if (!marker) return marker.failure();
                return marker_json(*marker);
              }});
   table.add({"copy_text", CommandMode::kSerial, [&clipboard](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const std::string text = call.args.text("text");
                if (call.args.failed()) return call.args.failure();
                Result<CopyResult> copied = copy_text(clipboard, text);
-               if (!copied) return fail(copied.error());
+               if (!copied) return copied.failure();
                return copy_result_json(*copied);
              }});
   table.add({"paste_text", CommandMode::kSerial, [&clipboard, &keystroke](CommandCall& call) -> Result<nlohmann::ordered_json> {
@@ -24,7 +24,7 @@ void add_clipboard_commands(CommandTable& table, Clipboard& clipboard, PasteKeys
                    call.args.optional_decode<ClipboardMarker>("expectedClipboardMarker", marker_from_json);
                if (call.args.failed()) return call.args.failure();
                Result<PasteResult> pasted = paste_text(clipboard, keystroke, text, expected);
-               if (!pasted) return fail(pasted.error());
+               if (!pasted) return pasted.failure();
                return paste_result_json(*pasted);
              }});
 }

@@ -6,7 +6,7 @@ Result<ClipboardMarker> clipboard_marker(Clipboard& clipboard) {
   ClipboardMarker marker;
   Result<void> opened =
       clipboard.with_open([&](ClipboardSession& session) { marker = snapshot_marker(read_snapshot(session)); });
-  if (!opened) return fail(opened.error());
+  if (!opened) return opened.failure();
   return marker;
 }
 
@@ -23,12 +23,12 @@ Result<PasteResult> paste_text(Clipboard& clipboard, PasteKeystroke& keystroke, 
     }
     written = session.write_transcript(text);
   });
-  if (!opened) return fail(opened.error());
+  if (!opened) return opened.failure();
   if (changed) return PasteResult{false, false, "clipboard-changed-kept"};
-  if (!written) return fail(written.error());
+  if (!written) return written.failure();
 
   Result<bool> sent = keystroke.send();
-  if (!sent) return fail(sent.error());
+  if (!sent) return sent.failure();
   if (*sent) return PasteResult{true, true, std::string(keystroke.method())};
   return PasteResult{false, true, "clipboard"};
 }
@@ -37,8 +37,8 @@ Result<CopyResult> copy_text(Clipboard& clipboard, std::string_view text) {
   Result<void> written;
   Result<void> opened =
       clipboard.with_open([&](ClipboardSession& session) { written = session.write_transcript(text); });
-  if (!opened) return fail(opened.error());
-  if (!written) return fail(written.error());
+  if (!opened) return opened.failure();
+  if (!written) return written.failure();
   return CopyResult{};
 }
 

@@ -11,7 +11,7 @@ void add_companion_commands(CommandTable& table, CompanionPanel& panel) {
   table.add({"companion_apply_native_panel", CommandMode::kMainThread,
              [&panel](CommandCall&) -> Result<nlohmann::ordered_json> {
                Result<std::string> report = panel.promote();
-               if (!report) return fail(report.error());
+               if (!report) return report.failure();
                return std::move(report).value();
              }});
   table.add({"companion_set_hit_shapes", CommandMode::kMainThread,

@@ -35,7 +35,7 @@ Result<HitShape> shape_from_json(const json& element, std::size_t index) {
     HitCircle circle;
     if (Result<void> read = read_numbers(element, index, {{"cx", &circle.cx}, {"cy", &circle.cy}, {"r", &circle.r}});
         !read) {
-      return fail(read.error());
+      return read.failure();
     }
     return HitShape{circle};
   }
@@ -44,7 +44,7 @@ Result<HitShape> shape_from_json(const json& element, std::size_t index) {
     if (Result<void> read =
             read_numbers(element, index, {{"x", &rect.x}, {"y", &rect.y}, {"w", &rect.w}, {"h", &rect.h}});
         !read) {
-      return fail(read.error());
+      return read.failure();
     }
     return HitShape{rect};
   }
@@ -59,7 +59,7 @@ Result<std::vector<HitShape>> hit_shapes_from_json(const json& value) {
   shapes.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     Result<HitShape> shape = shape_from_json(value[i], i);
-    if (!shape) return fail(shape.error());
+    if (!shape) return shape.failure();
     shapes.push_back(std::move(shape).value());
   }
   return shapes;

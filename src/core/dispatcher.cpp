@@ -31,24 +31,24 @@ Dispatcher::Dispatcher(const CommandTable& table, Executors executors, AccessPol
                        CancellationToken lifecycle)
     : table_(table), executors_(executors), access_(std::move(access)), lifecycle_(std::move(lifecycle)) {}
 
-void Dispatcher::dispatch(shell::BridgeCall call, std::string caller, shell::BridgeReply reply) {
+void Dispatcher::dispatch(BridgeCall call, std::string caller, BridgeReply reply) {
   const CommandRow* row = table_.find(call.command);
-  const bool gated = row != nullptr ? row->access == CommandAccess::kAccessRules : shell::is_shell_command(call.command);
+  const bool gated = row != nullptr ? row->access == CommandAccess::kAccessRules : is_shell_command(call.command);
   if (gated && !(access_ && access_(call.command, caller))) {
-    reply.answer(shell::error_envelope(shell::command_not_allowed_text(call.command)));
+    reply.answer(error_envelope(fail(ErrorKind::kPermission, command_not_allowed_text(call.command))));
     return;
   }
   if (row == nullptr) {
-    reply.answer(shell::error_envelope(shell::command_not_found_text(call.command)));
+    reply.answer(error_envelope(fail(ErrorKind::kNotFound, command_not_found_text(call.command))));
     return;
   }
   // std::function needs copyable jobs; the bridge reply itself stays one-shot.
-  auto bridge = std::make_shared<shell::BridgeReply>(std::move(reply));
+  auto bridge = std::make_shared<BridgeReply>(std::move(reply));
   CommandReply command_reply(
       row->name,
       [bridge](Result<json> result) {
-        bridge->answer(result ? shell::success_envelope(std::move(result).value())
-                              : shell::error_envelope(result.error()));
+        bridge->answer(result ? success_envelope(std::move(result).value())
+                              : error_envelope(result.failure()));
       },
       lifecycle_);
   auto job = [row, args = std::move(call.args), caller = std::move(caller), command_reply] {

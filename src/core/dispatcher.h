@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/bridge_protocol.h"
+#include "core/bridge_reply.h"
 #include "core/cancellation.h"
 #include "core/command_table.h"
 #include "core/executor.h"
-#include "shell/bridge_protocol.h"
-#include "shell/bridge_reply.h"
 
 namespace sevanto {
 
@@ -34,7 +34,7 @@ class Dispatcher {
   // Answers `reply` with the command's value or error text. A name outside
   // the table, or one the access rules do not grant, is refused at once
   // without running anything.
-  void dispatch(shell::BridgeCall call, std::string caller, shell::BridgeReply reply);
+  void dispatch(BridgeCall call, std::string caller, BridgeReply reply);
 
  private:
   const CommandTable& table_;

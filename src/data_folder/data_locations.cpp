@@ -12,15 +12,15 @@ namespace sevanto {
 
 Result<DataLocations> data_locations() {
   Result<std::filesystem::path> cache = quorvel::cache_dir();
-  if (!cache) return fail(cache.error());
+  if (!cache) return cache.failure();
   Result<std::filesystem::path> data = paths::sevanto_data_dir();
-  if (!data) return fail(data.error());
+  if (!data) return data.failure();
   Result<std::filesystem::path> history = storage::database_path();
-  if (!history) return fail(history.error());
+  if (!history) return history.failure();
   Result<std::filesystem::path> models = quorvel::quorvel_models_dir();
-  if (!models) return fail(models.error());
+  if (!models) return models.failure();
   Result<std::filesystem::path> work = quorvel::quorvel_work_dir();
-  if (!work) return fail(work.error());
+  if (!work) return work.failure();
   return DataLocations{
       .data_dir = paths::path_to_text(*data),
       .history_db = paths::path_to_text(*history),

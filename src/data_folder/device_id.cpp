@@ -18,7 +18,7 @@ using json = nlohmann::ordered_json;
 Result<std::string> write_new_identifier() {
   const std::string id = new_install_identifier();
   Result<std::filesystem::path> folder = paths::sevanto_data_dir();
-  if (!folder) return fail(folder.error());
+  if (!folder) return folder.failure();
   Result<void> written = paths::write_file_atomically(*folder / kDeviceIdFileName, format_device_id(id), 0600);
   if (!written) return written.failure();
   return id;
@@ -54,7 +54,7 @@ std::string new_install_identifier() {
 
 Result<std::string> ensure_anonymous_device_id() {
   Result<std::filesystem::path> folder = paths::sevanto_data_dir();
-  if (!folder) return fail(folder.error());
+  if (!folder) return folder.failure();
   const std::filesystem::path file = *folder / kDeviceIdFileName;
 
   struct stat metadata {};

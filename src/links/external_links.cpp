@@ -114,10 +114,10 @@ Result<std::string> trusted_link(std::string_view url, const TrustedLinks& trust
 
 Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted, ExternalOpener& opener) {
   Result<std::string> link = trusted_link(url, trusted);
-  if (!link) return fail(link.error());
+  if (!link) return link.failure();
   Result<void> opened = opener.open(*link);
   if (!opened && opened.error_kind() == ErrorKind::kNotFound) return fail(std::string(kNoLinkHandlerText));
-  if (!opened) return fail("Unable to open link: " + opened.error());
+  if (!opened) return fail(opened.error_kind(), "Unable to open link: " + opened.error());
   return {};
 }
 
@@ -127,7 +127,7 @@ void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener
                if (call.args.failed()) return call.args.failure();
                const config::NativeSettings& native = config::native();
                Result<void> opened = open_external_url(url, {native.maker_web_hosts, native.support_email}, opener);
-               if (!opened) return fail(opened.error());
+               if (!opened) return opened.failure();
                return nullptr;
              }});
   table.add({"start_dictation", CommandMode::kSerial, [&events](CommandCall&) -> Result<nlohmann::ordered_json> {

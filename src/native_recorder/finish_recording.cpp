@@ -39,7 +39,7 @@ std::string disconnected_text(const std::optional<std::string>& device_name) {
 }
 
 Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recording) {
-  if (recording.disconnected) return fail(disconnected_text(recording.device_name));
+  if (recording.disconnected) return fail(ErrorKind::kDisconnected, disconnected_text(recording.device_name));
   const std::uint64_t n = recording.samples.size();
   if (recording.sample_rate == 0 || n == 0) return fail(kNothingCaptured);
   const std::uint64_t duration = duration_ms(n, recording.sample_rate);

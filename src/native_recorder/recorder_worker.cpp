@@ -169,7 +169,7 @@ Result<NativeRecordingStarted> RecorderWorker::start(EventSink& events,
     std::optional<AudioDevice> device = default_microphone(host_);
     if (!device) return fail("No microphone input device is available.");
     Result<InputConfig> config = host_.default_input_config(*device);
-    if (!config) return fail("Unable to open microphone input: " + config.error());
+    if (!config) return fail(config.error_kind(), "Unable to open microphone input: " + config.error());
     chosen = ChosenDevice{std::move(*device), *config};
   }
 
@@ -182,9 +182,10 @@ Result<NativeRecordingStarted> RecorderWorker::start(EventSink& events,
   const auto channels = std::max<std::uint16_t>(1, config.channels);
   Result<std::unique_ptr<InputStream>> stream = host_.build_input_stream(
       chosen->device, config, capture_callbacks(events, lifecycle, channels, samples, disconnected));
-  if (!stream) return fail("Unable to configure microphone input: " + stream.error());
+  if (!stream) return fail(stream.error_kind(), "Unable to configure microphone input: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
-    return fail("Unable to start microphone recording: " + played.error());  // the stream is dropped here
+    // The stream is dropped here.
+    return fail(played.error_kind(), "Unable to start microphone recording: " + played.error());
   }
 
   auto active = std::make_unique<ActiveRecording>();

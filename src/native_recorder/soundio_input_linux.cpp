@@ -115,7 +115,7 @@ class SoundioInputHost final : public AudioInputHost {
   explicit SoundioInputHost(std::function<void()> wake) : wake_(std::move(wake)) {}
 
   Result<std::vector<AudioDevice>> devices() override {
-    if (Result<void> ready = connect(); !ready) return fail(ready.error());
+    if (Result<void> ready = connect(); !ready) return ready.failure();
     std::vector<AudioDevice> out;
     for (int i = 0; i < soundio_input_device_count(soundio_.get()); ++i) out.push_back(describe_at(i, true));
     for (int i = 0; i < soundio_output_device_count(soundio_.get()); ++i) out.push_back(describe_at(i, false));
@@ -130,7 +130,7 @@ class SoundioInputHost final : public AudioInputHost {
   }
 
   Result<InputConfig> default_input_config(const AudioDevice& device) override {
-    if (Result<void> ready = connect(); !ready) return fail(ready.error());
+    if (Result<void> ready = connect(); !ready) return ready.failure();
     SoundioDeviceRef found = find_input(device.id);
     if (!found) return fail("the device has no audio input");
     return audio::current_config(*found);
@@ -138,7 +138,7 @@ class SoundioInputHost final : public AudioInputHost {
 
   Result<std::unique_ptr<InputStream>> build_input_stream(const AudioDevice& device, const InputConfig& config,
                                                            InputCallbacks callbacks) override {
-    if (Result<void> ready = connect(); !ready) return fail(ready.error());
+    if (Result<void> ready = connect(); !ready) return ready.failure();
     SoundioDeviceRef found = find_input(device.id);
     if (!found) return fail("the device has no audio input");
     SoundIoInStream* stream = soundio_instream_create(found.get());
@@ -187,7 +187,7 @@ class SoundioInputHost final : public AudioInputHost {
     });
     if (!made) {
       connected_ = false;
-      return fail(made.error());
+      return made.failure();
     }
     soundio_ = std::move(*made);
     return {};

@@ -18,7 +18,4 @@ Result<std::filesystem::path> installation_share_dir();
 // installation_share_dir()/sevanto: the application's resource folder.
 Result<std::filesystem::path> resource_dir();
 
-// The 32 x 32 icon every window shows.
-Result<std::filesystem::path> window_icon_file();
-
 }  // namespace sevanto::paths

@@ -17,10 +17,4 @@ Result<std::filesystem::path> resource_dir() {
   return *share / "sevanto";
 }
 
-Result<std::filesystem::path> window_icon_file() {
-  Result<std::filesystem::path> share = installation_share_dir();
-  if (!share) return share.failure();
-  return *share / "icons/hicolor/32x32/apps/com.sevanto.desktop.png";
-}
-
 }  // namespace sevanto::paths

@@ -13,7 +13,7 @@ void add_permission_commands(CommandTable& table) {
                    call.args.decode<PermissionSettingsTarget>("target", decode_settings_target);
                if (call.args.failed()) return call.args.failure();
                Result<void> opened = open_permission_settings(target);
-               if (!opened) return fail(opened.error());
+               if (!opened) return opened.failure();
                return nullptr;
              }});
 }

@@ -75,7 +75,9 @@ Result<float> run_benchmark_attempt(const ResolvedRuntime& program, const Benchm
       {.time_limit = attempt.limit, .cancellation = cancellation});
   const auto elapsed = std::chrono::steady_clock::now() - started;
   remove_quietly(output_text);
-  if (!ran) return ran.failure();
+  if (!ran) {
+    return ran.error_kind() == ErrorKind::kCancelled ? ran.failure() : fail(ErrorKind::kNotStarted, ran.error());
+  }
   if (ran->timed_out) {
     return fail(ErrorKind::kTimeout, "Benchmark timed out after " + seconds_text(attempt.limit) + " s");
   }
@@ -89,7 +91,7 @@ Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const C
   const std::string id(model_id);
   if (app.catalogue.model_spec(id) == nullptr) return unsupported_model(id);
   std::optional<ResolvedRuntime> program = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
-  if (!program) return fail(ErrorKind::kNotFound, "whisper-cli CPU binary missing");
+  if (!program) return fail(ErrorKind::kNotStarted, "whisper-cli CPU binary missing");
   Result<std::filesystem::path> models = quorvel_models_dir();
   if (!models) return models.failure();
   const std::filesystem::path model = *models / model_file_name(id);

@@ -95,7 +95,7 @@ void select_cpu_backend(QuorvelApp& app, std::string_view message) {
 
 Error fallback_start_error(const Error& error) {
   if (error.kind == ErrorKind::kCancelled) return error;
-  return fail(error.kind, "Failed to run local engine CPU fallback: " + error.message);
+  return fail(ErrorKind::kNotStarted, "Failed to run local engine CPU fallback: " + error.message);
 }
 
 }  // namespace
@@ -114,7 +114,9 @@ nlohmann::ordered_json to_json(const QuorvelTranscript& transcript) {
 Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const TranscriptionRequest& request,
                                              const CancellationToken& cancellation) {
   std::optional<ResolvedRuntime> program = resolve_profile_runtime(app.hardware, app.resource_folder);
-  if (!program) return fail(ErrorKind::kNotFound, "Local engine runtime is missing. Install the latest Sevanto build.");
+  if (!program) {
+    return fail(ErrorKind::kNotStarted, "Local engine runtime is missing. Install the latest Sevanto build.");
+  }
 
   Result<std::filesystem::path> model = transcription_model(app.catalogue, request.model_id);
   if (!model) return model.failure();
@@ -149,7 +151,7 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
   Result<process::ProcessOutcome> ran = runs.run(used);
   if (!ran) {
     if (ran.error_kind() == ErrorKind::kCancelled) return ran.failure();
-    const Error first = fail(ran.error_kind(), "Failed to run local engine: " + ran.error());
+    const Error first = fail(ErrorKind::kNotStarted, "Failed to run local engine: " + ran.error());
     if (used.backend == QuorvelBackend::kCpu) return first;
     select_cpu_backend(app, "GPU engine could not start (" + ran.error() + "); CPU fallback selected.");
     std::optional<ResolvedRuntime> cpu = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
@@ -161,7 +163,7 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
     remove_quietly(output_text);
     select_cpu_backend(app, "GPU engine failed during transcription; CPU fallback selected.");
     std::optional<ResolvedRuntime> cpu = resolve_runtime_for_backend(app.resource_folder, QuorvelBackend::kCpu);
-    if (!cpu) return fail(ErrorKind::kNotFound, "CPU fallback engine is missing.");
+    if (!cpu) return fail(ErrorKind::kNotStarted, "CPU fallback engine is missing.");
     used = *cpu;
     ran = runs.run(used);
     if (!ran) return fallback_start_error(ran.failure());

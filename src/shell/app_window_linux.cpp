@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/asset_server.h"
+#include "shell/bridge_script.h"
 
 namespace sevanto::shell {
 namespace {
@@ -351,19 +352,19 @@ gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSC
   BridgeReply answer(std::make_unique<ScriptReplySink>(reply, jsc_value_get_context(message)));
   const char* page_uri = webkit_web_view_get_uri(self->view_);
   if (page_uri == nullptr || !is_app_origin_uri(page_uri)) {
-    answer.answer(error_envelope("Commands are only accepted from Sevanto's own pages."));
+    answer.answer(error_envelope(fail(ErrorKind::kPermission, "Commands are only accepted from Sevanto's own pages.")));
     return TRUE;
   }
   // Our script posts JSON text; anything else is not a call of ours.
   if (!jsc_value_is_string(message)) {
-    answer.answer(error_envelope("A bridge message must be JSON text."));
+    answer.answer(error_envelope(fail(ErrorKind::kInvalidArgument, "A bridge message must be JSON text.")));
     return TRUE;
   }
   char* text = jsc_value_to_string(message);
   Result<BridgeCall> call = parse_bridge_message_text(text != nullptr ? text : "");
   g_free(text);
   if (!call) {
-    answer.answer(error_envelope(call.error()));
+    answer.answer(error_envelope(call.failure()));
     return TRUE;
   }
   self->callbacks_.bridge(*self, std::move(call).value(), std::move(answer));

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "config/app_config.h"
-#include "shell/bridge_protocol.h"
-#include "shell/bridge_reply.h"
+#include "core/bridge_protocol.h"
+#include "core/bridge_reply.h"
 #include "shell/reload_budget.h"
 
 namespace sevanto::shell {

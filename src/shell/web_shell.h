@@ -11,8 +11,8 @@
 
 #include "core/app_services.h"
 #include "base/result.h"
-#include "shell/bridge_protocol.h"
-#include "shell/bridge_reply.h"
+#include "core/bridge_protocol.h"
+#include "core/bridge_reply.h"
 #include "shell/native_window_linux.h"
 
 namespace sevanto::shell {

@@ -3,18 +3,17 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "config/app_config.h"
-#include "paths/installation.h"
 #include "core/main_thread.h"
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
 #include "shell/test_control.h"
 #include "shell/web_context_linux.h"
+#include "shell/window_icon.h"
 
 namespace sevanto::shell {
 namespace {
@@ -55,14 +54,15 @@ struct WebShell::Impl {
 
 namespace {
 
-// Every window shows Sevanto's icon; without it (a broken installation) the
-// desktop's generic one.
+// Every window shows Sevanto's icon, built into the executable so that no
+// installation layout can lose it.
 void set_window_icon() {
-  Result<std::filesystem::path> icon = paths::window_icon_file();
-  GError* error = nullptr;
-  if (icon && gtk_window_set_default_icon_from_file(icon->c_str(), &error)) return;
-  std::cerr << "[shell] no window icon: " << (icon ? error->message : icon.error()) << std::endl;
-  g_clear_error(&error);
+  GBytes* pixels = g_bytes_new_static(kWindowIconRgba.data(), kWindowIconRgba.size());
+  GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize, kWindowIconSize,
+                                              kWindowIconSize * 4);
+  g_bytes_unref(pixels);
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void WebShell::Impl::install_shortcuts() {
 
 void WebShell::Impl::route(AppWindow& from, BridgeCall call, BridgeReply reply) {
   if (!handlers.commands) {
-    reply.answer(error_envelope(command_not_found_text(call.command)));
+    reply.answer(error_envelope(fail(ErrorKind::kNotFound, command_not_found_text(call.command))));
     return;
   }
   handlers.commands(*owner, from, std::move(call), std::move(reply));

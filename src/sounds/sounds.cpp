@@ -58,11 +58,11 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
   std::optional<OutputDevice> device = host.default_output_device();
   if (!device) return fail("No audio output device is available.");
   Result<OutputConfig> config = host.default_output_config(*device);
-  if (!config) return fail("Unable to open audio output: " + config.error());
+  if (!config) return fail(config.error_kind(), "Unable to open audio output: " + config.error());
   Result<SoundVariant> resolved = resolve_variant(variant);
-  if (!resolved) return fail(resolved.error());
+  if (!resolved) return resolved.failure();
   Result<DecodedSound> sound = decode_wav(embedded_cue(*resolved, cue));
-  if (!sound) return fail(sound.error());
+  if (!sound) return sound.failure();
 
   const std::uint32_t rate = config->sample_rate == 0 ? 1 : config->sample_rate;
   std::vector<StereoFrame> frames = sound->sample_rate == rate
@@ -77,9 +77,9 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
   auto renderer = std::make_shared<CueRenderer>(std::move(frames), config->channels);
   Result<std::unique_ptr<OutputStream>> stream =
       host.build_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
-  if (!stream) return fail("Unable to configure audio output: " + stream.error());
+  if (!stream) return fail(stream.error_kind(), "Unable to configure audio output: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
-    return fail("Unable to play sound cue: " + played.error());  // the stream is released here
+    return fail(played.error_kind(), "Unable to play sound cue: " + played.error());  // the stream is released here
   }
   return PlayingCue{std::move(*stream), hold_ms};
 }
@@ -140,7 +140,7 @@ Result<void> CuePlayer::play(SoundCue cue, const std::optional<std::string>& var
                std::unique_ptr<AudioOutputHost> host = make_host();
                Result<PlayingCue> playing = prepare_sound_stream(cue, variant, *host);
                if (!playing) {
-                 report.set_value(fail(playing.error()));
+                 report.set_value(playing.failure());
                } else {
                  report.set_value({});  // ignored once the command has stopped waiting
                  std::unique_lock held(threads->mutex);

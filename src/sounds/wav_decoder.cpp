@@ -88,11 +88,11 @@ Result<DecodedSound> decode_wav(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < frames; ++i) {
     const std::size_t start = i * format->block_align;
     Result<float> left = read_pcm_sample(*samples, start, format->bits);
-    if (!left) return fail(left.error());
+    if (!left) return left.failure();
     float right = *left;
     if (format->channels >= 2) {
       Result<float> second = read_pcm_sample(*samples, start + format->bits / 8u, format->bits);
-      if (!second) return fail(second.error());
+      if (!second) return second.failure();
       right = *second;
     }
     sound.frames.push_back({*left, right});

@@ -73,7 +73,7 @@ Result<Connection> Connection::open(const std::filesystem::path& file) {
   Connection connection(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (Result<void> secure = connection.exec("pragma secure_delete = ON"); !secure) return Error{secure.error()};
+  if (Result<void> secure = connection.exec("pragma secure_delete = ON"); !secure) return secure.failure();
   return connection;
 }
 
@@ -132,7 +132,7 @@ Result<bool> Statement::step() {
 
 Result<void> Statement::run() {
   Result<bool> stepped = step();
-  if (!stepped) return Error{stepped.error()};
+  if (!stepped) return stepped.failure();
   return {};
 }
 
@@ -154,7 +154,7 @@ Result<std::string> Statement::text(int column) const {
 Result<std::optional<std::string>> Statement::optional_text(int column) const {
   if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::optional<std::string>();
   Result<std::string> value = text(column);
-  if (!value) return Error{value.error()};
+  if (!value) return value.failure();
   return std::optional<std::string>(std::move(value).value());
 }
 

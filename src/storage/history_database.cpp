@@ -88,27 +88,27 @@ Result<std::optional<std::string>> summary_text(const std::optional<LegacySummar
 Result<LocalSession> read_row(const Statement& row) {
   LocalSession s;
   Result<std::optional<std::string>> summary = row.optional_text(11);
-  if (!summary) return Error{summary.error()};
+  if (!summary) return summary.failure();
   if (*summary) s.summary = parse_stored_summary(**summary);
 
   std::string* const texts[] = {&s.id,           &s.title,    &s.mode,      &s.language,
                                 &s.privacy_mode, &s.provider, &s.created_at};
   for (int column = 0; column < 7; ++column) {
     Result<std::string> value = row.text(column);
-    if (!value) return Error{value.error()};
+    if (!value) return value.failure();
     *texts[column] = std::move(value).value();
   }
   Result<std::int64_t> duration = row.integer(7);
-  if (!duration) return Error{duration.error()};
+  if (!duration) return duration.failure();
   s.duration_seconds = *duration;
   Result<std::int64_t> words = row.integer(8);
-  if (!words) return Error{words.error()};
+  if (!words) return words.failure();
   s.word_count = *words;
   Result<std::optional<std::string>> raw = row.optional_text(9);
-  if (!raw) return Error{raw.error()};
+  if (!raw) return raw.failure();
   s.raw_text = std::move(raw).value();
   Result<std::string> text = row.text(10);
-  if (!text) return Error{text.error()};
+  if (!text) return text.failure();
   s.text = std::move(text).value();
   return s;
 }
@@ -117,17 +117,17 @@ Result<LocalSession> read_row(const Statement& row) {
 template <class Parameter>
 Result<std::uint64_t> delete_rows(Connection& db, std::string_view sql, const Parameter& parameter) {
   Result<Statement> statement = db.prepare(sql);
-  if (!statement) return Error{statement.error()};
+  if (!statement) return statement.failure();
   statement->bind(1, parameter);
-  if (Result<void> ran = statement->run(); !ran) return Error{ran.error()};
+  if (Result<void> ran = statement->run(); !ran) return ran.failure();
   return static_cast<std::uint64_t>(db.changes());
 }
 
 Result<std::int64_t> user_version(Connection& db) {
   Result<Statement> statement = db.prepare("pragma user_version");
-  if (!statement) return Error{statement.error()};
+  if (!statement) return statement.failure();
   Result<bool> row = statement->step();
-  if (!row) return Error{row.error()};
+  if (!row) return row.failure();
   if (!*row) return fail("pragma user_version answered no row");
   return statement->integer(0);
 }
@@ -138,7 +138,7 @@ void compact_once(Connection& db) {
   Result<std::int64_t> version = user_version(db);
   Result<void> compacted;
   if (!version) {
-    compacted = Error{version.error()};
+    compacted = version.failure();
   } else if (*version < 1) {
     compacted = db.exec("vacuum; pragma user_version = 1;");
   }
@@ -149,7 +149,7 @@ void compact_once(Connection& db) {
 
 Result<void> init_database(const std::filesystem::path& file) {
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   if (Result<void> schema = db->exec(kSchema); !schema) return schema;
   // Adds the column to a table made before it existed; everywhere else the
   // column is already there and the statement fails, which is expected.
@@ -160,17 +160,17 @@ Result<void> init_database(const std::filesystem::path& file) {
 
 Result<void> init_database() {
   Result<std::filesystem::path> file = database_path();
-  if (!file) return Error{file.error()};
+  if (!file) return file.failure();
   return init_database(*file);
 }
 
 Result<void> save_session(const std::filesystem::path& file, const LocalSession& s) {
   Result<std::optional<std::string>> summary = summary_text(s.summary);
-  if (!summary) return Error{summary.error()};
+  if (!summary) return summary.failure();
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   Result<Statement> statement = db->prepare(kSave);
-  if (!statement) return Error{statement.error()};
+  if (!statement) return statement.failure();
   int index = 1;
   for (const std::string* text :
        {&s.id, &s.title, &s.mode, &s.language, &s.privacy_mode, &s.provider, &s.created_at}) {
@@ -186,17 +186,17 @@ Result<void> save_session(const std::filesystem::path& file, const LocalSession&
 
 Result<std::vector<LocalSession>> list_sessions(const std::filesystem::path& file) {
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   Result<Statement> statement = db->prepare(kList);
-  if (!statement) return Error{statement.error()};
+  if (!statement) return statement.failure();
   statement->bind(1, std::int64_t{kListLimit});
   std::vector<LocalSession> sessions;
   for (;;) {
     Result<bool> row = statement->step();
-    if (!row) return Error{row.error()};
+    if (!row) return row.failure();
     if (!*row) break;
     Result<LocalSession> session = read_row(*statement);
-    if (!session) return Error{session.error()};
+    if (!session) return session.failure();
     sessions.push_back(std::move(session).value());
   }
   return sessions;
@@ -204,15 +204,15 @@ Result<std::vector<LocalSession>> list_sessions(const std::filesystem::path& fil
 
 Result<void> delete_session(const std::filesystem::path& file, std::string_view session_id) {
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   Result<std::uint64_t> deleted = delete_rows(*db, "delete from sessions where id = ?1", session_id);
-  if (!deleted) return Error{deleted.error()};
+  if (!deleted) return deleted.failure();
   return {};
 }
 
 Result<void> clear_sessions(const std::filesystem::path& file) {
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   // The delete commits before the vacuum rebuilds the file.
   return db->exec("delete from sessions; vacuum;");
 }
@@ -220,7 +220,7 @@ Result<void> clear_sessions(const std::filesystem::path& file) {
 Result<PruneResult> prune_sessions(const std::filesystem::path& file, std::optional<std::uint32_t> max_age_days,
                                    std::uint32_t max_count, std::chrono::system_clock::time_point now) {
   Result<Connection> db = Connection::open(file);
-  if (!db) return Error{db.error()};
+  if (!db) return db.failure();
   PruneResult result;
   if (max_age_days) {
     // A limit reaching back before the year 0000 has no cutoff the stored
@@ -229,14 +229,14 @@ Result<PruneResult> prune_sessions(const std::filesystem::path& file, std::optio
     if (const std::optional<std::string> cutoff = age_cutoff(now, *max_age_days)) {
       Result<std::uint64_t> deleted = delete_rows(*db, "delete from sessions where created_at < ?1",
                                                   std::string_view(*cutoff));
-      if (!deleted) return Error{deleted.error()};
+      if (!deleted) return deleted.failure();
       result.deleted += *deleted;
     }
   }
   Result<std::uint64_t> deleted = delete_rows(
       *db, "delete from sessions where id not in (select id from sessions order by created_at desc limit ?1)",
       std::int64_t{max_count});
-  if (!deleted) return Error{deleted.error()};
+  if (!deleted) return deleted.failure();
   result.deleted += *deleted;
   return result;
 }

@@ -15,12 +15,12 @@ using json = nlohmann::ordered_json;
 template <class Work>
 Result<json> with_database(Work&& work) {
   Result<std::filesystem::path> file = storage::database_path();
-  if (!file) return Error{file.error()};
+  if (!file) return file.failure();
   return work(*file);
 }
 
 Result<json> answer_null(const Result<void>& done) {
-  if (!done) return Error{done.error()};
+  if (!done) return done.failure();
   return json();
 }
 
@@ -34,7 +34,7 @@ Result<json> save_session(CommandCall& call) {
 Result<json> list_sessions(CommandCall&) {
   return with_database([](const auto& file) -> Result<json> {
     Result<std::vector<storage::LocalSession>> sessions = storage::list_sessions(file);
-    if (!sessions) return Error{sessions.error()};
+    if (!sessions) return sessions.failure();
     json list = json::array();
     for (const storage::LocalSession& session : *sessions) list.push_back(json(storage::to_json(session)));
     return list;
@@ -58,7 +58,7 @@ Result<json> prune_sessions(CommandCall& call) {
   return with_database([&](const auto& file) -> Result<json> {
     Result<storage::PruneResult> pruned =
         storage::prune_sessions(file, max_age_days, max_count, std::chrono::system_clock::now());
-    if (!pruned) return Error{pruned.error()};
+    if (!pruned) return pruned.failure();
     return json{{"deleted", pruned->deleted}};
   });
 }

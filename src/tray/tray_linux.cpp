@@ -88,7 +88,7 @@ Tray::~Tray() {
 
 Result<void> Tray::build() {
   Result<std::string> icon = write_glyph_file();
-  if (!icon) return fail(icon.error());
+  if (!icon) return icon.failure();
 
   GtkWidget* menu = gtk_menu_new();
   GtkMenuItem* status_entry = nullptr;

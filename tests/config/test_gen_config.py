@@ -11,13 +11,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "..", "..", "tools", "gen_config.py")
 
 
-def generate(config):
+def generate(config, overrides=None):
     with tempfile.TemporaryDirectory() as scratch:
         source = os.path.join(scratch, "config.json")
         header = os.path.join(scratch, "out.h")
         with open(source, "w", encoding="utf-8") as f:
             json.dump(config, f)
-        run = subprocess.run([sys.executable, GENERATOR, source, header], capture_output=True, text=True)
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("SEVANTO_APP_BASE_URL", "SEVANTO_API_BASE_URL")}
+        env.update(overrides or {})
+        run = subprocess.run([sys.executable, GENERATOR, source, header], capture_output=True, text=True, env=env)
         if run.returncode != 0:
             return None, run.stderr.strip()
         with open(header, encoding="utf-8") as f:
@@ -49,6 +52,27 @@ class GenConfigTest(unittest.TestCase):
                       'https://api.example:8443 https://app.example"', self.header)
         self.assertIn('kDevelopmentContentSecurityPolicy = "default-src \'self\'; connect-src ws://localhost:* '
                       'https://app.example"', self.header)
+
+    def test_the_front_ends_overridden_addresses_enter_the_policy(self):
+        # The front end's build takes the same variables (trimmed, blank meaning
+        # unset); a policy without them would block the page's own requests.
+        cases = [
+            ({"SEVANTO_APP_BASE_URL": " http://127.0.0.1:47813/ "},
+             "connect-src 'self' https://api.example:8443 http://127.0.0.1:47813", "ws://localhost:* http://127.0.0.1:47813"),
+            ({"SEVANTO_API_BASE_URL": "https://staging.example/v2", "SEVANTO_APP_BASE_URL": "  "},
+             "connect-src 'self' https://staging.example https://app.example", "ws://localhost:* https://app.example"),
+        ]
+        for overrides, policy, development in cases:
+            with self.subTest(overrides):
+                header, error = generate(self.fixture, overrides)
+                self.assertIsNone(error)
+                self.assertIn(policy + '"', header)
+                self.assertIn(development + '"', header)
+                # The native core's own addresses stay as configured.
+                self.assertIn('kAppServiceBaseUrl = "https://app.example/";', header)
+        header, error = generate(self.fixture, {"SEVANTO_API_BASE_URL": "ftp://files.example"})
+        self.assertIsNone(header)
+        self.assertIn("SEVANTO_API_BASE_URL='ftp://files.example' must be an http or https address", error)
 
     def test_lists_and_settings(self):
         for line in ('kAccessWindows[] = {"only"};', 'kAccessGrants[] = {"plugin:window|show"};',

@@ -24,8 +24,8 @@ struct Answers {
   std::mutex mutex;
   std::vector<std::pair<std::string, json>> received;  // (call id, envelope)
 
-  shell::BridgeReply reply(std::string id) {
-    struct Sink final : shell::BridgeReply::Sink {
+  BridgeReply reply(std::string id) {
+    struct Sink final : BridgeReply::Sink {
       Sink(Answers& a, std::string i) : answers(a), id(std::move(i)) {}
       void deliver(const json& envelope) override {
         std::lock_guard lock(answers.mutex);
@@ -34,7 +34,7 @@ struct Answers {
       Answers& answers;
       std::string id;
     };
-    return shell::BridgeReply(std::make_unique<Sink>(*this, std::move(id)));
+    return BridgeReply(std::make_unique<Sink>(*this, std::move(id)));
   }
   std::size_t count() {
     std::lock_guard lock(mutex);
@@ -55,6 +55,9 @@ class DispatcherTest : public ::testing::Test {
                   return record_thread("slow");
                 }});
     table_.add({"refuse", CommandMode::kSerial, [](CommandCall&) -> Result<json> { return fail("Nope."); }});
+    // Fail with the kind numbered `kind`, synchronously and from a task.
+    table_.add({"fail_as", CommandMode::kSerial, [](CommandCall& call) -> Result<json> { return failure_of(call); }});
+    table_.add_async("fail_as_task", [](CommandCall& call, CommandReply reply) { reply.answer(failure_of(call)); });
     table_.add({"throws", CommandMode::kSerial, [](CommandCall&) -> Result<json> {
                   return json::parse("{not json");
                 }});
@@ -75,6 +78,11 @@ class DispatcherTest : public ::testing::Test {
                 {}, CommandAccess::kAccessRules});
     table_.add({"plugin:window|close", CommandMode::kMainThread, [](CommandCall&) -> Result<json> { return nullptr; },
                 {}, CommandAccess::kAccessRules});
+  }
+
+  static Error failure_of(CommandCall& call) {
+    const std::uint32_t kind = call.args.u32("kind");
+    return fail(static_cast<ErrorKind>(kind), "The text stays as it is: \"" + std::to_string(kind) + "\".");
   }
 
   // What the access rules grant in this test: the version query, to "main"
@@ -121,14 +129,17 @@ TEST_F(DispatcherTest, AnswersEachCallOnceWithItsEnvelope) {
     const char* envelope;
   } cases[] = {
       {"echo", R"({"value":"hi","extra":1})", R"({"ok":true,"value":"hi"})"},
-      {"echo", R"({})", R"({"ok":false,"error":"Command echo is missing its argument value."})"},
+      {"echo", R"({})",
+       R"({"ok":false,"error":"Command echo is missing its argument value.","kind":"invalidArgument"})"},
       {"echo", R"({"value":null})",
-       R"({"ok":false,"error":"Command echo received an invalid value for value: it must not be null."})"},
-      {"refuse", R"({})", R"({"ok":false,"error":"Nope."})"},
-      {"ECHO", R"({})", R"({"ok":false,"error":"Command ECHO not found"})"},
-      {"echo ", R"({})", R"({"ok":false,"error":"Command echo  not found"})"},
-      {"ech", R"({})", R"({"ok":false,"error":"Command ech not found"})"},
-      {"forgets", R"({})", R"({"ok":false,"error":"Command forgets failed: it ended without an answer."})"},
+       R"({"ok":false,"error":"Command echo received an invalid value for value: it must not be null.",)"
+       R"("kind":"invalidArgument"})"},
+      {"refuse", R"({})", R"({"ok":false,"error":"Nope.","kind":"other"})"},
+      {"ECHO", R"({})", R"({"ok":false,"error":"Command ECHO not found","kind":"notFound"})"},
+      {"echo ", R"({})", R"({"ok":false,"error":"Command echo  not found","kind":"notFound"})"},
+      {"ech", R"({})", R"({"ok":false,"error":"Command ech not found","kind":"notFound"})"},
+      {"forgets", R"({})",
+       R"({"ok":false,"error":"Command forgets failed: it ended without an answer.","kind":"other"})"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     dispatch(cases[i].command, json::parse(cases[i].args), std::to_string(i));
@@ -136,6 +147,39 @@ TEST_F(DispatcherTest, AnswersEachCallOnceWithItsEnvelope) {
   run_until_answers(std::size(cases));
   for (const auto& [id, envelope] : answers_.received) {
     EXPECT_EQ(envelope, json::parse(cases[std::stoul(id)].envelope)) << cases[std::stoul(id)].command;
+  }
+}
+
+// The page decides by kind (a runtime that could not start is not retried, a
+// vanished microphone is reported as such): every kind must cross as its own
+// name, with the text unchanged, from a synchronous row and from a task.
+TEST_F(DispatcherTest, EveryErrorKindCrossesIntoTheEnvelopeByName) {
+  const struct {
+    ErrorKind kind;
+    const char* name;
+  } kinds[] = {
+      {ErrorKind::kOther, "other"},
+      {ErrorKind::kInvalidArgument, "invalidArgument"},
+      {ErrorKind::kNotFound, "notFound"},
+      {ErrorKind::kPermission, "permission"},
+      {ErrorKind::kDisk, "disk"},
+      {ErrorKind::kNetwork, "network"},
+      {ErrorKind::kCancelled, "cancelled"},
+      {ErrorKind::kTimeout, "timeout"},
+      {ErrorKind::kIntegrity, "integrity"},
+      {ErrorKind::kNotStarted, "notStarted"},
+      {ErrorKind::kDisconnected, "disconnected"},
+  };
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const json args = {{"kind", static_cast<int>(kinds[i].kind)}};
+    dispatch("fail_as", args, "sync " + std::to_string(i));
+    dispatch("fail_as_task", args, "task " + std::to_string(i));
+  }
+  run_until_answers(2 * std::size(kinds));
+  for (const auto& [id, envelope] : answers_.received) {
+    const auto& c = kinds[std::stoul(id.substr(id.find(' ') + 1))];
+    const std::string text = "The text stays as it is: \"" + std::to_string(static_cast<int>(c.kind)) + "\".";
+    EXPECT_EQ(envelope, (json{{"ok", false}, {"error", text}, {"kind", c.name}})) << id;
   }
 }
 
@@ -147,13 +191,16 @@ TEST_F(DispatcherTest, TheShellsRowsRunOnlyWhereTheAccessRulesGrantThem) {
   } cases[] = {
       {"plugin:app|version", "main", R"({"ok":true,"value":"1.0"})"},
       {"plugin:app|version", "companion", R"({"ok":true,"value":"1.0"})"},
-      {"plugin:app|version", "elsewhere", R"({"ok":false,"error":"plugin:app|version not allowed"})"},
+      {"plugin:app|version", "elsewhere",
+       R"({"ok":false,"error":"plugin:app|version not allowed","kind":"permission"})"},
       // A row the rules do not grant, and a name no row serves.
-      {"plugin:window|close", "main", R"({"ok":false,"error":"plugin:window|close not allowed"})"},
-      {"plugin:process|restart", "main", R"({"ok":false,"error":"plugin:process|restart not allowed"})"},
+      {"plugin:window|close", "main",
+       R"({"ok":false,"error":"plugin:window|close not allowed","kind":"permission"})"},
+      {"plugin:process|restart", "main",
+       R"({"ok":false,"error":"plugin:process|restart not allowed","kind":"permission"})"},
       // Granted but served by no row.
       {"plugin:global-shortcut|register", "main",
-       R"({"ok":false,"error":"Command plugin:global-shortcut|register not found"})"},
+       R"({"ok":false,"error":"Command plugin:global-shortcut|register not found","kind":"notFound"})"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     dispatch(cases[i].command, json::object(), std::to_string(i), cases[i].caller);
@@ -174,7 +221,7 @@ TEST_F(DispatcherTest, QuittingCancelsCallsInFlightAndAnswersEachOnce) {
   lifecycle_.begin_quitting();
   run_until_answers(3);
   for (std::size_t i = 1; i < 3; ++i) {
-    EXPECT_EQ(answers_.received[i].second, json::parse(R"({"ok":false,"error":"Cancelled."})"));
+    EXPECT_EQ(answers_.received[i].second, json::parse(R"({"ok":false,"error":"Cancelled.","kind":"cancelled"})"));
   }
   std::lock_guard lock(held_mutex_);
   held_.clear();
@@ -230,7 +277,7 @@ TEST_F(DispatcherTest, AsynchronousCommandsOverlapASynchronousOne) {
 // The page's reply objects belong to the main thread; an answer given on
 // another thread must not release them there, however the threads interleave.
 TEST(BridgeReplyTest, AnAnswerFromAnotherThreadIsReleasedOnTheMainThread) {
-  struct Sink final : shell::BridgeReply::Sink {
+  struct Sink final : BridgeReply::Sink {
     explicit Sink(std::atomic<int>& counter) : off_main(counter), main(std::this_thread::get_id()) {}
     ~Sink() override {
       if (std::this_thread::get_id() != main) ++off_main;
@@ -241,7 +288,7 @@ TEST(BridgeReplyTest, AnAnswerFromAnotherThreadIsReleasedOnTheMainThread) {
   };
   std::atomic<int> off_main{0};
   for (int round = 0; round < 2000; ++round) {
-    auto reply = std::make_shared<shell::BridgeReply>(std::make_unique<Sink>(off_main));
+    auto reply = std::make_shared<BridgeReply>(std::make_unique<Sink>(off_main));
     std::atomic<bool> answered{false};
     std::thread worker([&] {
       reply->answer(json::object());

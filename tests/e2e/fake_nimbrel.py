@@ -1,13 +1,15 @@
-"""A loopback stand-in for the Nimbrel transcription service: every POST is
-kept (path, headers by lower-case name, JSON body) and answered with the
-status and JSON body last given to `answer`."""
+"""A loopback stand-in for the Nimbrel transcription service (or the app
+service, which the page calls the same way): every POST is kept (path,
+headers by lower-case name, JSON body) and answered with the status and JSON
+body last given to `answer`. Cross-origin calls from a page are allowed, as
+the real services allow them."""
 import http.server
 import json
 import threading
 
 
 class FakeNimbrel(http.server.ThreadingHTTPServer):
-    def __init__(self):
+    def __init__(self, port=0):
         self.requests = []
         self.reply = (200, {"text": "", "fallbackUsed": False})
 
@@ -20,15 +22,23 @@ class FakeNimbrel(http.server.ThreadingHTTPServer):
                 status, reply = self.reply
                 data = json.dumps(reply).encode()
                 handler.send_response(status)
+                handler.send_header("Access-Control-Allow-Origin", "*")
                 handler.send_header("Content-Type", "application/json")
                 handler.send_header("Content-Length", str(len(data)))
                 handler.end_headers()
                 handler.wfile.write(data)
 
+            def do_OPTIONS(handler):
+                handler.send_response(204)
+                handler.send_header("Access-Control-Allow-Origin", "*")
+                handler.send_header("Access-Control-Allow-Methods", "POST")
+                handler.send_header("Access-Control-Allow-Headers", "content-type")
+                handler.end_headers()
+
             def log_message(handler, *args):
                 pass
 
-        super().__init__(("127.0.0.1", 0), Handler)
+        super().__init__(("127.0.0.1", port), Handler)
         threading.Thread(target=self.serve_forever, daemon=True).start()
 
     def url(self):

@@ -97,8 +97,15 @@ class App:
 
     def invoke(self, window, command, args=None):
         """Calls a command through the page's bridge: ("ok", value) or ("error", text)."""
-        script = ("try { return ['ok', await window.__SEVANTO__.invoke(cmd, args)]; }"
-                  " catch (e) { return ['error', typeof e === 'string' ? e : `${e?.name}: ${e?.message}`]; }")
+        return self.invoke_with_kind(window, command, args)[:2]
+
+    def invoke_with_kind(self, window, command, args=None):
+        """Like invoke(), with the failure's kind: ("ok", value, None) or ("error", text, kind).
+        A native failure rejects with an Error carrying `kind`; anything else
+        is shown as "{name}: {message}" with no kind."""
+        script = ("try { return ['ok', await window.__SEVANTO__.invoke(cmd, args), null]; }"
+                  " catch (e) { return typeof e?.kind === 'string' ? ['error', e.message, e.kind]"
+                  " : ['error', typeof e === 'string' ? e : `${e?.name}: ${e?.message}`, null]; }")
         return tuple(self.eval(window, f"const cmd = {json.dumps(command)}; const args = {json.dumps(args or {})};"
                                        + script))
 

@@ -201,9 +201,9 @@ class ConnectionCheckTest(unittest.TestCase):
         self.nimbrel.set("down")
         failure = self.app.eval("main", CORE + """
             try { await core.native.requestNimbrelTranscription('https://nimbrel.invalid', {}, {}); return null; }
-            catch (reason) { return [typeof reason, String(reason)]; }""")
-        self.assertEqual(failure[0], "string")
-        self.assertEqual(json.loads(failure[1]), {
+            catch (reason) { return [reason instanceof Error, reason.kind, reason.message]; }""")
+        self.assertEqual(failure[:2], [True, "network"])
+        self.assertEqual(json.loads(failure[2]), {
             "code": "nimbrel_network_error",
             "message": "Couldn't reach the Nimbrel service. Check your internet connection and try again."})
 

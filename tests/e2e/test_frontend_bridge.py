@@ -74,11 +74,11 @@ class FrontendBridgeTest(unittest.TestCase):
         self.assertEqual(answers["hardware"], "object", answers)
         self.assertIsInstance(answers["gpus"], int, answers)
 
-    def test_a_native_failure_arrives_as_its_plain_text(self):
+    def test_a_native_failure_arrives_as_an_error_with_its_plain_text_and_kind(self):
         failure = self.run_core("main", """
             try { await core.native.stopNativeRecording(); return 'no failure'; }
-            catch (reason) { return [typeof reason, reason instanceof Error, String(reason)]; }""")
-        self.assertEqual(failure, ["string", False, "No active native recording was found."])
+            catch (reason) { return [reason instanceof Error, reason.message, reason.kind]; }""")
+        self.assertEqual(failure, [True, "No active native recording was found.", "other"])
 
     def test_events_between_the_windows_are_checked_on_arrival(self):
         self.run_core("main", """
@@ -122,8 +122,9 @@ class FrontendBridgeTest(unittest.TestCase):
             self.assertEqual(count(), released_at, "a released listener still received levels")
 
             stopped = self.run_core("main", """
-                try { return await core.native.stopNativeRecording(); } catch (reason) { return ['failed', reason]; }""")
-            self.assertEqual(stopped, ["failed", SILENT])
+                try { return await core.native.stopNativeRecording(); }
+                catch (reason) { return ['failed', reason.message, reason.kind]; }""")
+            self.assertEqual(stopped, ["failed", SILENT, "other"])
         finally:
             microphone.close()
 

@@ -65,10 +65,13 @@ class CarelessPageTest(unittest.TestCase):
         cls.app.close()
 
     def settle(self, expression):
-        """Calls invoke() with the arguments `expression` builds in the page."""
+        """Calls invoke() with the arguments `expression` builds in the page; a
+        refusal must be an Error of kind "invalidArgument"."""
         return tuple(self.app.eval("main", f"""
             try {{ return ['ok', await window.__SEVANTO__.invoke('stop_dictation', {expression})]; }}
-            catch (e) {{ return ['error', String(e)]; }}""", timeout=10))
+            catch (e) {{
+              return e instanceof Error && e.kind === 'invalidArgument' ? ['error', e.message] : ['odd', String(e)];
+            }}""", timeout=10))
 
     def test_every_call_settles(self):
         deep = "(() => { let v = 1; for (let i = 0; i < 100000; i++) v = [v]; return {deep: v}; })()"

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/bridge_protocol.h"
 
 namespace sevanto::recorder {
 namespace {
@@ -70,8 +73,22 @@ TEST(FinishCaptured, ChecksInOrderWithTheUsersTexts) {
     } else {
       ASSERT_FALSE(stopped.ok());
       EXPECT_EQ(stopped.error(), c.error);
+      EXPECT_EQ(stopped.error_kind(), c.in.disconnected ? ErrorKind::kDisconnected : ErrorKind::kOther);
     }
   }
+}
+
+// The front end's tests decide on this envelope from their fixture file; it
+// must be the one a lost microphone really produces.
+TEST(FinishCaptured, ALostMicrophoneIsTheFrontEndsRecordedEnvelope) {
+  CapturedRecording lost = recording(480000, 48000);
+  lost.disconnected = true;
+  Result<NativeRecordingStopped> stopped = finish_captured(lost);
+  ASSERT_FALSE(stopped.ok());
+  std::ifstream file(SEVANTO_FRONTEND_FIXTURES "/nativeFailures.json");
+  ASSERT_TRUE(file) << SEVANTO_FRONTEND_FIXTURES;
+  const nlohmann::ordered_json fixtures = nlohmann::ordered_json::parse(file);
+  EXPECT_EQ(error_envelope(stopped.failure()).dump(), fixtures.at("microphoneDisconnected").dump());
 }
 
 TEST(FinishCaptured, AnswersTheRecordingAsBase64Wav) {

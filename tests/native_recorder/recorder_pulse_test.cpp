@@ -231,6 +231,7 @@ TEST_F(RecorderPulseTest, UnpluggingTheMicrophoneEndsInTheDisconnectionText) {
   const std::string errors = ::testing::internal::GetCapturedStderr();
   ASSERT_FALSE(stopped.ok());
   EXPECT_EQ(stopped.error(), disconnected_text(std::string(kMicrophone)));
+  EXPECT_EQ(stopped.error_kind(), ErrorKind::kDisconnected);
   const std::string line = "[native-recorder] input stream error: ";
   const std::size_t first = errors.find(line);
   ASSERT_NE(first, std::string::npos) << errors;

@@ -187,6 +187,7 @@ TEST_F(RecorderWorkerTest, ALostDeviceEndsInTheDisconnectionText) {
   Result<NativeRecordingStopped> stopped = worker_.stop();
   ASSERT_FALSE(stopped.ok());
   EXPECT_EQ(stopped.error(), disconnected_text("USB Mic"));
+  EXPECT_EQ(stopped.error_kind(), ErrorKind::kDisconnected);
   EXPECT_FALSE(worker_.is_recording());
 }
 

@@ -185,6 +185,9 @@ TEST_F(CalibrationTest, FailuresLeaveThePreviousProfile) {
     Result<float> factor = benchmark_tier(app_, c.model_id, {});
     ASSERT_FALSE(factor);
     EXPECT_EQ(factor.error(), c.expected);
+    if (c.body.empty()) {
+      EXPECT_EQ(factor.error_kind(), ErrorKind::kNotStarted);
+    }
     EXPECT_EQ(program_runs(program_).size(), static_cast<std::size_t>(c.runs));
     EXPECT_EQ(profile()->message, "before");
     EXPECT_EQ(work_files(), std::vector<std::string>());

@@ -180,54 +180,60 @@ TEST_F(TranscriptionTest, NoModelNamedUsesTheResolvedOne) {
   EXPECT_EQ(transcribe()->model_path, custom.string()) << "the variable's file is not validated";
 }
 
+// The kind matters too: the page retries a failed local run with another
+// profile, except when the engine itself is missing or cannot start.
 TEST_F(TranscriptionTest, FailuresAnswerOneTextAndLeaveNoScratchFile) {
   struct Case {
     const char* name;
     std::function<void()> arrange;
     std::function<std::string()> expected;
+    ErrorKind kind = ErrorKind::kOther;
   };
   const std::filesystem::path corrupt = temporary_.path() / "corrupt.bin";
   write_model_file(corrupt, 200000, "xxxx");
   const Case cases[] = {
-      {"no program", [] {}, [] { return "Local engine runtime is missing. Install the latest Sevanto build."; }},
+      {"no program", [] {}, [] { return "Local engine runtime is missing. Install the latest Sevanto build."; },
+       ErrorKind::kNotStarted},
       {"no model named and none installed",
        [&] {
          cpu_program(writes("x"));
          request_.model_id = std::nullopt;
          std::filesystem::remove(small_);
        },
-       [] { return "Quorvel local model is missing. Download or import a model in Settings -> Local Engine."; }},
+       [] { return "Quorvel local model is missing. Download or import a model in Settings -> Local Engine."; },
+       ErrorKind::kNotFound},
       {"a model outside the catalogue",
        [&] {
          cpu_program(writes("x"));
          request_.model_id = "Small";
        },
-       [] { return "Unsupported Quorvel model: Small"; }},
+       [] { return "Unsupported Quorvel model: Small"; }, ErrorKind::kInvalidArgument},
       {"a model without a valid file",
        [&] {
          cpu_program(writes("x"));
          request_.model_id = "tiny";
          write_model_file(root_ / "models/ggml-tiny.bin", 10);
        },
-       [] { return "Model tiny is not installed yet."; }},
+       [] { return "Model tiny is not installed yet."; }, ErrorKind::kNotFound},
       {"a line break in the recording",
        [&] {
          cpu_program(writes("x"));
          request_.audio_base64 = "UklG\nRg==";
        },
-       [] { return "Invalid audio payload: Invalid symbol 10, offset 4."; }},
+       [] { return "Invalid audio payload: Invalid symbol 10, offset 4."; }, ErrorKind::kInvalidArgument},
       {"missing padding",
        [&] {
          cpu_program(writes("x"));
          request_.audio_base64 = "UklGRg";
        },
-       [] { return "Invalid audio payload: Invalid padding"; }},
+       [] { return "Invalid audio payload: Invalid padding"; }, ErrorKind::kInvalidArgument},
       {"a folder where the program should be",
        [&] {
          std::filesystem::create_directories(cpu_);
          environment_.set("SEVANTO_WHISPER_CLI", cpu_.string());
        },
-       [&] { return "Failed to run local engine: Unable to start " + cpu_.string() + ": Permission denied."; }},
+       [&] { return "Failed to run local engine: Unable to start " + cpu_.string() + ": Permission denied."; },
+       ErrorKind::kNotStarted},
       {"the program fails", [&] { cpu_program("echo 'error: bad' >&2; exit 1"); },
        [] { return std::string("Quorvel transcription failed (exit status: 1") + kFailedText; }},
       {"a signal ends the program", [&] { cpu_program("kill -SEGV $$"); },
@@ -260,6 +266,7 @@ TEST_F(TranscriptionTest, FailuresAnswerOneTextAndLeaveNoScratchFile) {
     Result<QuorvelTranscript> transcript = transcribe();
     ASSERT_FALSE(transcript) << transcript->text;
     EXPECT_EQ(transcript.error(), c.expected());
+    EXPECT_EQ(transcript.error_kind(), c.kind);
     EXPECT_EQ(scratch_files(), std::vector<std::string>());
   }
 }

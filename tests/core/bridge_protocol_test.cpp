@@ -1,8 +1,8 @@
-#include "shell/bridge_protocol.h"
+#include "core/bridge_protocol.h"
 
 #include <gtest/gtest.h>
 
-namespace sevanto::shell {
+namespace sevanto {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -38,6 +38,7 @@ TEST(BridgeProtocolTest, RefusesMalformedMessages) {
     Result<BridgeCall> call = parse_bridge_message(json::parse(c.message));
     ASSERT_FALSE(call.ok()) << c.message;
     EXPECT_EQ(call.error(), c.error) << c.message;
+    EXPECT_EQ(call.error_kind(), ErrorKind::kInvalidArgument) << c.message;
   }
 }
 
@@ -87,7 +88,12 @@ TEST(BridgeProtocolTest, NestingIsCountedOutsideStringsOnly) {
 TEST(BridgeProtocolTest, Envelopes) {
   EXPECT_EQ(success_envelope(nullptr), json::parse(R"({"ok":true,"value":null})"));
   EXPECT_EQ(success_envelope("0.3.61"), json::parse(R"({"ok":true,"value":"0.3.61"})"));
-  EXPECT_EQ(error_envelope("Dictation failed."), json::parse(R"({"ok":false,"error":"Dictation failed."})"));
+  // A reader of "error" alone sees the text as it always was; the kind
+  // follows it, so the order of the keys is part of the format.
+  EXPECT_EQ(error_envelope(fail(ErrorKind::kDisconnected, "The microphone was disconnected.")).dump(),
+            R"({"ok":false,"error":"The microphone was disconnected.","kind":"disconnected"})");
+  EXPECT_EQ(error_envelope(fail("Dictation failed.")).dump(),
+            R"({"ok":false,"error":"Dictation failed.","kind":"other"})");
 }
 
 TEST(BridgeProtocolTest, ShellCommandsArePrefixed) {
@@ -96,14 +102,5 @@ TEST(BridgeProtocolTest, ShellCommandsArePrefixed) {
   EXPECT_FALSE(is_shell_command("Plugin:window|show"));
 }
 
-TEST(BridgeProtocolTest, ScriptEmbedsLabelAsJson) {
-  const std::string script = bridge_script("main", "sevanto");
-  EXPECT_NE(script.find(R"(windowLabel: "main")"), std::string::npos);
-  EXPECT_NE(script.find(R"(messageHandlers["sevanto"])"), std::string::npos);
-  // A label can never break out of its string literal.
-  const std::string hostile = bridge_script("\"});alert(1);//", "sevanto");
-  EXPECT_NE(hostile.find(R"(windowLabel: "\"});alert(1);//")"), std::string::npos);
-}
-
 }  // namespace
-}  // namespace sevanto::shell
+}  // namespace sevanto

@@ -2,8 +2,10 @@
 //
 // A page posts the JSON text of {"cmd": "<name>", "args": {...}} and receives
 // an envelope as JSON text (so the order of object keys survives the trip):
-// {"ok": true, "value": <json>} or {"ok": false, "error": "<text>"}; the
-// injected script turns the second into a rejection with the plain text.
+// {"ok": true, "value": <json>} or {"ok": false, "error": "<text>", "kind":
+// "<kind>"}. The text is the user's, unchanged, so a reader of "error" alone
+// sees every failure as before; "kind" names the ErrorKind for code that
+// must tell failures apart (see error_kind_wire_name).
 // Portable and thread-safe.
 #pragma once
 
@@ -13,7 +15,7 @@
 
 #include "base/result.h"
 
-namespace sevanto::shell {
+namespace sevanto {
 
 struct BridgeCall {
   std::string command;
@@ -37,7 +39,12 @@ Result<BridgeCall> parse_bridge_message_text(std::string_view text);
 bool json_nests_deeper_than(std::string_view text, int limit);
 
 nlohmann::ordered_json success_envelope(nlohmann::ordered_json value);
-nlohmann::ordered_json error_envelope(std::string_view text);
+nlohmann::ordered_json error_envelope(const Error& error);
+
+// The kind as the page reads it: the enumerator in lowerCamelCase without its
+// "k" (kNotStarted -> "notStarted"). These names are a contract with the
+// page; never rename one.
+std::string_view error_kind_wire_name(ErrorKind kind);
 
 // Whether a command belongs to the shell itself ("plugin:window|show") rather
 // than to the application's own command table.
@@ -48,12 +55,4 @@ std::string command_not_found_text(std::string_view command);
 // The refusal for a shell command the access rules do not grant.
 std::string command_not_allowed_text(std::string_view command);
 
-// The script injected at document start into the top frame of a window: it
-// defines window.__SEVANTO__ with the window's label and invoke(). invoke()
-// turns its arguments into JSON text itself, so arguments that JSON cannot
-// carry (a function, a symbol, a DOM node, a promise, a BigInt, a cycle)
-// reject the call at once; texts with a lone UTF-16 surrogate carry U+FFFD
-// in its place.
-std::string bridge_script(std::string_view window_label, std::string_view handler_name);
-
-}  // namespace sevanto::shell
+}  // namespace sevanto

@@ -1,70 +1,8 @@
-#include "shell/bridge_protocol.h"
+#include "shell/bridge_script.h"
+
+#include <nlohmann/json.hpp>
 
 namespace sevanto::shell {
-
-Result<BridgeCall> parse_bridge_message(const nlohmann::ordered_json& message) {
-  if (!message.is_object()) return fail("A bridge message must be an object.");
-  auto cmd = message.find("cmd");
-  if (cmd == message.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty()) {
-    return fail("A bridge message must name its command in \"cmd\".");
-  }
-  BridgeCall call{cmd->get<std::string>(), nlohmann::ordered_json::object()};
-  if (auto args = message.find("args"); args != message.end() && !args->is_null()) {
-    if (!args->is_object()) return fail("The arguments of " + call.command + " must be an object.");
-    call.args = *args;
-  }
-  return call;
-}
-
-bool json_nests_deeper_than(std::string_view text, int limit) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        in_string = false;
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > limit) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-Result<BridgeCall> parse_bridge_message_text(std::string_view text) {
-  if (json_nests_deeper_than(text, kMaxArgumentDepth + 1)) {
-    return fail(ErrorKind::kInvalidArgument, "The arguments are nested more than " +
-                                                 std::to_string(kMaxArgumentDepth) + " levels deep.");
-  }
-  const nlohmann::ordered_json message = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (message.is_discarded()) return fail(ErrorKind::kInvalidArgument, "A bridge message must be JSON text.");
-  return parse_bridge_message(message);
-}
-
-nlohmann::ordered_json success_envelope(nlohmann::ordered_json value) {
-  return {{"ok", true}, {"value", std::move(value)}};
-}
-
-nlohmann::ordered_json error_envelope(std::string_view text) {
-  return {{"ok", false}, {"error", std::string(text)}};
-}
-
-bool is_shell_command(std::string_view command) { return command.starts_with("plugin:"); }
-
-std::string command_not_found_text(std::string_view command) {
-  return "Command " + std::string(command) + " not found";
-}
-
-std::string command_not_allowed_text(std::string_view command) {
-  return std::string(command) + " not allowed";
-}
 
 std::string bridge_script(std::string_view window_label, std::string_view handler_name) {
   const std::string label = nlohmann::ordered_json(std::string(window_label)).dump();
@@ -94,18 +32,21 @@ std::string bridge_script(std::string_view window_label, std::string_view handle
       return value;
     });
   };
+  // A failed call rejects with an Error: its message is the native text
+  // unchanged, its kind the envelope's ("other" when the envelope has none).
+  const failure = (message, kind) => Object.assign(new Error(message), { kind: kind ?? 'other' });
   const invoke = (cmd, args = {}) => {
     let message;
     try {
       message = encode(cmd, args);
     } catch (error) {
-      return Promise.reject(error instanceof TypeError && error.message.startsWith('The argument ')
+      return Promise.reject(failure(error instanceof TypeError && error.message.startsWith('The argument ')
         ? error.message
-        : `The arguments of ${String(cmd)} cannot be sent to Sevanto: ${error.message}`);
+        : `The arguments of ${String(cmd)} cannot be sent to Sevanto: ${error.message}`, 'invalidArgument'));
     }
     return handler.postMessage(message).then((text) => {
       const envelope = JSON.parse(text);
-      return envelope.ok ? envelope.value : Promise.reject(envelope.error);
+      return envelope.ok ? envelope.value : Promise.reject(failure(envelope.error, envelope.kind));
     });
   };
   const listeners = new Map();

@@ -1,19 +1,19 @@
-#include "shell/bridge_reply.h"
+#include "core/bridge_reply.h"
 
 #include <memory>
 #include <utility>
 
 #include "core/main_thread.h"
-#include "shell/bridge_protocol.h"
+#include "core/bridge_protocol.h"
 
-namespace sevanto::shell {
+namespace sevanto {
 
 BridgeReply::BridgeReply(std::unique_ptr<Sink> sink) : sink_(std::move(sink)) {}
 
 BridgeReply::BridgeReply(BridgeReply&& other) noexcept : sink_(std::move(other.sink_)) {}
 
 BridgeReply::~BridgeReply() {
-  if (sink_) answer(error_envelope("The command ended without an answer."));
+  if (sink_) answer(error_envelope(fail("The command ended without an answer.")));
 }
 
 void BridgeReply::answer(nlohmann::ordered_json envelope) {
@@ -26,4 +26,4 @@ void BridgeReply::answer(nlohmann::ordered_json envelope) {
   post_to_main_thread([sink = std::move(sink), envelope = std::move(envelope)] { sink->deliver(envelope); });
 }
 
-}  // namespace sevanto::shell
+}  // namespace sevanto

@@ -7,7 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-namespace sevanto::shell {
+namespace sevanto {
 
 class BridgeReply {
  public:
@@ -32,4 +32,4 @@ class BridgeReply {
   std::unique_ptr<Sink> sink_;
 };
 
-}  // namespace sevanto::shell
+}  // namespace sevanto
