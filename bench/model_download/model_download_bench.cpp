@@ -1,7 +1,9 @@
 // A 1 GiB model download over loopback against `curl -o` of the same URL
 // from the same server, interleaved round by round so both see the same
 // machine. Prints the median throughput and the spread (slowest..fastest) of
-// each, the ratio of the medians and the download's peak memory growth.
+// each, the ratio of the medians and the download's peak memory growth (the
+// largest of the rounds after the first, and the first on its own: it also
+// pays for what the process sets up once).
 // Goals: at least 90 % of curl's throughput, under 1 MiB of growth.
 //   sevanto_model_download_bench [folder] [rounds]
 //   (default: $TMPDIR or /tmp, 5 rounds)
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
   const double mib = static_cast<double>(kSize) / (1 << 20);
   Figures curl;
   Figures ours;
-  std::uint64_t growth_kib = 0;
+  std::uint64_t first_growth_kib = 0;  // the process's first download: thread arenas, pool threads
+  std::uint64_t growth_kib = 0;        // every later one
   for (int round = 0; round < rounds; ++round) {
     const std::filesystem::path curl_out = folder / "curl.bin";
     auto start = Clock::now();
@@ -185,7 +188,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     ours.mib_per_s.push_back(mib / took);
-    growth_kib = std::max(growth_kib, status_kib("VmHWM:") - before);
+    const std::uint64_t grown = status_kib("VmHWM:") - before;
+    if (round == 0) {
+      first_growth_kib = grown;
+    } else {
+      growth_kib = std::max(growth_kib, grown);
+    }
     std::filesystem::remove(plan.attempt.destination);
   }
   std::printf("%d interleaved rounds of %.0f MiB each\n", rounds, mib);
@@ -193,6 +201,7 @@ int main(int argc, char** argv) {
   std::printf("model download:   median %.0f MiB/s (%.0f..%.0f; SHA-256 and fsync included)\n", ours.median(),
               ours.slowest(), ours.fastest());
   std::printf("ratio:            %.0f %% of curl (goal: at least 90 %%)\n", 100.0 * ours.median() / curl.median());
-  std::printf("peak memory growth: %.2f MiB (goal: under 1 MiB)\n", static_cast<double>(growth_kib) / 1024);
+  std::printf("peak memory growth: %.2f MiB (goal: under 1 MiB); first download %.2f MiB\n",
+              static_cast<double>(growth_kib) / 1024, static_cast<double>(first_growth_kib) / 1024);
   return 0;
 }

@@ -141,6 +141,7 @@ std::optional<TransferError> Transfer::configure() {
   if (!request_.user_agent.empty()) set(CURLOPT_USERAGENT, request_.user_agent.c_str());
   if (request_.limits.connect.count() > 0) set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.limits.connect.count()));
   if (request_.limits.total.count() > 0) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.limits.total.count()));
+  if (request_.receive_buffer > 0) set(CURLOPT_BUFFERSIZE, static_cast<long>(request_.receive_buffer));
   if (request_.range_from) {
     range_text_ = std::to_string(*request_.range_from) + "-";
     set(CURLOPT_RANGE, range_text_.c_str());

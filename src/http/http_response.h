@@ -3,6 +3,7 @@
 // the HttpClient's own thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,8 +71,8 @@ class BodyFlow {
   void on_resume(std::function<void()> wake);
 
  private:
-  mutable std::mutex mutex_;
-  bool paused_ = false;
+  std::atomic<bool> paused_{false};  // read for every chunk: no lock
+  std::mutex mutex_;                 // guards wake_
   std::function<void()> wake_;
 };
 

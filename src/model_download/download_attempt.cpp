@@ -110,6 +110,8 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     http::HttpRequest request;
     request.url = plan_.source.url;
     if (received_ > 0) request.range_from = received_;
+    // A chunk fills at most one of the writer's blocks.
+    request.receive_buffer = plan_.writing.block_bytes;
     request.limits.connect = plan_.timing.connect;
     request.limits.head_stall = plan_.timing.stall;
     request.limits.body_stall = plan_.timing.stall;

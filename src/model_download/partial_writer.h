@@ -42,9 +42,14 @@ struct PartialWriterCallbacks {
 };
 
 struct PartialWriterOptions {
-  // Largest amount of body held in memory waiting for the disk. Smaller: less
-  // memory, more pauses of the transfer.
-  std::size_t queue_bytes = std::size_t{512} << 10;
+  // Largest amount of body waiting for the disk before the transfer is held
+  // back. Smaller: less memory, more pauses of the transfer.
+  std::size_t queue_bytes = std::size_t{384} << 10;
+  // The body is gathered into blocks of this size, allocated once and
+  // reused, so the disk sees large writes and memory stays flat. A block
+  // goes to the disk before it is full whenever the disk is idle, so a slow
+  // network still sees every chunk written (and reported) at once.
+  std::size_t block_bytes = std::size_t{64} << 10;
   // Writeback is started for every window of this size and waited for one
   // window later. Larger: fewer waits, more for the final flush.
   std::uint64_t sync_window = std::uint64_t{8} << 20;
@@ -52,7 +57,7 @@ struct PartialWriterOptions {
 
 // How the file ended: the digest of all it holds, and the first failure.
 struct PartialWriterResult {
-  std::string digest_hex;  // of the whole file, the prefix included
+  std::string digest_hex;  // of the whole file, the prefix included (without a failure)
   std::uint64_t bytes = 0;  // what the file holds
   // "Unable to write model file: {error}" (the writes stopped there) or
   // "Flush failed: {error}" (every byte was written).
@@ -73,6 +78,7 @@ class PartialWriter {
   PartialWriter& operator=(const PartialWriter&) = delete;
 
   // Queues a copy of `chunk`; false (nothing queued) once a write has failed.
+  // From one thread, the same as close().
   bool push(std::string_view chunk);
 
   // After the last push: writes what is queued, flushes the file to disk,
