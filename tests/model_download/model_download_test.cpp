@@ -122,6 +122,17 @@ class ModelDownloadTest : public ::testing::Test {
     settings_.upstream_base_url = server_->url("/u");
   }
 
+  // A fresh models folder (holding `partial` as the partial file when not
+  // empty) and command table, and no request seen yet.
+  void begin_case(const std::string& partial = "") {
+    std::filesystem::remove_all(models_);
+    std::filesystem::create_directories(models_);
+    if (!partial.empty()) write_text(partial_, partial);
+    table_.reset();
+    std::lock_guard lock(mutex_);
+    ranges_.clear();
+  }
+
   CommandTable& table() {
     if (!table_) {
       table_ = std::make_unique<CommandTable>();
@@ -270,14 +281,7 @@ TEST_F(ModelDownloadTest, ResumesOrRestartsThePartialFileAsTheServerAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(models_);
-    std::filesystem::create_directories(models_);
-    if (!c.partial.empty()) write_text(partial_, c.partial);
-    table_.reset();
-    {
-      std::lock_guard lock(mutex_);
-      ranges_.clear();
-    }
+    begin_case(c.partial);
     serve(c.answer);
     auto answer = download();
     ASSERT_TRUE(answer) << answer.error();
@@ -411,10 +415,7 @@ TEST_F(ModelDownloadTest, BodiesStopAtTheModelsSizeWhateverTheServerAnnounces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(models_);
-    std::filesystem::create_directories(models_);
-    if (!c.partial.empty()) write_text(partial_, c.partial);
-    table_.reset();
+    begin_case(c.partial);
     std::atomic<std::uint64_t> sent{0};
     serve([&](int fd, int, std::optional<std::uint64_t> range) {
       const std::uint64_t from = range.value_or(0);
@@ -453,10 +454,8 @@ TEST_F(ModelDownloadTest, APlantedPartialIsRefusedAndLeftAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(models_);
-    std::filesystem::create_directories(models_);
+    begin_case();
     c.plant();
-    table_.reset();
     auto answer = download();
     ASSERT_FALSE(answer);
     EXPECT_EQ(answer.error(), failure_text(c.detail));
