@@ -1,8 +1,12 @@
-// A 1 GiB model download over loopback, side by side with `curl -o` of the
-// same URL in the same run. Prints both throughputs, their ratio and the
-// download's peak memory growth. Goals: at least 90 % of curl's throughput,
-// under 32 MiB of growth.
-//   sevanto_model_download_bench [folder]   (default: $TMPDIR or /tmp)
+// A 1 GiB model download over loopback against `curl -o` of the same URL
+// from the same server, interleaved round by round so both see the same
+// machine. Prints the median throughput and the spread (slowest..fastest) of
+// each, the ratio of the medians and the download's peak memory growth (the
+// largest of the rounds after the first, and the first on its own: it also
+// pays for what the process sets up once).
+// Goals: at least 90 % of curl's throughput, under 1 MiB of growth.
+//   sevanto_model_download_bench [folder] [rounds]
+//   (default: $TMPDIR or /tmp, 5 rounds)
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -21,6 +25,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <algorithm>
 
 #include "core/async_runtime.h"
 #include "http/curl_http_client.h"
@@ -116,10 +121,23 @@ double seconds_since(Clock::time_point start) { return std::chrono::duration<dou
 
 }  // namespace
 
+struct Figures {
+  std::vector<double> mib_per_s;
+  double median() const {
+    std::vector<double> sorted = mib_per_s;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+  double slowest() const { return *std::min_element(mib_per_s.begin(), mib_per_s.end()); }
+  double fastest() const { return *std::max_element(mib_per_s.begin(), mib_per_s.end()); }
+};
+
 int main(int argc, char** argv) {
   const char* tmp = std::getenv("TMPDIR");
   const std::filesystem::path folder =
       std::filesystem::path(argc > 1 ? argv[1] : (tmp != nullptr ? tmp : "/tmp")) / "sevanto-download-bench";
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   std::filesystem::create_directories(folder);
   const std::filesystem::path source = folder / "source.bin";
   make_file(source);
@@ -128,10 +146,12 @@ int main(int argc, char** argv) {
 
   AsyncRuntime runtime;
   std::unique_ptr<http::HttpClient> client = http::make_curl_http_client();
-  double best_curl = 1e9;
-  double best_ours = 1e9;
-  std::uint64_t growth_kib = 0;
-  for (int round = 0; round < 2; ++round) {
+  const double mib = static_cast<double>(kSize) / (1 << 20);
+  Figures curl;
+  Figures ours;
+  std::uint64_t first_growth_kib = 0;  // the process's first download: thread arenas, pool threads
+  std::uint64_t growth_kib = 0;        // every later one
+  for (int round = 0; round < rounds; ++round) {
     const std::filesystem::path curl_out = folder / "curl.bin";
     auto start = Clock::now();
     const std::string command = "curl -s -o '" + curl_out.string() + "' '" + server.url() + "'";
@@ -139,7 +159,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "curl failed\n");
       return 1;
     }
-    best_curl = std::min(best_curl, seconds_since(start));
+    curl.mib_per_s.push_back(mib / seconds_since(start));
     std::filesystem::remove(curl_out);
 
     model_download::LadderPlan plan;
@@ -167,14 +187,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "download failed: %s\n", result ? "cancelled" : result.error().c_str());
       return 1;
     }
-    best_ours = std::min(best_ours, took);
-    growth_kib = std::max(growth_kib, status_kib("VmHWM:") - before);
+    ours.mib_per_s.push_back(mib / took);
+    const std::uint64_t grown = status_kib("VmHWM:") - before;
+    if (round == 0) {
+      first_growth_kib = grown;
+    } else {
+      growth_kib = std::max(growth_kib, grown);
+    }
     std::filesystem::remove(plan.attempt.destination);
   }
-  const double mib = static_cast<double>(kSize) / (1 << 20);
-  std::printf("curl -o:          %.0f MiB/s (%.2f s)\n", mib / best_curl, best_curl);
-  std::printf("model download:   %.0f MiB/s (%.2f s, SHA-256 and fsync included)\n", mib / best_ours, best_ours);
-  std::printf("ratio:            %.0f %% of curl (goal: at least 90 %%)\n", 100.0 * best_curl / best_ours);
-  std::printf("peak memory growth: %.1f MiB (goal: under 32 MiB)\n", static_cast<double>(growth_kib) / 1024);
+  std::printf("%d interleaved rounds of %.0f MiB each\n", rounds, mib);
+  std::printf("curl -o:          median %.0f MiB/s (%.0f..%.0f)\n", curl.median(), curl.slowest(), curl.fastest());
+  std::printf("model download:   median %.0f MiB/s (%.0f..%.0f; SHA-256 and fsync included)\n", ours.median(),
+              ours.slowest(), ours.fastest());
+  std::printf("ratio:            %.0f %% of curl (goal: at least 90 %%)\n", 100.0 * ours.median() / curl.median());
+  std::printf("peak memory growth: %.2f MiB (goal: under 1 MiB); first download %.2f MiB\n",
+              static_cast<double>(growth_kib) / 1024, static_cast<double>(first_growth_kib) / 1024);
   return 0;
 }

@@ -73,11 +73,13 @@ class CurlHttpClient final : public HttpClient {
     for (;;) {
       std::vector<std::unique_ptr<Transfer>> arriving;
       std::vector<std::uint64_t> cancelled;
+      std::vector<std::uint64_t> resumed;
       bool stopping = false;
       {
         std::lock_guard lock(mutex_);
         arriving.swap(arriving_);
         cancelled.swap(cancelled_);
+        resumed.swap(resumed_);
         stopping = stopping_;
       }
       for (std::unique_ptr<Transfer>& transfer : arriving) {
@@ -89,6 +91,7 @@ class CurlHttpClient final : public HttpClient {
       }
       for (std::uint64_t id : cancelled) end_with(id, TransferFailure::kCancelled, "cancelled");
       if (stopping) break;
+      for (std::uint64_t id : resumed) unpause(id);
 
       int running = 0;
       curl_multi_perform(multi_, &running);
@@ -143,7 +146,23 @@ class CurlHttpClient final : public HttpClient {
       }
       wake();
     }));
+    if (const std::shared_ptr<BodyFlow>& flow = transfer->flow()) {
+      flow->on_resume([this, id] {
+        {
+          std::lock_guard lock(mutex_);
+          resumed_.push_back(id);
+        }
+        wake();
+      });
+    }
     running_.emplace(id, std::move(transfer));
+  }
+
+  void unpause(std::uint64_t id) {
+    auto found = running_.find(id);
+    if (found == running_.end()) return;  // ended meanwhile
+    Transfer& transfer = *found->second;
+    if (transfer.paused() && !transfer.flow()->paused()) transfer.unpause(Clock::now());
   }
 
   // Takes the transfer out of the loop and reports its ending. Its
@@ -185,8 +204,10 @@ class CurlHttpClient final : public HttpClient {
     }
     for (std::uint64_t id : stalled) {
       end(id, [](Transfer& transfer) {
-        return transfer.failure(TransferFailure::kTimeout, transfer.head_received() ? "the response stopped arriving"
-                                                                                  : "no response arrived in time");
+        const char* why = transfer.head_received() ? "the response stopped arriving"
+                          : transfer.connected()   ? "no response arrived in time"
+                                                   : "no connection was made in time";
+        return transfer.failure(TransferFailure::kTimeout, why);
       });
     }
   }
@@ -209,6 +230,7 @@ class CurlHttpClient final : public HttpClient {
   bool stopping_ = false;                            // guarded by mutex_
   std::vector<std::unique_ptr<Transfer>> arriving_;  // guarded by mutex_
   std::vector<std::uint64_t> cancelled_;             // guarded by mutex_
+  std::vector<std::uint64_t> resumed_;               // guarded by mutex_
   std::map<std::uint64_t, std::unique_ptr<Transfer>> running_;  // loop thread only
   std::atomic<std::uint64_t> next_id_{1};
   std::thread loop_;  // last: starts once everything above stands

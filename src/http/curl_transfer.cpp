@@ -72,11 +72,16 @@ TransferFailure failure_of(CURLcode code) {
 }  // namespace
 
 Transfer::Transfer(std::uint64_t id, HttpRequest request, ResponseHandlers handlers, CancellationToken cancellation)
-    : id_(id), request_(std::move(request)), handlers_(std::move(handlers)), cancellation_(std::move(cancellation)) {
+    : id_(id),
+      request_(std::move(request)),
+      handlers_(std::move(handlers)),
+      flow_(handlers_.flow),
+      cancellation_(std::move(cancellation)) {
   refused_ = configure();
 }
 
 Transfer::~Transfer() {
+  if (flow_) flow_->on_resume({});
   if (easy_ != nullptr) curl_easy_cleanup(easy_);
   curl_slist_free_all(header_list_);
 }
@@ -136,6 +141,7 @@ std::optional<TransferError> Transfer::configure() {
   if (!request_.user_agent.empty()) set(CURLOPT_USERAGENT, request_.user_agent.c_str());
   if (request_.limits.connect.count() > 0) set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.limits.connect.count()));
   if (request_.limits.total.count() > 0) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.limits.total.count()));
+  if (request_.receive_buffer > 0) set(CURLOPT_BUFFERSIZE, static_cast<long>(request_.receive_buffer));
   if (request_.range_from) {
     range_text_ = std::to_string(*request_.range_from) + "-";
     set(CURLOPT_RANGE, range_text_.c_str());
@@ -165,6 +171,8 @@ void Transfer::mark_started(Clock::time_point now) {
 }
 
 std::optional<Clock::time_point> Transfer::stall_deadline() const {
+  // A receiver that holds the body back is not a silent server.
+  if (paused_) return std::nullopt;
   if (!head_delivered_) {
     if (request_.limits.head_stall.count() > 0) return started_at_ + request_.limits.head_stall;
     return std::nullopt;
@@ -178,7 +186,21 @@ std::string Transfer::described(std::string_view why) const {
 }
 
 TransferError Transfer::failure(TransferFailure kind, std::string_view why) const {
-  return TransferError{kind, described(why), head_delivered_};
+  return TransferError{kind, described(why), head_delivered_, connected()};
+}
+
+bool Transfer::connected() const {
+  if (head_delivered_) return true;
+  // Set once the request is about to go out, connection and TLS done.
+  curl_off_t ready = 0;
+  return easy_ != nullptr && curl_easy_getinfo(easy_, CURLINFO_PRETRANSFER_TIME_T, &ready) == CURLE_OK && ready > 0;
+}
+
+void Transfer::unpause(Clock::time_point now) {
+  paused_ = false;
+  last_arrival_ = now;
+  // May deliver the held bytes at once, from inside this call.
+  curl_easy_pause(easy_, CURLPAUSE_CONT);
 }
 
 std::optional<TransferError> Transfer::outcome(CURLcode code) {
@@ -252,6 +274,11 @@ std::size_t Transfer::body_bytes(std::string_view chunk) {
     if (!deliver_head()) return 0;
   }
   last_arrival_ = Clock::now();
+  if (flow_ && flow_->paused()) {
+    // libcurl keeps the chunk and offers it again once unpaused.
+    paused_ = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
   if (!handlers_.on_body) return chunk.size();
   bool go_on = false;
   try {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,15 @@ class Transfer {
   void hold(CancellationRegistration registration) { cancel_registration_ = std::move(registration); }
 
   bool head_received() const { return head_delivered_; }
+  // A connection stood, TLS included, before the request went out.
+  bool connected() const;
+
+  // The receiver's flow control, if any, and whether libcurl holds the body
+  // back for it now.
+  const std::shared_ptr<BodyFlow>& flow() const { return flow_; }
+  bool paused() const { return paused_; }
+  // Lets the held body flow again; its stall limit counts from `now`.
+  void unpause(Clock::time_point now);
 
   // The transfer joined the loop now: its stall limits count from here.
   void mark_started(Clock::time_point now);
@@ -68,6 +78,7 @@ class Transfer {
   std::uint64_t id_;
   HttpRequest request_;
   ResponseHandlers handlers_;
+  std::shared_ptr<BodyFlow> flow_;  // kept past finish() to end its wake-ups
   CancellationToken cancellation_;
   CancellationRegistration cancel_registration_;
   CURL* easy_ = nullptr;
@@ -79,6 +90,7 @@ class Transfer {
   ResponseHead head_;          // the header block being read, then the final one
   bool head_delivered_ = false;
   bool stopped_by_handler_ = false;
+  bool paused_ = false;
   std::optional<std::string> body_read_error_;
   Clock::time_point started_at_{};
   Clock::time_point last_arrival_{};

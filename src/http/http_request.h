@@ -70,6 +70,10 @@ struct HttpRequest {
   // Asks for the bytes from this offset to the end ("Range: bytes=N-"); the
   // response head tells whether the server obliged (206, Content-Range).
   std::optional<std::uint64_t> range_from;
+  // Bytes read from the connection at a time, the most one body chunk holds
+  // (0: libcurl's default, 16 KiB). Larger: fewer chunks for a bulk download,
+  // at that much memory per transfer.
+  std::size_t receive_buffer = 0;
   TransferLimits limits;
   bool allow_loopback_http = false;
 };

@@ -3,8 +3,11 @@
 // the HttpClient's own thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +48,32 @@ struct TransferError {
   // The final response's head had arrived (on_head ran): the failure struck
   // while its body was read.
   bool head_received = false;
+  // A connection (TLS included) stood: false for a failure, a time limit
+  // among them, that struck while connecting.
+  bool connected = false;
+};
+
+// Lets a receiver that cannot keep up hold back a transfer's body (a slow
+// disk): while paused, the client delivers no chunk and reads nothing more
+// from the connection, so TCP's own flow control holds the server, and the
+// body stall limit does not run. Thread-safe; shared by the receiver and
+// the client.
+class BodyFlow {
+ public:
+  // Takes effect before the next chunk.
+  void pause();
+  // Lets the body flow again; the stall limit starts afresh.
+  void resume();
+  bool paused() const;
+
+  // For HttpClient implementations: `wake` runs after every resume() (on
+  // its caller's thread) until it is replaced; an empty one ends that.
+  void on_resume(std::function<void()> wake);
+
+ private:
+  std::atomic<bool> paused_{false};  // read for every chunk: no lock
+  std::mutex mutex_;                 // guards wake_
+  std::function<void()> wake_;
 };
 
 // Callbacks of one transfer, all on the client's thread, one at a time and in
@@ -58,6 +87,8 @@ struct ResponseHandlers {
   // nullopt: the whole response arrived. Otherwise why it did not; on_head
   // may or may not have run (TransferError::head_received).
   std::function<void(std::optional<TransferError> error)> on_done;
+  // Null: the body is delivered as fast as it arrives.
+  std::shared_ptr<BodyFlow> flow;
 };
 
 }  // namespace sevanto::http

@@ -1,7 +1,7 @@
 #include "model_download/download_attempt.h"
 
 #include <fcntl.h>
-#include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +14,7 @@
 #include "http/http_client.h"
 #include "model_download/content_range.h"
 #include "model_download/partial_prefix.h"
+#include "model_download/partial_writer.h"
 #include "model_download/status_text.h"
 #include "quorvel/file_digest.h"
 
@@ -35,14 +36,6 @@ std::optional<std::uint64_t> content_length(const http::ResponseHead& head) {
   return length;
 }
 
-std::string hex_digest(crypto_hash_sha256_state& state) {
-  unsigned char digest[crypto_hash_sha256_BYTES];
-  crypto_hash_sha256_final(&state, digest);
-  char hex[crypto_hash_sha256_BYTES * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
-  return hex;
-}
-
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
@@ -56,19 +49,35 @@ void sync_folder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The partial file for appending, truncated when we start from 0: leftover
+// bytes (a removal that failed, an unreadable file) would otherwise precede
+// the new body. Never through a link, and only a regular file: anything else
+// planted at that name (a link to the user's file, a FIFO) would receive the
+// model's bytes or hang the download.
+Result<int> open_partial(const std::filesystem::path& path, bool truncate) {
+  const int flags =
+      O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (truncate ? O_TRUNC : 0);
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return fail(ErrorKind::kDisk, system_text(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(ErrorKind::kDisk, "not a regular file");
+  }
+  return fd;
+}
+
 class Attempt : public std::enable_shared_from_this<Attempt> {
  public:
   Attempt(http::HttpClient& client, AsyncRuntime& runtime, AttemptPlan plan, CancellationToken quit,
           std::function<void(AttemptOutcome)> done)
       : client_(client), runtime_(runtime), plan_(std::move(plan)), quit_(std::move(quit)), done_(std::move(done)) {}
 
-  ~Attempt() { close_file(); }
-
   void start() {
     if (cancelled()) return finish({Kind::kCancelled, {}});
     on_blocking_pool("Prefix re-hash task failed: background task failed", [](Attempt& self) {
       PartialPrefix prefix = hash_partial_prefix(self.plan_.partial);
-      self.digest_ = prefix.digest;
+      self.digest_ = std::move(prefix.digest);
       self.received_ = prefix.bytes;
       self.send();
     });
@@ -101,6 +110,8 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     http::HttpRequest request;
     request.url = plan_.source.url;
     if (received_ > 0) request.range_from = received_;
+    // A chunk fills at most one of the writer's blocks.
+    request.receive_buffer = plan_.writing.block_bytes;
     request.limits.connect = plan_.timing.connect;
     request.limits.head_stall = plan_.timing.stall;
     request.limits.body_stall = plan_.timing.stall;
@@ -110,6 +121,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     handlers.on_head = [self](const http::ResponseHead& head) { return self->on_head(head); };
     handlers.on_body = [self](std::string_view chunk) { return self->on_body(chunk); };
     handlers.on_done = [self](std::optional<http::TransferError> error) { self->on_done(std::move(error)); };
+    handlers.flow = flow_;
     client_.start(std::move(request), std::move(handlers), quit_);
   }
 
@@ -122,6 +134,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     return plan_.source.url + " returned " + status_text(status);
   }
 
+  // HTTP client's thread: decides on the status, then opens the file.
   bool on_head(const http::ResponseHead& head) {
     switch (head.status) {
       case 403:
@@ -139,7 +152,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
       case 200:
         if (received_ > 0) {
           // The whole file instead of the rest: start the partial file anew.
-          crypto_hash_sha256_init(&digest_);
+          digest_ = digest::Sha256();
           received_ = 0;
         }
         break;
@@ -164,84 +177,97 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     } else {
       total_ = 0;
     }
-    // Truncated whenever we start from 0: leftover bytes (a removal that
-    // failed, an unreadable file) would otherwise precede the new body.
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (received_ == 0 ? O_TRUNC : 0);
-    fd_ = ::open(plan_.partial.c_str(), flags, 0666);
-    if (fd_ < 0) return stop_with({Kind::kFatal, "Unable to open partial file: " + system_text(errno)});
+    // The model's own size bounds the body, whatever the server announces
+    // (no length, a huge one, a range whose total lies before its start):
+    // a bad server must not fill the disk.
+    limit_ = plan_.expected_size > 0 ? plan_.expected_size : total_;
+    Result<int> fd = open_partial(plan_.partial, received_ == 0);
+    if (!fd) return stop_with({Kind::kFatal, "Unable to open partial file: " + fd.error()});
+    PartialWriterCallbacks callbacks;
+    // Holds the attempt until the writer is gone, which on_done's close()
+    // always brings about.
+    callbacks.on_written = [self = shared_from_this()](std::uint64_t bytes) {
+      const AttemptPlan& plan = self->plan_;
+      if (plan.progress) plan.progress(bytes, std::max(self->total_, bytes), plan.source.kind);
+    };
+    callbacks.on_full = [flow = flow_] { flow->pause(); };
+    callbacks.on_room = [flow = flow_] { flow->resume(); };
+    writer_ = PartialWriter::start(runtime_, *fd, std::move(digest_), received_, plan_.writing, std::move(callbacks));
     if (cancelled()) return stop_with({Kind::kCancelled, {}});
     return true;
   }
 
+  // HTTP client's thread: hands the chunk to the writer and moves on.
   bool on_body(std::string_view chunk) {
-    // A server that sends more than it announced could fill the disk.
-    if (total_ > 0 && chunk.size() > total_ - received_) {
-      close_file();
-      remove_quietly(plan_.partial);
-      return stop_with({Kind::kRetry, "Server sent more than the announced " + std::to_string(total_) +
-                                           " bytes; partial discarded."});
-    }
-    crypto_hash_sha256_update(&digest_, reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
-    std::size_t written = 0;
-    while (written < chunk.size()) {
-      const ssize_t n = ::write(fd_, chunk.data() + written, chunk.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        const int error = n < 0 ? errno : ENOSPC;
-        return stop_with({Kind::kFatal, "Unable to write model file: " + system_text(error)});
-      }
-      written += static_cast<std::size_t>(n);
-    }
+    const std::uint64_t room = limit_ > received_ ? limit_ - received_ : 0;
+    const bool past_limit = limit_ > 0 && chunk.size() > room;
+    if (past_limit) chunk = chunk.substr(0, static_cast<std::size_t>(room));
+    if (!chunk.empty() && !writer_->push(chunk)) return false;  // the writer's failure decides
     received_ += chunk.size();
-    if (plan_.progress) plan_.progress(received_, std::max(total_, received_), plan_.source.kind);
+    // The rest of the body is not wanted: what we hold is checked as the
+    // whole file.
+    if (past_limit) {
+      body_cut_ = true;
+      return false;
+    }
     if (cancelled()) return stop_with({Kind::kCancelled, {}});
     return true;
   }
 
+  // HTTP client's thread. Waits for the writer (the file must be complete
+  // and closed before the next attempt reads it back) on the blocking pool.
   void on_done(std::optional<http::TransferError> error) {
     if (verify_held_file_) {
       return on_blocking_pool("Unable to finalize model file: background task failed",
                               [](Attempt& self) { self.install_held_file(); });
     }
-    if (outcome_) return finish(std::move(*outcome_));
-    if (error) {
-      using http::TransferFailure;
-      if (error->failure == TransferFailure::kCancelled) return finish({Kind::kCancelled, {}});
-      if (error->failure == TransferFailure::kTimeout) {
-        return finish({Kind::kRetry, error->head_received ? "Download stalled (no data received)."
-                                                          : "Timed out waiting for server response."});
-      }
-      return finish({Kind::kRetry, (error->head_received ? "Connection error: " : "Connection failed: ") +
-                                       error->message});
+    if (!writer_) {
+      if (outcome_) return finish(std::move(*outcome_));
+      return finish(error ? transfer_outcome(*error) : AttemptOutcome{Kind::kRetry, "Connection error: no response"});
     }
-    on_blocking_pool("Flush failed: background task failed", [](Attempt& self) { self.finish_body(); });
+    auto writer = std::move(writer_);
+    writer->close([self = shared_from_this(), error = std::move(error)](PartialWriterResult written) {
+      self->after_writing(error, std::move(written));
+    });
   }
 
-  // Blocking pool: the body has ended.
-  void finish_body() {
-    // A power loss after the rename must not leave a short file under the
-    // final name: the data reaches the disk first.
-    if (::fsync(fd_) != 0) return finish({Kind::kFatal, "Flush failed: " + system_text(errno)});
-    close_file();
+  AttemptOutcome transfer_outcome(const http::TransferError& error) const {
+    using http::TransferFailure;
+    if (error.failure == TransferFailure::kCancelled) return {Kind::kCancelled, {}};
+    if (!error.connected) return {Kind::kRetry, "Connection failed: " + error.message};
+    if (error.failure == TransferFailure::kTimeout) {
+      return {Kind::kRetry, error.head_received ? "Download stalled (no data received)."
+                                                : "Timed out waiting for server response."};
+    }
+    return {Kind::kRetry, (error.head_received ? "Connection error: " : "Connection failed: ") + error.message};
+  }
+
+  // Blocking pool: everything received is written, flushed and closed.
+  void after_writing(const std::optional<http::TransferError>& error, PartialWriterResult written) {
+    // At quit the runtime may drop the writer's work: that is no disk fault.
+    if (quit_.is_cancelled()) return finish({Kind::kCancelled, {}});
+    if (written.write_failed) return finish({Kind::kFatal, *written.failure});
+    if (outcome_) return finish(std::move(*outcome_));
+    if (error && !body_cut_) return finish(transfer_outcome(*error));
+    if (written.failure) return finish({Kind::kFatal, *written.failure});
     if (cancelled()) return finish({Kind::kCancelled, {}});
-    const std::string actual = hex_digest(digest_);
-    if (!quorvel::same_digest(actual, plan_.expected_sha256)) {
+    if (!quorvel::same_digest(written.digest_hex, plan_.expected_sha256)) {
       remove_quietly(plan_.partial);
       remove_quietly(plan_.destination);
       return finish({Kind::kRetry,
-                     "Checksum mismatch (expected " + plan_.expected_sha256 + ", got " + actual + ")."});
+                     "Checksum mismatch (expected " + plan_.expected_sha256 + ", got " + written.digest_hex + ")."});
     }
     install();
   }
 
   // Blocking pool: the server says there is nothing after the bytes we hold.
   void install_held_file() {
-    const int fd = ::open(plan_.partial.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(plan_.partial.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd >= 0) {
       ::fsync(fd);
       ::close(fd);
     }
-    if (!quorvel::same_digest(hex_digest(digest_), plan_.expected_sha256)) {
+    if (!quorvel::same_digest(digest_.finish_hex(), plan_.expected_sha256)) {
       remove_quietly(plan_.partial);
       return finish({Kind::kRetry, kRejectedRangeText});
     }
@@ -256,13 +282,7 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
     finish({Kind::kCompleted, {}});
   }
 
-  void close_file() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
   void finish(AttemptOutcome outcome) {
-    close_file();
     if (!done_) return;
     auto done = std::move(done_);
     done_ = nullptr;
@@ -274,13 +294,17 @@ class Attempt : public std::enable_shared_from_this<Attempt> {
   AttemptPlan plan_;
   CancellationToken quit_;
   std::function<void(AttemptOutcome)> done_;
+  const std::shared_ptr<http::BodyFlow> flow_ = std::make_shared<http::BodyFlow>();
 
-  crypto_hash_sha256_state digest_{};
-  std::uint64_t received_ = 0;
-  std::uint64_t total_ = 0;  // 0: not stated
-  int fd_ = -1;
+  // Until the head: the prefix's digest, then handed to the writer.
+  digest::Sha256 digest_;
+  std::uint64_t received_ = 0;  // bytes of the file, counting those still queued
+  std::uint64_t total_ = 0;     // as the server states it; 0: not stated
+  std::uint64_t limit_ = 0;     // the body stops here; 0: no bound known
+  std::shared_ptr<PartialWriter> writer_;  // from a 200 or 206 head on
   std::optional<AttemptOutcome> outcome_;  // decided by a handler that stopped the transfer
   bool verify_held_file_ = false;
+  bool body_cut_ = false;  // stopped at the model's size
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 // One attempt at fetching a model file from one source: continue the partial
 // file from where it ends (a Range request), append and hash the body as it
-// arrives, give up on a silent server, and move the file into place when its
-// SHA-256 matches. Asynchronous: nothing waits on a thread meanwhile (the
-// HTTP client's callbacks carry the transfer; the re-hash and the final
-// flush run on the runtime's blocking pool).
+// arrives, give up on a silent server, stop at the model's size, and move the
+// file into place when its SHA-256 matches. Asynchronous: nothing waits on a
+// thread meanwhile (the HTTP client's callbacks carry the transfer and only
+// queue the body; the re-hash, hashing and writing the body, and the flush
+// run on the runtime's blocking pool).
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "core/cancellation.h"
 #include "model_download/download_registry.h"
+#include "model_download/partial_writer.h"
 
 namespace sevanto {
 class AsyncRuntime;
@@ -63,13 +65,15 @@ struct AttemptPlan {
   DownloadSource source;
   std::string expected_sha256;  // 64 hexadecimal digits, either case
   // The published file's size when known (0: unknown). A partial file of this
-  // size that a server answers with 416 is checked and installed.
+  // size that a server answers with 416 is checked and installed, and no body
+  // is written past it, whatever the server announces.
   std::uint64_t expected_size = 0;
   std::filesystem::path destination;
   std::filesystem::path partial;
   CancelFlag cancel_flag;
   ProgressCallback progress;
   TransferTiming timing;
+  PartialWriterOptions writing;
 };
 
 // Runs one attempt and calls `done` exactly once, from a thread of the

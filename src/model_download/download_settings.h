@@ -21,6 +21,7 @@ struct DownloadSettings {
   std::string upstream_base_url;  // "/resolve/main/ggml-{id}.bin" is added
   TransferTiming timing;
   std::chrono::milliseconds retry_delay{2000};
+  PartialWriterOptions writing;
 };
 
 // The download server and the model host of the build-time configuration.

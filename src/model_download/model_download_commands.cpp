@@ -139,6 +139,7 @@ void download_model(const DownloadContext& context, std::string id, CancelFlag f
     throttle->report(received, total, kind);
   };
   plan.attempt.timing = context.settings.timing;
+  plan.attempt.writing = context.settings.writing;
   plan.retry_delay = context.settings.retry_delay;
   download_with_ladder(context.client, context.runtime, std::move(plan), std::move(quit), std::move(done));
 }

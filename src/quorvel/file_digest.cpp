@@ -1,38 +1,18 @@
 #include "quorvel/file_digest.h"
 
 #include <fcntl.h>
-#include <sodium.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
+#include "digest/sha256.h"
 #include "paths/text.h"
 
 namespace sevanto::quorvel {
-namespace {
-
-// Once per process; cheap and thread-safe after the first call.
-void ensure_sodium() { [[maybe_unused]] static const int initialised = sodium_init(); }
-
-std::string hex(const unsigned char (&digest)[crypto_hash_sha256_BYTES]) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(2 * crypto_hash_sha256_BYTES);
-  for (unsigned char byte : digest) {
-    text.push_back(kDigits[byte >> 4]);
-    text.push_back(kDigits[byte & 0x0F]);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string sha256_hex(std::string_view bytes) {
-  ensure_sodium();
-  unsigned char digest[crypto_hash_sha256_BYTES];
-  crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  return hex(digest);
+  return digest::Sha256::hex_of(bytes);
 }
 
 bool same_digest(std::string_view a, std::string_view b) {
@@ -48,10 +28,8 @@ Result<std::string> file_sha256(const std::filesystem::path& path, const Cancell
   const std::string name = paths::path_to_text(path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return errno_error("Unable to read " + name, errno);
-  ensure_sodium();
-  crypto_hash_sha256_state state;
-  crypto_hash_sha256_init(&state);
-  std::vector<unsigned char> buffer(std::size_t{1} << 20);
+  digest::Sha256 hasher;
+  std::vector<char> buffer(std::size_t{1} << 20);
   for (;;) {
     if (cancellation.is_cancelled()) {
       ::close(fd);
@@ -65,12 +43,10 @@ Result<std::string> file_sha256(const std::filesystem::path& path, const Cancell
       return errno_error("Unable to read " + name, error);
     }
     if (got == 0) break;
-    crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(got));
+    hasher.update(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
   ::close(fd);
-  unsigned char digest[crypto_hash_sha256_BYTES];
-  crypto_hash_sha256_final(&state, digest);
-  return hex(digest);
+  return hasher.finish_hex();
 }
 
 }  // namespace sevanto::quorvel

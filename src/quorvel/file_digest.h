@@ -1,4 +1,4 @@
-// SHA-256 digests (libsodium), written as 64 lower-case hexadecimal digits.
+// SHA-256 digests (digest::Sha256), written as 64 lower-case hexadecimal digits.
 // Thread-safe.
 #pragma once
 

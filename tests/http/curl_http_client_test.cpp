@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -204,14 +205,15 @@ TEST_F(CurlHttpClientTest, FailuresAreToldApart) {
     HttpRequest request;
     TransferFailure failure;
     bool head_received;
+    bool connected = true;  // a connection stood before the failure
   };
   const std::string refused = "http://127.0.0.1:" + std::to_string(sevanto::testing::refusing_port()) + "/";
   const std::string never_connects = "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/";
   std::vector<Case> cases;
-  cases.push_back({"refused", get(refused), TransferFailure::kConnect, false});
-  cases.push_back({"untrusted certificate", get(untrusted->url("/")), TransferFailure::kConnect, false});
+  cases.push_back({"refused", get(refused), TransferFailure::kConnect, false, false});
+  cases.push_back({"untrusted certificate", get(untrusted->url("/")), TransferFailure::kConnect, false, false});
   cases.push_back({"connect limit", with(get(never_connects), [](HttpRequest& r) { r.limits.connect = 200ms; }),
-                   TransferFailure::kTimeout, false});
+                   TransferFailure::kTimeout, false, false});
   cases.push_back({"total limit", with(get(silent.url("/")), [](HttpRequest& r) { r.limits.total = 200ms; }),
                    TransferFailure::kTimeout, false});
   cases.push_back({"no head in time", with(get(silent.url("/")), [](HttpRequest& r) { r.limits.head_stall = 200ms; }),
@@ -229,22 +231,68 @@ TEST_F(CurlHttpClientTest, FailuresAreToldApart) {
   cases.push_back({"not HTTP", get(garbage.url("/")), TransferFailure::kOther, false});
   cases.push_back({"redirect to http", get(redirects.url("/go")), TransferFailure::kOther, false});
   cases.push_back({"plain http elsewhere", with(get(silent.url("/")), [](HttpRequest& r) { r.allow_loopback_http = false; }),
-                   TransferFailure::kOther, false});
+                   TransferFailure::kOther, false, false});
   cases.push_back({"header injection",
                    with(get(silent.url("/")), [](HttpRequest& r) { r.headers = {{"x-user-id", "u\r\nX-Admin: 1"}}; }),
-                   TransferFailure::kOther, false});
+                   TransferFailure::kOther, false, false});
 
   for (Case& c : cases) {
     Delivered delivered = run(std::move(c.request));
     ASSERT_TRUE(delivered.error) << c.what;
     EXPECT_EQ(delivered.error->failure, c.failure) << c.what << ": " << delivered.error->message;
     EXPECT_EQ(delivered.error->head_received, c.head_received) << c.what;
+    EXPECT_EQ(delivered.error->connected, c.connected) << c.what;
     EXPECT_EQ(delivered.events.back(), "done") << c.what;
   }
   EXPECT_EQ(target_hits, 0);
   // The refused requests to the silent server never reached it: only the two
   // limits cases connected.
   EXPECT_EQ(silent.connections(), 2);
+}
+
+// A receiver that holds the body back for longer than the stall limit gets
+// nothing meanwhile, and then the whole body, in order, without a stall.
+TEST_F(CurlHttpClientTest, APausedBodyWaitsForTheReceiverWithoutStalling) {
+  LoopbackHttpServer server;
+  std::string content(4 << 20, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>('a' + i % 26);
+  server.server().Get("/big", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(content, "application/octet-stream");
+  });
+  auto flow = std::make_shared<BodyFlow>();
+  std::atomic<int> chunks_while_paused{0};
+  std::atomic<bool> paused_once{false};
+  std::thread resumer;
+  HttpRequest request = get(server.url("/big"));
+  request.limits.body_stall = 200ms;
+  auto delivered = std::make_shared<Delivered>();
+  std::promise<void> ended;
+  ResponseHandlers handlers;
+  handlers.on_body = [&, delivered](std::string_view chunk) {
+    if (flow->paused()) ++chunks_while_paused;
+    delivered->body.append(chunk);
+    if (!paused_once.exchange(true)) {
+      flow->pause();
+      resumer = std::thread([flow] {
+        std::this_thread::sleep_for(600ms);
+        flow->resume();
+      });
+    }
+    return true;
+  };
+  handlers.on_done = [&, delivered](std::optional<TransferError> error) {
+    delivered->error = std::move(error);
+    ended.set_value();
+  };
+  handlers.flow = flow;
+  const auto started = std::chrono::steady_clock::now();
+  client_->start(std::move(request), std::move(handlers), {});
+  ASSERT_EQ(ended.get_future().wait_for(10s), std::future_status::ready);
+  resumer.join();
+  EXPECT_FALSE(delivered->error) << delivered->error->message;
+  EXPECT_EQ(delivered->body, content);
+  EXPECT_EQ(chunks_while_paused.load(), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 600ms);
 }
 
 TEST_F(CurlHttpClientTest, AHandlerThatAnswersFalseStopsTheTransfer) {

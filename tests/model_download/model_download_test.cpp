@@ -2,6 +2,7 @@
 // answer each request as the case needs, with short injected limits.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -60,6 +61,19 @@ bool close_connection(int fd) {
   return false;
 }
 
+// Sends `count` bytes of `fill` in 1 MiB pieces until the client stops
+// taking them; answers how many it took.
+std::uint64_t send_filler(int fd, std::uint64_t count, char fill) {
+  const std::string piece(std::size_t{1} << 20, fill);
+  std::uint64_t sent = 0;
+  while (sent < count) {
+    const ssize_t n = ::send(fd, piece.data(), std::min<std::uint64_t>(piece.size(), count - sent), MSG_NOSIGNAL);
+    if (n <= 0) break;
+    sent += static_cast<std::uint64_t>(n);
+  }
+  return sent;
+}
+
 // Answers like a server that honours ranges: 206 from the asked offset, else
 // 200 with the whole `bytes`.
 bool serve_file(int fd, std::optional<std::uint64_t> range, const std::string& bytes) {
@@ -106,6 +120,17 @@ class ModelDownloadTest : public ::testing::Test {
     });
     settings_.mirror_base_url = server_->url("/m");
     settings_.upstream_base_url = server_->url("/u");
+  }
+
+  // A fresh models folder (holding `partial` as the partial file when not
+  // empty) and command table, and no request seen yet.
+  void begin_case(const std::string& partial = "") {
+    std::filesystem::remove_all(models_);
+    std::filesystem::create_directories(models_);
+    if (!partial.empty()) write_text(partial_, partial);
+    table_.reset();
+    std::lock_guard lock(mutex_);
+    ranges_.clear();
   }
 
   CommandTable& table() {
@@ -256,14 +281,7 @@ TEST_F(ModelDownloadTest, ResumesOrRestartsThePartialFileAsTheServerAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(models_);
-    std::filesystem::create_directories(models_);
-    if (!c.partial.empty()) write_text(partial_, c.partial);
-    table_.reset();
-    {
-      std::lock_guard lock(mutex_);
-      ranges_.clear();
-    }
+    begin_case(c.partial);
     serve(c.answer);
     auto answer = download();
     ASSERT_TRUE(answer) << answer.error();
@@ -341,13 +359,15 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
        "{url} returned 404 Not Found", 0, 2},
       {"500", status("500 Internal Server Error"), "{url} returned 500 Internal Server Error", 0, 6},
       {"unknown code", status("599 Whatever"), "{url} returned 599 <unknown status code>", 0, 6},
-      {"body longer than announced",
+      {"endless body of the wrong bytes, cut at the model's size",
        [](int fd, int, std::optional<std::uint64_t>) {
-         send_head(fd, "206 Partial Content", "Content-Range: bytes 0-65535/65536\r\nContent-Length: 70000\r\n");
-         sevanto::testing::write_text(fd, kModel + std::string(70000 - kSize, 'x'));
+         send_head(fd, "200 OK", "");
+         send_filler(fd, std::uint64_t{64} << 20, 'z');
          return close_connection(fd);
        },
-       "Server sent more than the announced 65536 bytes; partial discarded.", 0, 6},
+       "Checksum mismatch (expected " + quorvel::sha256_hex(kModel) + ", got " +
+           quorvel::sha256_hex(std::string(kSize, 'z')) + ").",
+       0, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,6 +396,94 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
   }
 }
 
+// A server that sends more than the model (no length, a huge length, a range
+// whose total lies before its start) wrote far past the model's size, over
+// and over. The body now stops at the catalogue's exact size: the right
+// bytes install, the sender is cut off early.
+TEST_F(ModelDownloadTest, BodiesStopAtTheModelsSizeWhateverTheServerAnnounces) {
+  constexpr std::uint64_t kFiller = std::uint64_t{64} << 20;
+  struct Case {
+    const char* name;
+    std::string partial;
+    std::string headers;
+  };
+  const std::string half = kModel.substr(0, kSize / 2);
+  const std::vector<Case> cases = {
+      {"no length", "", ""},
+      {"400 MiB announced", "", "Content-Length: 419430400\r\n"},
+      {"range total before its start", half, "Content-Range: bytes 32768-419430399/1000\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin_case(c.partial);
+    std::atomic<std::uint64_t> sent{0};
+    serve([&](int fd, int, std::optional<std::uint64_t> range) {
+      const std::uint64_t from = range.value_or(0);
+      send_head(fd, range ? "206 Partial Content" : "200 OK", c.headers);
+      sevanto::testing::write_text(fd, std::string_view(kModel).substr(from));
+      sent = send_filler(fd, kFiller, 'x');
+      return close_connection(fd);
+    });
+    auto answer = download();
+    ASSERT_TRUE(answer) << answer.error();
+    EXPECT_EQ(last_event(), kDone);
+    EXPECT_EQ(read_file(destination_), kModel);
+    server_.reset();  // the sender has given up
+    EXPECT_LT(sent.load(), kFiller / 2);
+  }
+}
+
+// Whatever was planted at the partial file's name is never written through
+// or waited on, and the download ends at once.
+TEST_F(ModelDownloadTest, APlantedPartialIsRefusedAndLeftAlone) {
+  serve([](int fd, int, std::optional<std::uint64_t> range) { return serve_file(fd, range, kModel); });
+  const std::filesystem::path users_file = temporary_.path() / "notes.txt";
+  write_text(users_file, "the user's own notes");
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    std::string detail;
+  };
+  const std::vector<Case> cases = {
+      {"link to the user's file", [&] { std::filesystem::create_symlink(users_file, partial_); },
+       "Unable to open partial file: Too many levels of symbolic links"},
+      {"dangling link", [&] { std::filesystem::create_symlink(temporary_.path() / "new.txt", partial_); },
+       "Unable to open partial file: Too many levels of symbolic links"},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(partial_.c_str(), 0600), 0); },
+       "Unable to open partial file: No such device or address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin_case();
+    c.plant();
+    auto answer = download();
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error(), failure_text(c.detail));
+    EXPECT_EQ(read_file(users_file), "the user's own notes");
+    EXPECT_FALSE(exists(temporary_.path() / "new.txt"));
+    EXPECT_FALSE(exists(destination_));
+  }
+}
+
+// With a queue of one byte, every chunk holds the transfer until the disk
+// has taken it: the download still completes, in order, with its progress.
+TEST_F(ModelDownloadTest, ABackedUpWriterPausesTheTransferWithoutLosingBytes) {
+  settings_.writing.queue_bytes = 1;
+  settings_.writing.sync_window = 4096;
+  serve([](int fd, int, std::optional<std::uint64_t>) {
+    send_head(fd, "200 OK", "Content-Length: " + std::to_string(kSize) + "\r\n");
+    for (std::size_t at = 0; at < kSize; at += 1000) {
+      sevanto::testing::write_text(fd, std::string_view(kModel).substr(at, 1000));
+    }
+    return close_connection(fd);
+  });
+  auto answer = download();
+  ASSERT_TRUE(answer) << answer.error();
+  EXPECT_EQ(read_file(destination_), kModel);
+  EXPECT_EQ(last_event(), kDone);
+  EXPECT_EQ(ranges().size(), 1u);
+}
+
 TEST_F(ModelDownloadTest, ConnectionFailuresAndRedirectsNameTheCause) {
   settings_.mirror_base_url = "http://127.0.0.1:" + std::to_string(sevanto::testing::refusing_port());
   settings_.upstream_base_url = settings_.mirror_base_url;
@@ -384,6 +492,27 @@ TEST_F(ModelDownloadTest, ConnectionFailuresAndRedirectsNameTheCause) {
   EXPECT_NE(refused.error().find("\nDetails: Connection failed: GET http://127.0.0.1:"), std::string::npos)
       << refused.error();
   EXPECT_NE(refused.error().find("Couldn't connect to server"), std::string::npos) << refused.error();
+
+  // A connection that is never made is a connection failure, whichever
+  // limit runs out first; "Timed out waiting" is for a silent server.
+  sevanto::testing::UnansweredPort unanswered;
+  const std::vector<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> limits = {
+      {std::chrono::milliseconds(100), std::chrono::milliseconds(2000)},  // the connect limit
+      {std::chrono::milliseconds(2000), std::chrono::milliseconds(100)},  // the stall limit
+  };
+  for (const auto& [connect, stall] : limits) {
+    table_.reset();
+    settings_.timing.connect = connect;
+    settings_.timing.stall = stall;
+    settings_.mirror_base_url = "http://127.0.0.1:" + std::to_string(unanswered.port());
+    settings_.upstream_base_url = settings_.mirror_base_url;
+    auto answer = download();
+    ASSERT_FALSE(answer);
+    EXPECT_NE(answer.error().find("\nDetails: Connection failed: GET http://127.0.0.1:"), std::string::npos)
+        << answer.error();
+  }
+  settings_.timing.connect = std::chrono::seconds(2);
+  settings_.timing.stall = std::chrono::milliseconds(300);
 
   // A redirect to https is followed (and here meets a certificate nobody
   // trusts); one to plain http is refused.
