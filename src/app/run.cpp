@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/commands.h"
+#include "app/settling_exit.h"
 #include "app/setup.h"
 #include "app/test_commands.h"
 #include "autostart/launch_kind.h"
@@ -140,6 +141,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<Tray> tray;
   std::unique_ptr<CompanionPanel> companion;
+  std::unique_ptr<SettlingExit> settling_exit;
   shell::WebShell shell({
       .setup =
           [&](shell::WebShell& s) {
@@ -152,12 +154,14 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           },
       .allow_close = [&lifecycle](shell::AppWindow& window) { return allow_close(lifecycle, window); },
       .quit =
-          [&lifecycle](shell::WebShell& s) {
+          [&](shell::WebShell&) {
             lifecycle.begin_quitting();
-            s.exit(0);
+            settling_exit->exit(0);
           },
   });
-  tray = std::make_unique<Tray>(TrayMenuTargets{shell, shell, lifecycle});
+  // Every way out of the application lets saves under way finish first.
+  settling_exit = std::make_unique<SettlingExit>(shell, command_thread);
+  tray = std::make_unique<Tray>(TrayMenuTargets{shell, *settling_exit, lifecycle});
   companion = std::make_unique<CompanionPanel>(shell, shell);
   global_shortcut::GlobalShortcuts shortcuts(shell);
 
@@ -180,7 +184,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           [&](const std::filesystem::path& launcher) {
             restart.set(launcher);
             lifecycle.begin_quitting();
-            shell.exit(0);
+            settling_exit->exit(0);
           },
   });
   add_test_hook_commands(table, runtime);

@@ -1,18 +1,25 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/main_thread.h"
 #include "clipboard/paste_keystroke.h"
+#include "clipboard/paste_route.h"
 #include "process/process_runner.h"
 
 namespace sevanto::clipboard {
 namespace {
 
 constexpr std::chrono::milliseconds kToolLimit{2000};  // the tool's process group is killed after this
+// Typing takes xdotool's 12 ms between keys and more for a character the
+// keyboard map lacks; the limit grows with the text so it arrives whole.
+constexpr std::chrono::milliseconds kTypingLimitPerCharacter{40};
 // How long to wait for held keys to come up before sending anyway. A key of
 // the dictation hotkey still held keeps our own passive grab active, and the
 // X server would then deliver the synthetic Ctrl+V to us instead of the
@@ -35,19 +42,41 @@ bool any_key_down() {
   return down;
 }
 
+std::chrono::milliseconds typing_limit(std::string_view text) {
+  // Code points, not bytes: each is one key press.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return kToolLimit + kTypingLimitPerCharacter * characters;
+}
+
 class XdotoolPasteKeystroke final : public PasteKeystroke {
  public:
-  explicit XdotoolPasteKeystroke(process::ProcessRunner& runner) : runner_(runner) {}
+  XdotoolPasteKeystroke(process::ProcessRunner& runner, FocusedClassReader focus)
+      : runner_(runner), focus_(std::move(focus)) {}
 
-  Result<bool> send() override {
+  Result<bool> send(std::string_view text) override {
     const auto deadline = std::chrono::steady_clock::now() + kKeysUpWait;
     while (any_key_down() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kKeysUpPoll);
 
+    const std::optional<FocusedWindowClass> focused = focus_();
+    const PasteWay way = focused ? paste_way_for({focused->instance, focused->name}) : paste_way_for({});
     process::RunOptions options;
     options.time_limit = kToolLimit;
     options.output_cap = kToolOutputCap;
-    Result<process::ProcessOutcome> outcome =
-        runner_.run({"xdotool", "key", "--clearmodifiers", "ctrl+v"}, options);
+    std::vector<std::string> argv;
+    switch (way.route) {
+      case PasteRoute::kCopyOnly:
+        return false;
+      case PasteRoute::kType:
+        options.time_limit = typing_limit(text);
+        argv = {"xdotool", "type", "--clearmodifiers", "--", std::string(text)};
+        break;
+      case PasteRoute::kKeystroke:
+        argv = {"xdotool", "key", "--clearmodifiers", std::string(way.keys)};
+        break;
+    }
+    Result<process::ProcessOutcome> outcome = runner_.run(argv, options);
     if (!outcome) {
       // A missing tool has always answered the system's bare text, and the
       // front end shows it as it is.
@@ -61,12 +90,14 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
 
  private:
   process::ProcessRunner& runner_;
+  FocusedClassReader focus_;
 };
 
 }  // namespace
 
-std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner) {
-  return std::make_unique<XdotoolPasteKeystroke>(runner);
+std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
+                                                            FocusedClassReader focus) {
+  return std::make_unique<XdotoolPasteKeystroke>(runner, std::move(focus));
 }
 
 }  // namespace sevanto::clipboard

@@ -20,11 +20,12 @@ class PasteKeystrokeTest : public ::testing::Test {
   void TearDown() override { g_main_context_release(g_main_context_default()); }
 
   FakeProcessRunner runner_;
-  std::unique_ptr<PasteKeystroke> keystroke_ = new_xdotool_paste_keystroke(runner_);
+  std::optional<FocusedWindowClass> focused_;
+  std::unique_ptr<PasteKeystroke> keystroke_ = new_xdotool_paste_keystroke(runner_, [this] { return focused_; });
 };
 
 TEST_F(PasteKeystrokeTest, RunsTheToolWithItsTimeLimit) {
-  ASSERT_TRUE(keystroke_->send().ok());
+  ASSERT_TRUE(keystroke_->send("text").ok());
   ASSERT_EQ(runner_.runs().size(), 1u);
   const FakeProcessRunner::Run run = runner_.runs()[0];
   EXPECT_EQ(run.argv, (std::vector<std::string>{"xdotool", "key", "--clearmodifiers", "ctrl+v"}));
@@ -52,7 +53,7 @@ TEST_F(PasteKeystrokeTest, AnswersWhetherTheToolSucceeded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     runner_.script_run(c.outcome);
-    Result<bool> sent = keystroke_->send();
+    Result<bool> sent = keystroke_->send("text");
     ASSERT_EQ(sent.ok(), c.sent.ok());
     if (sent.ok()) {
       EXPECT_EQ(*sent, *c.sent);
@@ -61,6 +62,54 @@ TEST_F(PasteKeystrokeTest, AnswersWhetherTheToolSucceeded) {
       EXPECT_EQ(sent.error_kind(), c.sent.error_kind());
     }
   }
+}
+
+TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
+  const std::vector<std::string> ctrl_v{"xdotool", "key", "--clearmodifiers", "ctrl+v"};
+  const struct {
+    const char* what;
+    std::optional<FocusedWindowClass> focused;
+    std::vector<std::string> argv;
+  } cases[] = {
+      {"no focused window", std::nullopt, ctrl_v},
+      {"an editor", FocusedWindowClass{"gedit", "Gedit"}, ctrl_v},
+      {"a terminal", FocusedWindowClass{"lxterminal", "Lxterminal"},
+       {"xdotool", "key", "--clearmodifiers", "ctrl+shift+v"}},
+      // The text after "--": a transcript starting with a dash is no option.
+      {"a terminal without a paste key", FocusedWindowClass{"xterm", "XTerm"},
+       {"xdotool", "type", "--clearmodifiers", "--", "-rf ü"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    focused_ = c.focused;
+    const std::size_t before = runner_.runs().size();
+    Result<bool> sent = keystroke_->send("-rf ü");
+    ASSERT_TRUE(sent.ok());
+    EXPECT_TRUE(*sent);
+    ASSERT_EQ(runner_.runs().size(), before + 1);
+    EXPECT_EQ(runner_.runs().back().argv, c.argv);
+  }
+}
+
+TEST_F(PasteKeystrokeTest, TypingGetsTimeForTheWholeText) {
+  focused_ = FocusedWindowClass{"xterm", "XTerm"};
+  ASSERT_TRUE(keystroke_->send(std::string(100, 'a')).ok());
+  ASSERT_TRUE(keystroke_->send(std::string(100, 'a') + "日本語").ok());
+  ASSERT_EQ(runner_.runs().size(), 2u);
+  const auto limit = [&](std::size_t i) { return runner_.runs()[i].options.time_limit.value(); };
+  EXPECT_GE(limit(0), std::chrono::milliseconds(2000) + 100 * std::chrono::milliseconds(12));
+  // Counted in characters, not bytes: three more characters, nine more bytes.
+  EXPECT_EQ(limit(1) - limit(0), 3 * (limit(0) - std::chrono::milliseconds(2000)) / 100);
+}
+
+TEST_F(PasteKeystrokeTest, SevantosOwnWindowGetsNothing) {
+  // A paste there would land the text a second time in the field the
+  // dictation came from; it stays on the clipboard instead.
+  focused_ = FocusedWindowClass{"sevanto", "Sevanto"};
+  Result<bool> sent = keystroke_->send("text");
+  ASSERT_TRUE(sent.ok());
+  EXPECT_FALSE(*sent);
+  EXPECT_TRUE(runner_.runs().empty());
 }
 
 }  // namespace
