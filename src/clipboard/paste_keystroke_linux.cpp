@@ -17,9 +17,11 @@ namespace sevanto::clipboard {
 namespace {
 
 constexpr std::chrono::milliseconds kToolLimit{2000};  // the tool's process group is killed after this
-// Typing takes xdotool's 12 ms between keys and more for a character the
-// keyboard map lacks; the limit grows with the text so it arrives whole.
-constexpr std::chrono::milliseconds kTypingLimitPerCharacter{40};
+// The pause between typed keys. A character outside ASCII is usually not on
+// the keyboard map: xdotool maps it to a spare key first, and with a short
+// pause the window reads the key before the new map and drops the character.
+constexpr std::chrono::milliseconds kTypingDelay{12};
+constexpr std::chrono::milliseconds kTypingDelayRemapped{60};
 // How long to wait for held keys to come up before sending anyway. A key of
 // the dictation hotkey still held keeps our own passive grab active, and the
 // X server would then deliver the synthetic Ctrl+V to us instead of the
@@ -42,12 +44,18 @@ bool any_key_down() {
   return down;
 }
 
-std::chrono::milliseconds typing_limit(std::string_view text) {
+std::chrono::milliseconds typing_delay(std::string_view text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? kTypingDelay : kTypingDelayRemapped;
+}
+
+// Long enough for the whole text, so it never arrives cut short.
+std::chrono::milliseconds typing_limit(std::string_view text, std::chrono::milliseconds delay) {
   // Code points, not bytes: each is one key press.
   const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   });
-  return kToolLimit + kTypingLimitPerCharacter * characters;
+  return kToolLimit + 2 * delay * characters;
 }
 
 class XdotoolPasteKeystroke final : public PasteKeystroke {
@@ -68,10 +76,13 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
     switch (way.route) {
       case PasteRoute::kCopyOnly:
         return false;
-      case PasteRoute::kType:
-        options.time_limit = typing_limit(text);
-        argv = {"xdotool", "type", "--clearmodifiers", "--", std::string(text)};
+      case PasteRoute::kType: {
+        const std::chrono::milliseconds delay = typing_delay(text);
+        options.time_limit = typing_limit(text, delay);
+        argv = {"xdotool", "type", "--clearmodifiers", "--delay", std::to_string(delay.count()), "--",
+                std::string(text)};
         break;
+      }
       case PasteRoute::kKeystroke:
         argv = {"xdotool", "key", "--clearmodifiers", std::string(way.keys)};
         break;

@@ -77,7 +77,7 @@ TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
        {"xdotool", "key", "--clearmodifiers", "ctrl+shift+v"}},
       // The text after "--": a transcript starting with a dash is no option.
       {"a terminal without a paste key", FocusedWindowClass{"xterm", "XTerm"},
-       {"xdotool", "type", "--clearmodifiers", "--", "-rf ü"}},
+       {"xdotool", "type", "--clearmodifiers", "--delay", "60", "--", "-rf ü"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,14 +92,26 @@ TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
 }
 
 TEST_F(PasteKeystrokeTest, TypingGetsTimeForTheWholeText) {
+  // Characters off the keyboard map need a longer pause between keys, or the
+  // terminal drops them; the time limit grows with the text and the pause.
   focused_ = FocusedWindowClass{"xterm", "XTerm"};
-  ASSERT_TRUE(keystroke_->send(std::string(100, 'a')).ok());
-  ASSERT_TRUE(keystroke_->send(std::string(100, 'a') + "日本語").ok());
-  ASSERT_EQ(runner_.runs().size(), 2u);
-  const auto limit = [&](std::size_t i) { return runner_.runs()[i].options.time_limit.value(); };
-  EXPECT_GE(limit(0), std::chrono::milliseconds(2000) + 100 * std::chrono::milliseconds(12));
-  // Counted in characters, not bytes: three more characters, nine more bytes.
-  EXPECT_EQ(limit(1) - limit(0), 3 * (limit(0) - std::chrono::milliseconds(2000)) / 100);
+  const struct {
+    std::string text;
+    const char* delay;
+    std::chrono::milliseconds at_least;
+  } cases[] = {
+      {std::string(100, 'a'), "12", std::chrono::milliseconds(2000 + 100 * 12)},
+      // Counted in characters, not bytes.
+      {std::string(100, 'a') + "日本語", "60", std::chrono::milliseconds(2000 + 103 * 60)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delay);
+    ASSERT_TRUE(keystroke_->send(c.text).ok());
+    const FakeProcessRunner::Run run = runner_.runs().back();
+    EXPECT_EQ(run.argv[4], c.delay);
+    EXPECT_GE(run.options.time_limit.value(), c.at_least);
+    EXPECT_LT(run.options.time_limit.value(), 3 * c.at_least);
+  }
 }
 
 TEST_F(PasteKeystrokeTest, SevantosOwnWindowGetsNothing) {

@@ -3,6 +3,7 @@ the applications a user dictates into: a GTK text field and terminals, each
 in front under a window manager. A terminal reads Ctrl+V as one control byte,
 so each must get the text whole, once."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -19,8 +20,13 @@ READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "terminal_read
 
 
 def active_class():
-    result = subprocess.run(["xdotool", "getactivewindow", "getwindowclassname"], capture_output=True, text=True)
-    return result.stdout.strip()
+    """The class name of the window manager's active window; "" without one."""
+    active = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", active)
+    if not found:
+        return ""
+    names = subprocess.run(["xprop", "-id", found.group(1), "WM_CLASS"], capture_output=True, text=True).stdout
+    return (re.findall(r'"([^"]*)"', names) or [""])[-1]
 
 
 class Terminal:
