@@ -125,8 +125,6 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
   std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke =
-      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
   // Starts the recorder worker thread.
   NativeRecorderState recorder;
   sounds::CuePlayer cues;
@@ -164,6 +162,10 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   tray = std::make_unique<Tray>(TrayMenuTargets{shell, *settling_exit, lifecycle});
   companion = std::make_unique<CompanionPanel>(shell, shell);
   global_shortcut::GlobalShortcuts shortcuts(shell);
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::new_xdotool_paste_keystroke(
+      process::system_process_runner(), clipboard::focused_window_class, [&shortcuts](bool pause) {
+        call_on_main_thread([&] { pause ? shortcuts.suspend_grabs() : shortcuts.resume_grabs(); });
+      });
 
   CommandTable table = build_command_table({
       .opener = *opener,

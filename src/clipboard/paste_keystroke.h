@@ -37,11 +37,17 @@ class PasteKeystroke {
 };
 
 using FocusedClassReader = std::function<std::optional<FocusedWindowClass>()>;
+// Called with true right before the tool runs and with false once it has
+// ended: Sevanto lets go of its own global key grabs meanwhile, or a chord it
+// grabs (its paste-last shortcut is Ctrl+Shift+V, the terminals' paste key)
+// would come back to it instead of reaching the focused window.
+using OwnGrabsPause = std::function<void(bool pause)>;
 
 // `xdotool key --clearmodifiers <key>`, or `xdotool type` for a terminal
 // without a paste key, on X11, run through `runner`, which must outlive it;
 // the focused window's class comes from `focus`. Method "x11-keystroke".
 std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
-                                                            FocusedClassReader focus = focused_window_class);
+                                                            FocusedClassReader focus = focused_window_class,
+                                                            OwnGrabsPause pause_grabs = {});
 
 }  // namespace sevanto::clipboard

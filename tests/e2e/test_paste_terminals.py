@@ -79,8 +79,13 @@ class PasteIntoTerminalsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.wm = WindowManager()
-        cls.app = App()
+        cls.app = App(extra_env={"SEVANTO_DEBUG": "1"})  # says which way each paste took
         cls.app.wait_loaded()
+        # The page's paste-last shortcut is Ctrl+Shift+V, the terminals' own
+        # paste key: pasting must get past our own grab of it.
+        cls.app.wait_until(lambda: cls.app.invoke("main", "plugin:global-shortcut|is_registered",
+                                                  {"shortcut": "CommandOrControl+Shift+V"}) == ("ok", True),
+                           what="the paste-last shortcut")
 
     @classmethod
     def tearDownClass(cls):
@@ -108,7 +113,7 @@ class PasteIntoTerminalsTest(unittest.TestCase):
                 terminal = Terminal(argv_for, window_class)
                 self.addCleanup(terminal.close)
                 self.assertEqual(self.paste(), ("ok", PASTED))
-                self.assertEqual(terminal.received_after(0.7).decode("utf-8", "replace"), TEXT)
+                self.assertEqual(terminal.received_after(0.7).decode("utf-8", "replace"), TEXT, self.app.stderr())
                 self.assertEqual(xclip_out().decode(), TEXT, "the text stays on the clipboard")
                 terminal.close()
 
