@@ -70,9 +70,10 @@ std::optional<FocusedWindowClass> focused_window_class() {
     // The focused window may go away at any moment: its errors are ours to
     // ignore, not fatal.
     gdk_x11_display_error_trap_push(gdk_display);
-    Window window = active_window(display);
-    if (window == None) window = input_focus(display);
-    found = class_of(display, window);
+    // The X input focus first: a window manager that has gone leaves its
+    // last _NET_ACTIVE_WINDOW behind on the root window.
+    found = class_of(display, input_focus(display));
+    if (!found) found = class_of(display, active_window(display));
     gdk_x11_display_error_trap_pop_ignored(gdk_display);
   });
   return found;
