@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/commands.h"
+#include "app/settling_exit.h"
 #include "app/setup.h"
 #include "app/test_commands.h"
 #include "autostart/launch_kind.h"
@@ -124,8 +125,6 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
   std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke =
-      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
   // Starts the recorder worker thread.
   NativeRecorderState recorder;
   sounds::CuePlayer cues;
@@ -140,6 +139,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<Tray> tray;
   std::unique_ptr<CompanionPanel> companion;
+  std::unique_ptr<SettlingExit> settling_exit;
   shell::WebShell shell({
       .setup =
           [&](shell::WebShell& s) {
@@ -152,14 +152,20 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           },
       .allow_close = [&lifecycle](shell::AppWindow& window) { return allow_close(lifecycle, window); },
       .quit =
-          [&lifecycle](shell::WebShell& s) {
+          [&](shell::WebShell&) {
             lifecycle.begin_quitting();
-            s.exit(0);
+            settling_exit->exit(0);
           },
   });
-  tray = std::make_unique<Tray>(TrayMenuTargets{shell, shell, lifecycle});
+  // Every way out of the application lets saves under way finish first.
+  settling_exit = std::make_unique<SettlingExit>(shell, command_thread);
+  tray = std::make_unique<Tray>(TrayMenuTargets{shell, *settling_exit, lifecycle});
   companion = std::make_unique<CompanionPanel>(shell, shell);
   global_shortcut::GlobalShortcuts shortcuts(shell);
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::new_xdotool_paste_keystroke(
+      process::system_process_runner(), clipboard::focused_window_class, [&shortcuts](bool pause) {
+        call_on_main_thread([&] { pause ? shortcuts.suspend_grabs() : shortcuts.resume_grabs(); });
+      });
 
   CommandTable table = build_command_table({
       .opener = *opener,
@@ -180,7 +186,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           [&](const std::filesystem::path& launcher) {
             restart.set(launcher);
             lifecycle.begin_quitting();
-            shell.exit(0);
+            settling_exit->exit(0);
           },
   });
   add_test_hook_commands(table, runtime);

@@ -1,18 +1,28 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "core/debug_lines.h"
 #include "core/main_thread.h"
 #include "clipboard/paste_keystroke.h"
+#include "clipboard/paste_route.h"
 #include "process/process_runner.h"
 
 namespace sevanto::clipboard {
 namespace {
 
 constexpr std::chrono::milliseconds kToolLimit{2000};  // the tool's process group is killed after this
+// The pause between typed keys. A character outside ASCII is usually not on
+// the keyboard map: xdotool maps it to a spare key first, and with a short
+// pause the window reads the key before the new map and drops the character.
+constexpr std::chrono::milliseconds kTypingDelay{12};
+constexpr std::chrono::milliseconds kTypingDelayRemapped{100};
 // How long to wait for held keys to come up before sending anyway. A key of
 // the dictation hotkey still held keeps our own passive grab active, and the
 // X server would then deliver the synthetic Ctrl+V to us instead of the
@@ -35,19 +45,98 @@ bool any_key_down() {
   return down;
 }
 
+struct ToolRun {
+  std::vector<std::string> argv;
+  std::chrono::milliseconds limit;
+};
+
+// The text typed in pieces of ASCII and of other characters, each with its
+// own pause between keys, so that only characters off the keyboard map type
+// slowly. Each piece gets time for all of its keys, so it never arrives cut
+// short.
+std::vector<ToolRun> typing_runs(std::string_view text) {
+  std::vector<ToolRun> runs;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const bool ascii = static_cast<unsigned char>(text[start]) < 0x80;
+    std::size_t end = start;
+    // UTF-8's continuation bytes are not ASCII either: a character stays whole.
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) < 0x80) == ascii) ++end;
+    const std::string_view piece = text.substr(start, end - start);
+    const std::chrono::milliseconds delay = ascii ? kTypingDelay : kTypingDelayRemapped;
+    // Code points, not bytes: each is one key press.
+    const auto characters = std::count_if(piece.begin(), piece.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    runs.push_back({{"xdotool", "type", "--clearmodifiers", "--delay", std::to_string(delay.count()), "--",
+                     std::string(piece)},
+                    kToolLimit + 2 * delay * characters});
+    start = end;
+  }
+  return runs;
+}
+
+// Lets go of our own grabs for as long as it lives.
+class GrabsPaused {
+ public:
+  explicit GrabsPaused(const OwnGrabsPause& pause) : pause_(pause) {
+    if (pause_) pause_(true);
+  }
+  ~GrabsPaused() {
+    if (pause_) pause_(false);
+  }
+  GrabsPaused(const GrabsPaused&) = delete;
+  GrabsPaused& operator=(const GrabsPaused&) = delete;
+
+ private:
+  const OwnGrabsPause& pause_;
+};
+
 class XdotoolPasteKeystroke final : public PasteKeystroke {
  public:
-  explicit XdotoolPasteKeystroke(process::ProcessRunner& runner) : runner_(runner) {}
+  XdotoolPasteKeystroke(process::ProcessRunner& runner, FocusedClassReader focus, OwnGrabsPause pause_grabs)
+      : runner_(runner), focus_(std::move(focus)), pause_grabs_(std::move(pause_grabs)) {}
 
-  Result<bool> send() override {
+  Result<bool> send(std::string_view text) override {
     const auto deadline = std::chrono::steady_clock::now() + kKeysUpWait;
     while (any_key_down() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kKeysUpPoll);
 
+    const std::optional<FocusedWindowClass> focused = focus_();
+    const PasteWay way = focused ? paste_way_for({focused->instance, focused->name}) : paste_way_for({});
+    if (debug_lines_enabled()) {
+      // The transcript itself is never written out.
+      debug_line("[clipboard] paste into " + (focused ? focused->instance + "/" + focused->name : "no focused window") +
+                 ": " + (way.route == PasteRoute::kKeystroke ? std::string(way.keys)
+                         : way.route == PasteRoute::kType   ? std::string("typed")
+                                                            : std::string("copied only")));
+    }
+    std::vector<ToolRun> runs;
+    switch (way.route) {
+      case PasteRoute::kCopyOnly:
+        return false;
+      case PasteRoute::kType:
+        runs = typing_runs(text);
+        break;
+      case PasteRoute::kKeystroke:
+        runs.push_back({{"xdotool", "key", "--clearmodifiers", std::string(way.keys)}, kToolLimit});
+        break;
+    }
+    const GrabsPaused paused(pause_grabs_);
+    for (const ToolRun& run : runs) {
+      Result<bool> sent = run_tool(run);
+      if (!sent || !*sent) return sent;
+    }
+    return true;
+  }
+
+  std::string_view method() const override { return "x11-keystroke"; }
+
+ private:
+  Result<bool> run_tool(const ToolRun& run) {
     process::RunOptions options;
-    options.time_limit = kToolLimit;
+    options.time_limit = run.limit;
     options.output_cap = kToolOutputCap;
-    Result<process::ProcessOutcome> outcome =
-        runner_.run({"xdotool", "key", "--clearmodifiers", "ctrl+v"}, options);
+    Result<process::ProcessOutcome> outcome = runner_.run(run.argv, options);
     if (!outcome) {
       // A missing tool has always answered the system's bare text, and the
       // front end shows it as it is.
@@ -57,16 +146,16 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
     return outcome->succeeded();
   }
 
-  std::string_view method() const override { return "x11-keystroke"; }
-
- private:
   process::ProcessRunner& runner_;
+  FocusedClassReader focus_;
+  OwnGrabsPause pause_grabs_;
 };
 
 }  // namespace
 
-std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner) {
-  return std::make_unique<XdotoolPasteKeystroke>(runner);
+std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
+                                                            FocusedClassReader focus, OwnGrabsPause pause_grabs) {
+  return std::make_unique<XdotoolPasteKeystroke>(runner, std::move(focus), std::move(pause_grabs));
 }
 
 }  // namespace sevanto::clipboard

@@ -27,7 +27,7 @@ Result<PasteResult> paste_text(Clipboard& clipboard, PasteKeystroke& keystroke, 
   if (changed) return PasteResult{false, false, "clipboard-changed-kept"};
   if (!written) return written.failure();
 
-  Result<bool> sent = keystroke.send();
+  Result<bool> sent = keystroke.send(text);
   if (!sent) return sent.failure();
   if (*sent) return PasteResult{true, true, std::string(keystroke.method())};
   return PasteResult{false, true, "clipboard"};

@@ -39,7 +39,8 @@ Result<ClipboardMarker> clipboard_marker(Clipboard& clipboard);
 
 // Writes `text` to the clipboard and sends the paste keystroke, unless
 // `expected` is given and the clipboard's marker now differs from it (then
-// nothing is written and nothing sent). Fails when the clipboard cannot be
+// nothing is written and nothing sent). With a Sevanto window focused the
+// text is only copied. Fails when the clipboard cannot be
 // opened or written, or the keystroke tool cannot be started or queried (the
 // text is on the clipboard in that last case).
 Result<PasteResult> paste_text(Clipboard& clipboard, PasteKeystroke& keystroke, std::string_view text,

@@ -9,6 +9,7 @@
 
 #include "companion/companion_native.h"
 #include "core/app_services.h"
+#include "core/debug_lines.h"
 #include "core/main_thread.h"
 #include "companion/companion_panel_report.h"
 #include "companion/hit_test.h"
@@ -121,7 +122,7 @@ Result<std::string> CompanionPanel::promote() {
   report.frame_after = frame_of(window);
 
   std::string line = panel_report_line(report);
-  std::cerr << line << std::endl;
+  debug_line(line);
   if (!popup) return fail(std::move(line));
   return line;
 }

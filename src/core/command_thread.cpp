@@ -28,6 +28,11 @@ void CommandThread::post(std::function<void()> job) {
   wake_.notify_one();
 }
 
+bool CommandThread::idle() {
+  std::lock_guard lock(mutex_);
+  return queue_.empty() && !running_;
+}
+
 void CommandThread::loop() {
   pthread_setname_np(pthread_self(), "commands");
   for (;;) {
@@ -38,8 +43,11 @@ void CommandThread::loop() {
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
+      running_ = true;
     }
     job();
+    std::lock_guard lock(mutex_);
+    running_ = false;
   }
 }
 

@@ -25,6 +25,8 @@ class CommandThread final : public Executor {
   // Waits for the running job to finish; jobs still queued are dropped (their
   // replies answer on their own). Idempotent; not from a job itself.
   void stop();
+  // Whether no job is queued or running.
+  bool idle();
 
  private:
   void loop();
@@ -33,6 +35,7 @@ class CommandThread final : public Executor {
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;  // guarded by mutex_
   bool stopping_ = false;                    // guarded by mutex_
+  bool running_ = false;                     // guarded by mutex_
   std::thread thread_;
 };
 

@@ -58,6 +58,12 @@ class GlobalShortcuts {
   // the text cannot be read or mapped.
   Result<bool> is_registered(std::string_view accelerator);
 
+  // Lets go of every grab until resume_grabs(), keeping the shortcuts
+  // registered: a keystroke Sevanto itself sends to another application (a
+  // terminal's Ctrl+Shift+V paste) would otherwise come back to its grab.
+  void suspend_grabs();
+  void resume_grabs();
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

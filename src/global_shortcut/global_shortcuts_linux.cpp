@@ -224,4 +224,15 @@ Result<bool> GlobalShortcuts::is_registered(std::string_view accelerator) {
   return impl_->registry.find(*chord) != nullptr;
 }
 
+void GlobalShortcuts::suspend_grabs() {
+  if (impl_->display == nullptr) return;
+  for (const KeyChord& chord : impl_->registry.chords()) impl_->ungrab(chord);
+}
+
+void GlobalShortcuts::resume_grabs() {
+  if (impl_->display == nullptr) return;
+  // A grab another application took meanwhile stays lost; nothing to tell.
+  for (const KeyChord& chord : impl_->registry.chords()) (void)impl_->grab(chord, "");
+}
+
 }  // namespace sevanto::global_shortcut

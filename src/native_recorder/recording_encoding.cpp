@@ -1,6 +1,7 @@
 #include "native_recorder/recording_encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -116,8 +117,10 @@ std::vector<float> normalize_peak(std::vector<float> samples) {
 
 std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::vector<std::uint8_t> file(kWavHeaderBytes + samples.size() * 2);
-  std::uint8_t* h = file.data();
+  // The header is put together in an array of its own size: written straight
+  // into the vector, GCC cannot tell the vector holds 44 bytes and warns.
+  std::array<std::uint8_t, kWavHeaderBytes> header{};
+  std::uint8_t* h = header.data();
   std::memcpy(h, "RIFF", 4);
   put_u32(h + 4, 36 + data_bytes);
   std::memcpy(h + 8, "WAVE", 4);
@@ -131,7 +134,9 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
   put_u16(h + 34, 16);
   std::memcpy(h + 36, "data", 4);
   put_u32(h + 40, data_bytes);
-  std::uint8_t* out = h + kWavHeaderBytes;
+  std::vector<std::uint8_t> file(header.begin(), header.end());
+  file.resize(kWavHeaderBytes + samples.size() * 2);
+  std::uint8_t* out = file.data() + kWavHeaderBytes;
   if constexpr (std::endian::native == std::endian::little) {
     // Converted in blocks on the stack and copied in, which the compiler
     // turns into vector code; byte by byte costs several times more.

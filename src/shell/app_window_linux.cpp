@@ -7,6 +7,7 @@
 
 #include "shell/asset_server.h"
 #include "shell/bridge_script.h"
+#include "shell/window_fit_linux.h"
 
 namespace sevanto::shell {
 namespace {
@@ -171,6 +172,7 @@ AppWindow::~AppWindow() {
 
 void AppWindow::apply_window_settings(const config::WindowConfig& config, bool see_through) {
   gtk_window_set_title(window_, std::string(config.title).c_str());
+  if (config.resizable) fit_on_first_show_ = WindowSize{config.min_width, config.min_height};
   gtk_window_set_default_size(window_, config.width, config.height);
   GdkGeometry hints{};
   hints.min_width = config.min_width;
@@ -193,7 +195,21 @@ void AppWindow::apply_window_settings(const config::WindowConfig& config, bool s
   }
 }
 
-void AppWindow::show() { gtk_widget_show(GTK_WIDGET(window_)); }
+void AppWindow::show() {
+  if (fit_on_first_show_) {
+    fit_default_size(window_, *fit_on_first_show_);
+    g_signal_connect(window_, "map-event", G_CALLBACK(on_first_map), this);
+  }
+  gtk_widget_show(GTK_WIDGET(window_));
+}
+
+gboolean AppWindow::on_first_map(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer data) {
+  auto* self = static_cast<AppWindow*>(data);
+  g_signal_handlers_disconnect_by_func(self->window_, reinterpret_cast<gpointer>(&on_first_map), self);
+  if (self->fit_on_first_show_) fit_mapped_frame(self->window_, *self->fit_on_first_show_);
+  self->fit_on_first_show_.reset();
+  return FALSE;
+}
 void AppWindow::hide() { gtk_widget_hide(GTK_WIDGET(window_)); }
 void AppWindow::unminimize() { gtk_window_deiconify(window_); }
 void AppWindow::focus() { gtk_window_present(window_); }

@@ -15,6 +15,7 @@
 #include "core/bridge_protocol.h"
 #include "core/bridge_reply.h"
 #include "shell/reload_budget.h"
+#include "shell/window_fit.h"
 
 namespace sevanto::shell {
 
@@ -89,6 +90,7 @@ class AppWindow {
   void end_own_drag();
   static gboolean on_configure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
   static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
+  static gboolean on_first_map(GtkWidget* widget, GdkEvent* event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
   static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
@@ -97,6 +99,9 @@ class AppWindow {
   void apply_window_settings(const config::WindowConfig& config, bool see_through);
 
   std::string label_;
+  // The minimum size of a resizable window, which is fitted into the work
+  // area when it first opens; none once done, and for other windows.
+  std::optional<WindowSize> fit_on_first_show_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   WebKitUserContentManager* content_manager_ = nullptr;

@@ -20,11 +20,15 @@ class PasteKeystrokeTest : public ::testing::Test {
   void TearDown() override { g_main_context_release(g_main_context_default()); }
 
   FakeProcessRunner runner_;
-  std::unique_ptr<PasteKeystroke> keystroke_ = new_xdotool_paste_keystroke(runner_);
+  std::optional<FocusedWindowClass> focused_;
+  std::vector<std::string> grabs_;  // "pause" and "resume", with the tool's runs between
+  std::unique_ptr<PasteKeystroke> keystroke_ = new_xdotool_paste_keystroke(
+      runner_, [this] { return focused_; },
+      [this](bool pause) { grabs_.push_back(pause ? "pause " : "resume " + std::to_string(runner_.runs().size())); });
 };
 
 TEST_F(PasteKeystrokeTest, RunsTheToolWithItsTimeLimit) {
-  ASSERT_TRUE(keystroke_->send().ok());
+  ASSERT_TRUE(keystroke_->send("text").ok());
   ASSERT_EQ(runner_.runs().size(), 1u);
   const FakeProcessRunner::Run run = runner_.runs()[0];
   EXPECT_EQ(run.argv, (std::vector<std::string>{"xdotool", "key", "--clearmodifiers", "ctrl+v"}));
@@ -52,7 +56,7 @@ TEST_F(PasteKeystrokeTest, AnswersWhetherTheToolSucceeded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     runner_.script_run(c.outcome);
-    Result<bool> sent = keystroke_->send();
+    Result<bool> sent = keystroke_->send("text");
     ASSERT_EQ(sent.ok(), c.sent.ok());
     if (sent.ok()) {
       EXPECT_EQ(*sent, *c.sent);
@@ -61,6 +65,76 @@ TEST_F(PasteKeystrokeTest, AnswersWhetherTheToolSucceeded) {
       EXPECT_EQ(sent.error_kind(), c.sent.error_kind());
     }
   }
+}
+
+TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
+  using Argv = std::vector<std::string>;
+  const Argv ctrl_v{"xdotool", "key", "--clearmodifiers", "ctrl+v"};
+  const struct {
+    const char* what;
+    std::optional<FocusedWindowClass> focused;
+    std::vector<Argv> runs;
+  } cases[] = {
+      {"no focused window", std::nullopt, {ctrl_v}},
+      {"an editor", FocusedWindowClass{"gedit", "Gedit"}, {ctrl_v}},
+      {"a terminal", FocusedWindowClass{"lxterminal", "Lxterminal"},
+       {{"xdotool", "key", "--clearmodifiers", "ctrl+shift+v"}}},
+      // Typed after "--", so a transcript starting with a dash is no option;
+      // characters off the keyboard map with a longer pause, or they drop.
+      {"a terminal without a paste key", FocusedWindowClass{"xterm", "XTerm"},
+       {{"xdotool", "type", "--clearmodifiers", "--delay", "12", "--", "-rf "},
+        {"xdotool", "type", "--clearmodifiers", "--delay", "100", "--", "üß"},
+        {"xdotool", "type", "--clearmodifiers", "--delay", "12", "--", "!"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    focused_ = c.focused;
+    const std::size_t before = runner_.runs().size();
+    Result<bool> sent = keystroke_->send("-rf üß!");
+    ASSERT_TRUE(sent.ok());
+    EXPECT_TRUE(*sent);
+    std::vector<Argv> runs;
+    for (std::size_t i = before; i < runner_.runs().size(); ++i) runs.push_back(runner_.runs()[i].argv);
+    EXPECT_EQ(runs, c.runs);
+  }
+}
+
+TEST_F(PasteKeystrokeTest, TypingStopsAtAFailedPieceAndGetsTimeForEach) {
+  focused_ = FocusedWindowClass{"xterm", "XTerm"};
+  ASSERT_TRUE(keystroke_->send(std::string(100, 'a') + "日本語").ok());
+  ASSERT_EQ(runner_.runs().size(), 2u);
+  EXPECT_GE(runner_.runs()[0].options.time_limit.value(), std::chrono::milliseconds(2000 + 100 * 12));
+  // Counted in characters, not bytes.
+  EXPECT_GE(runner_.runs()[1].options.time_limit.value(), std::chrono::milliseconds(2000 + 3 * 100));
+  EXPECT_LT(runner_.runs()[1].options.time_limit.value(), std::chrono::milliseconds(2000 + 9 * 100));
+
+  runner_.script_run(FakeProcessRunner::exited(1));
+  Result<bool> sent = keystroke_->send("a ü b");
+  ASSERT_TRUE(sent.ok());
+  EXPECT_FALSE(*sent);
+  EXPECT_EQ(runner_.runs().size(), 3u) << "nothing typed after a piece that failed";
+}
+
+TEST_F(PasteKeystrokeTest, OurOwnGrabsPauseWhileTheToolRuns) {
+  // Sevanto's paste-last shortcut, Ctrl+Shift+V, is the terminals' paste
+  // key: grabbed meanwhile, the keystroke would come back to us.
+  focused_ = FocusedWindowClass{"lxterminal", "Lxterminal"};
+  ASSERT_TRUE(keystroke_->send("text").ok());
+  runner_.script_run(fail(ErrorKind::kNotFound, "Unable to start xdotool: not found on PATH."));
+  ASSERT_FALSE(keystroke_->send("text").ok());
+  EXPECT_EQ(grabs_, (std::vector<std::string>{"pause ", "resume 1", "pause ", "resume 2"}))
+      << "taken again after every run, also a failed one";
+}
+
+TEST_F(PasteKeystrokeTest, SevantosOwnWindowGetsNothing) {
+  // A paste there would land the text a second time in the field the
+  // dictation came from; it stays on the clipboard instead.
+  focused_ = FocusedWindowClass{"sevanto", "Sevanto"};
+  Result<bool> sent = keystroke_->send("text");
+  ASSERT_TRUE(sent.ok());
+  EXPECT_FALSE(*sent);
+  EXPECT_TRUE(runner_.runs().empty());
+  EXPECT_TRUE(grabs_.empty());
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ class ScriptedKeystroke final : public PasteKeystroke {
  public:
   Result<bool> answer = true;
   int sent = 0;
+  std::string sent_text;
 
-  Result<bool> send() override {
+  Result<bool> send(std::string_view text) override {
     ++sent;
+    sent_text = text;
     // Copied from a const reference: Result's converting constructor would
     // otherwise take a non-const Result<bool> for a bool and answer ok().
     return std::as_const(answer);
@@ -87,6 +89,9 @@ TEST(PasteTextTest, Outcomes) {
               (nlohmann::ordered_json{{"pasted", c.pasted}, {"copied", c.copied}, {"method", c.method}}))
         << c.what;
     EXPECT_EQ(keystroke.sent, c.sent) << c.what;
+    if (c.sent != 0) {
+      EXPECT_EQ(keystroke.sent_text, "new") << "the text a terminal may need typed";
+    }
     EXPECT_EQ(clipboard.content, c.clipboard_after) << c.what;
   }
 }

@@ -186,6 +186,17 @@ class TextInsertionTest(unittest.TestCase):
         self.assertEqual(answer.get("r"), ("ok", PASTED))
         self.assertEqual(self.target.wait_text("late"), "late")
 
+    def test_with_sevantos_own_window_focused_the_text_is_only_copied(self):
+        # Pasted there, a dictation started from the main window's button
+        # would land a second time in the field it came from.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sevanto$", "windowfocus", "--sync"],
+                       check=True, capture_output=True, timeout=10)
+        self.app.wait_until(lambda: self.app.state()["windows"]["main"]["active"], what="main to take the focus")
+        self.assertEqual(self.invoke("paste_text", {"text": "only copied"}), ("ok", ON_CLIPBOARD))
+        self.assertEqual(xclip_out(), b"only copied")
+        self.assertEqual(self.app.eval("main", "return document.activeElement?.value ?? ''"), "")
+        self.assertEqual(self.target.text_after(0.3), "")
+
     def test_marker_arguments(self):
         for marker in ({"expectedClipboardMarker": None}, {}):
             with self.subTest(marker):
@@ -212,6 +223,10 @@ class FakeKeystrokeToolTest(unittest.TestCase):
         app = App(extra_env={"PATH": path})
         self.addCleanup(app.close)
         app.wait_loaded()
+        # Another application in front: with Sevanto's own window focused
+        # nothing would be sent at all.
+        target = PasteTarget()
+        self.addCleanup(target.close)
         return app
 
     def recorded(self):

@@ -80,7 +80,8 @@ class CompanionPanelTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         move_pointer(FAR_AWAY)
-        cls.app = App()
+        # The conversion reports are debugging lines.
+        cls.app = App(extra_env={"SEVANTO_DEBUG": "1"})
         cls.app.wait_loaded()
         wait_for_view(cls.app)
         cls.app.eval("companion", """

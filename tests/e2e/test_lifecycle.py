@@ -1,11 +1,14 @@
 """Start-up, windows, the close policy, single instance and the command bridge."""
+import json
 import os
 import re
+import sqlite3
 import subprocess
 import time
 import unittest
 
 from harness import App, executable
+from test_companion import WindowManager
 
 
 def xdotool(*args):
@@ -17,6 +20,28 @@ def press_in_window(title, keys):
     window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$").splitlines()[0]
     xdotool("windowfocus", "--sync", window_id)
     xdotool("key", "--clearmodifiers", keys)
+
+
+def main_frame():
+    """Main's outer frame (x, y, width, height), title bar included, once it is
+    mapped and no longer changing; None before."""
+    window_ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Sevanto$"], capture_output=True,
+                                text=True).stdout.split()
+    if not window_ids:
+        return None
+    frames = []
+    for _ in range(2):
+        info = subprocess.run(["xwininfo", "-frame", "-id", window_ids[0]], capture_output=True, text=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        # With -frame the corner is the frame's; the size still the client's.
+        extents = subprocess.run(["xprop", "-id", window_ids[0], "_NET_FRAME_EXTENTS"], capture_output=True,
+                                 text=True).stdout
+        left, right, top, bottom = (int(v) for v in re.findall(r"\d+", extents.split("=")[-1])[:4]) \
+            if "=" in extents else (0, 0, 0, 0)
+        frames.append((int(fields["Absolute upper-left X"]) - left, int(fields["Absolute upper-left Y"]) - top,
+                       int(fields["Width"]) + left + right, int(fields["Height"]) + top + bottom))
+        time.sleep(0.3)
+    return frames[0] if frames[0] == frames[1] else None
 
 
 def visible(app, label):
@@ -43,6 +68,35 @@ class StartUpTest(unittest.TestCase):
             self.assertEqual(second.returncode, 0, second.stderr)
             app.wait_until(lambda: visible(app, "main"), what="main to be shown")
             self.assertIsNone(app.process.poll())
+
+    def test_a_start_prints_debugging_lines_only_when_asked(self):
+        for debug, printed in ((None, False), ("1", True)):
+            with self.subTest(SEVANTO_DEBUG=debug):
+                with App(extra_env={"SEVANTO_DEBUG": debug} if debug else {}) as app:
+                    app.wait_loaded()
+                    app.wait_until(lambda: app.state()["windows"]["main"]["visible"], what="main to show")
+                    lines = app.stderr().splitlines()
+                    self.assertEqual(any(line.startswith("companion panel: ") for line in lines), printed, lines)
+                    self.assertEqual(any(line.startswith("[companion] setup-time ") for line in lines), printed,
+                                     lines)
+
+    def test_main_opens_inside_the_work_area(self):
+        # The test screen is 1280 x 800; main asks for 1240 x 820.
+        for with_wm in (False, True):
+            with self.subTest(window_manager=with_wm):
+                wm = WindowManager() if with_wm else None
+                try:
+                    with App() as app:
+                        app.wait_loaded()
+                        frame = app.wait_until(lambda: main_frame(), what="main's frame")
+                        x, y, width, height = frame
+                        self.assertGreaterEqual(min(x, y), 0, frame)
+                        self.assertLessEqual(x + width, 1280, frame)
+                        self.assertLessEqual(y + height, 800, frame)
+                        self.assertGreaterEqual((width, height), (980, 680), frame)
+                finally:
+                    if wm:
+                        wm.close()
 
     def test_no_display_is_a_fatal_start_error(self):
         env = dict(os.environ)
@@ -166,6 +220,38 @@ class QuitTest(unittest.TestCase):
             press_in_window("Sevanto", "ctrl+q")
             self.assertEqual(app.wait_exit(10), 0)
             self.assertLess(time.monotonic() - started, 1.0)
+
+
+    def test_quit_right_after_a_paste_waits_for_the_saves_under_way(self):
+        with App() as app:
+            app.wait_loaded()
+            db = os.path.join(app.env["XDG_DATA_HOME"], "Sevanto", "local.sqlite3")
+            # Another writer holds the database: the saves wait for it, the
+            # second queued behind the first, when the quit comes.
+            holder = sqlite3.connect(db, isolation_level=None)
+            holder.execute("begin exclusive")
+            sessions = [session(f"quit-{n}") for n in (1, 2)]
+            app.eval("main", f"""
+                const sessions = {json.dumps(sessions)};
+                await window.__SEVANTO__.invoke('paste_text', {{text: 'Hello there.'}});
+                for (const session of sessions) window.__SEVANTO__.invoke('save_session', {{session}});
+                return true""")
+            press_in_window("Sevanto", "ctrl+q")
+            time.sleep(0.5)
+            holder.execute("commit")
+            holder.close()
+            started = time.monotonic()
+            self.assertEqual(app.wait_exit(10), 0)
+            self.assertLess(time.monotonic() - started, 2.0)
+            with sqlite3.connect(db) as check:
+                saved = [row[0] for row in check.execute("select id from sessions order by id")]
+            self.assertEqual(saved, ["quit-1", "quit-2"])
+
+
+def session(session_id):
+    return {"id": session_id, "title": "Message 10:15", "mode": "message", "language": "en",
+            "privacyMode": "local-only", "provider": "local-whisper", "createdAt": "2026-01-02T10:15:00.000Z",
+            "durationSeconds": 3, "wordCount": 2, "text": "Hello there."}
 
 
 if __name__ == "__main__":
