@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "core/outside_json.h"
 
 namespace sevanto {
 
@@ -25,7 +26,8 @@ struct BridgeCall {
 // How deeply arguments may nest (objects and lists within each other). Deeper
 // ones are refused before anything is decoded: no command reads anything
 // near this deep, and the parse of a page's 100,000 levels must not be tried.
-inline constexpr int kMaxArgumentDepth = 64;
+// Values from servers and files are held to the same limit on their way in.
+inline constexpr int kMaxArgumentDepth = kMaxJsonDepth;
 
 // Reads one posted message. Fails when it is not an object with a text
 // "cmd" and, when present, an object "args".

@@ -1,5 +1,6 @@
 #include "core/command_args.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/json_checks.h"
@@ -84,7 +85,11 @@ std::int32_t CommandArgs::i32(std::string_view key) { return decode<std::int32_t
 float CommandArgs::f32(std::string_view key) {
   return decode<float>(key, [](const json& value) -> Result<float> {
     if (!value.is_number()) return fail("expected a number");
-    return value.get<float>();
+    const double wide = value.get<double>();
+    if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) {
+      return fail("expected a number within the 32-bit float range");
+    }
+    return static_cast<float>(wide);
   });
 }
 

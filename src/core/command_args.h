@@ -35,6 +35,8 @@ class CommandArgs {
   std::optional<std::uint32_t> optional_u32(std::string_view key);
   // A whole number in the signed 32-bit range; 2.5 (and 2.0) are refused.
   std::int32_t i32(std::string_view key);
+  // A number a 32-bit float can hold (rounded to the nearest one); beyond
+  // its range it is refused rather than read as infinite.
   float f32(std::string_view key);
   std::vector<std::string> text_list(std::string_view key);
   // Any JSON value except null.

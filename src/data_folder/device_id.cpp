@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "core/outside_json.h"
 #include "paths/data_folder.h"
 #include "paths/small_files.h"
 #include "paths/text.h"
@@ -28,16 +29,14 @@ Result<std::string> write_new_identifier() {
 
 std::optional<std::string> parse_device_id(std::string_view content) {
   int id_keys = 0;
-  const json parsed = json::parse(
-      content,
-      [&id_keys](int depth, json::parse_event_t event, json& value) {
-        if (event == json::parse_event_t::key && depth == 1 && value == "id") ++id_keys;
+  const std::optional<json> parsed =
+      parse_outside_json(content, [&id_keys](int depth, JsonParseEvent event, json& value) {
+        if (event == JsonParseEvent::key && depth == 1 && value == "id") ++id_keys;
         return true;
-      },
-      /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object() || id_keys != 1) return std::nullopt;
-  const auto id = parsed.find("id");
-  if (id == parsed.end() || !id->is_string()) return std::nullopt;
+      });
+  if (!parsed || !parsed->is_object() || id_keys != 1) return std::nullopt;
+  const auto id = parsed->find("id");
+  if (id == parsed->end() || !id->is_string()) return std::nullopt;
   return id->get<std::string>();
 }
 

@@ -74,6 +74,13 @@ Result<Accelerator> parse_accelerator(std::string_view text) {
   if (accelerator.key.empty()) {
     return fail(ErrorKind::kInvalidArgument, "The shortcut " + std::string(trimmed(text)) + " names no key.");
   }
+  // A key alone, or with Shift only, would be taken from every application
+  // that types it.
+  const Modifiers& held = accelerator.modifiers;
+  if (!held.primary && !held.command && !held.control && !held.alt) {
+    return fail(ErrorKind::kInvalidArgument,
+                "The shortcut " + std::string(trimmed(text)) + " needs a modifier other than Shift.");
+  }
   return accelerator;
 }
 

@@ -29,8 +29,10 @@ struct Accelerator {
 };
 
 // Reads an accelerator text. Fails (kInvalidArgument) with
-// "A shortcut must not be empty." for a blank text and
-// "The shortcut {text} names no key." when every part is a modifier.
+// "A shortcut must not be empty." for a blank text,
+// "The shortcut {text} names no key." when every part is a modifier, and
+// "The shortcut {text} needs a modifier other than Shift." when it has none
+// of the others.
 Result<Accelerator> parse_accelerator(std::string_view text);
 
 }  // namespace sevanto::global_shortcut

@@ -89,11 +89,13 @@ std::optional<AudioDevice> default_microphone(AudioInputHost& host) {
 }
 
 // The first device named exactly `name` that has an input configuration.
+// A speaker monitor is never chosen, whatever its name: asking for one is
+// asking for a device that is not a microphone, and the default stands in.
 std::optional<ChosenDevice> find_named_device(AudioInputHost& host, const std::string& name) {
   Result<std::vector<AudioDevice>> devices = host.devices();
   if (!devices) return std::nullopt;
   for (const AudioDevice& device : *devices) {
-    if (!device.name || *device.name != name) continue;
+    if (device.is_monitor || !device.name || *device.name != name) continue;
     Result<InputConfig> config = host.default_input_config(device);
     if (config) return ChosenDevice{device, *config};
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/outside_json.h"
 #include "http/whole_response.h"
 #include "nimbrel/transport_error.h"
 #include "paths/text.h"
@@ -23,9 +24,9 @@ Result<json> read_reply(const http::WholeResponse& response, std::string_view co
     }
     return nimbrel_transport_error(*response.error, context);
   }
-  json body = json::parse(response.body, nullptr, /*allow_exceptions=*/false);
-  if (body.is_discarded()) return unexpected_response_error(context);
-  return json{{"status", response.head->status}, {"body", std::move(body)}};
+  std::optional<json> body = parse_outside_json(response.body);
+  if (!body) return unexpected_response_error(context);
+  return json{{"status", response.head->status}, {"body", std::move(*body)}};
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/outside_json.h"
+
 namespace sevanto::quorvel {
 
 std::optional<nlohmann::ordered_json> parse_strict_json(std::string_view text) {
   using json = nlohmann::ordered_json;
   std::vector<std::set<std::string>> open_objects;
   bool repeated_key = false;
-  json parsed = json::parse(
+  std::optional<json> parsed = parse_outside_json(
       text,
-      [&](int, json::parse_event_t event, json& value) {
+      [&](int, JsonParseEvent event, json& value) {
         switch (event) {
           case json::parse_event_t::object_start: open_objects.emplace_back(); break;
           case json::parse_event_t::object_end:
@@ -26,9 +28,8 @@ std::optional<nlohmann::ordered_json> parse_strict_json(std::string_view text) {
           default: break;
         }
         return true;
-      },
-      /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || repeated_key) return std::nullopt;
+      });
+  if (!parsed || repeated_key) return std::nullopt;
   return parsed;
 }
 

@@ -10,7 +10,7 @@
 namespace sevanto::quorvel {
 
 // The value, or none when `text` is not such a document (also when it is
-// not valid UTF-8).
+// not valid UTF-8 or nests deeper than parse_outside_json allows).
 std::optional<nlohmann::ordered_json> parse_strict_json(std::string_view text);
 
 // A whole number in [0, 2^64), or none (fractions and 2.0 included).

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 
 #include "paths/small_files.h"
 #include "quorvel/cache_dir.h"
@@ -17,7 +18,16 @@
 namespace sevanto::quorvel {
 namespace {
 
+// A factor beyond the float range would be written as null, and the file
+// would then read as no calibration at all: such tiers are refused and the
+// stored ones kept.
+bool factors_are_finite(const RunnableTiers& tiers) {
+  return std::isfinite(tiers.fast.realtime_factor) && std::isfinite(tiers.medium.realtime_factor) &&
+         std::isfinite(tiers.slow.realtime_factor);
+}
+
 Result<void> store(const RunnableTiers& tiers) {
+  if (!factors_are_finite(tiers)) return fail(ErrorKind::kInvalidArgument, std::string(kFactorOutOfRangeText));
   Result<std::filesystem::path> path = benchmark_cache_path();
   if (!path) return path.failure();
   return paths::write_file_atomically(*path, format_runnable_tiers(tiers));

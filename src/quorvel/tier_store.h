@@ -19,6 +19,9 @@ class HardwareProbes;
 struct QuorvelApp;
 
 inline constexpr std::string_view kBenchmarkFileName = "benchmark.json";
+// Refuses tiers with a factor that is infinite or not a number (a measurement
+// beyond the 32-bit float range, or one that grows beyond it when scaled).
+inline constexpr std::string_view kFactorOutOfRangeText = "A real-time factor is out of the range Sevanto can store.";
 
 // cache_dir()/"benchmark.json", creating the folder. Fails with cache_dir's
 // "unknown path" or "Unable to create the folder {path}: {system's text}.".
@@ -33,13 +36,14 @@ Result<RunnableTiers> runnable_tiers(HardwareProbes& hardware);
 // All three tiers from the factor measured for `medium_model_id`: unit =
 // measured / ratio_of(medium), each tier's factor ratio x unit, downloaded
 // by the first engine data root's models folder. Stores and answers them.
-// Fails with "Unsupported Quorvel model: {id}" (nothing written), the
-// path's error, or "Unable to write benchmark.json: {system's text}.".
+// Fails with "Unsupported Quorvel model: {id}" or kFactorOutOfRangeText
+// (nothing written, the stored tiers kept), the path's error, or "Unable to
+// write benchmark.json: {system's text}.".
 Result<RunnableTiers> finalize_calibration(QuorvelApp& app, std::string_view medium_model_id,
                                            float measured_medium_rtf);
 
-// Stores `tiers` exactly as given. Fails with the path's or the write's
-// error.
+// Stores `tiers` exactly as given. Fails with kFactorOutOfRangeText (the
+// stored tiers kept), the path's or the write's error.
 Result<void> write_runnable_tiers(const RunnableTiers& tiers);
 
 // Removes the file (no file: nothing to do), so that the defaults apply.

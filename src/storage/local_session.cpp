@@ -1,5 +1,6 @@
 #include "storage/local_session.h"
 
+#include "core/outside_json.h"
 #include "core/record_reader.h"
 
 namespace sevanto::storage {
@@ -65,9 +66,9 @@ ordered_json to_json(const LegacySummary& summary) {
 
 std::optional<LegacySummary> parse_stored_summary(std::string_view text) {
   // Strict: trailing characters after the value make the text unreadable.
-  const json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  Result<LegacySummary> summary = legacy_summary_from_json(value);
+  const std::optional<ordered_json> value = parse_outside_json(text);
+  if (!value) return std::nullopt;
+  Result<LegacySummary> summary = legacy_summary_from_json(*value);
   if (!summary) return std::nullopt;
   return std::move(summary).value();
 }

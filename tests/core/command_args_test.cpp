@@ -99,6 +99,35 @@ TEST(CommandArgsTest, SignedWholeNumbers) {
   }
 }
 
+// A number beyond what a 32-bit float holds would read as infinite.
+TEST(CommandArgsTest, FloatsOutsideTheFloatRangeAreRefused) {
+  const struct {
+    const char* value;
+    std::optional<float> read;
+  } cases[] = {
+      {"0.9", 0.9f},
+      {"-2", -2.0f},
+      {"3.4028234e38", 3.4028234e38f},
+      {"1e39", std::nullopt},
+      {"-1e39", std::nullopt},
+      {"1.7976931348623157e308", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const json args = json::parse(std::string(R"({"rtf":)") + c.value + "}");
+    CommandArgs a("finalize_calibration", args);
+    const float rtf = a.f32("rtf");
+    if (c.read) {
+      EXPECT_FALSE(a.failed()) << c.value;
+      EXPECT_EQ(rtf, *c.read) << c.value;
+    } else {
+      EXPECT_EQ(a.error(),
+                "Command finalize_calibration received an invalid value for rtf: expected a number within the "
+                "32-bit float range.")
+          << c.value;
+    }
+  }
+}
+
 TEST(CommandArgsTest, FirstFailureWinsAndLaterReadsAreEmpty) {
   const json args = json::parse(R"({"b":"x","c":"y"})");
   CommandArgs a("cmd", args);

@@ -207,6 +207,24 @@ class ConnectionCheckTest(unittest.TestCase):
             "code": "nimbrel_network_error",
             "message": "Couldn't reach the Nimbrel service. Check your internet connection and try again."})
 
+    def test_a_nimbrel_reply_nested_too_deep_is_refused_and_the_app_answers_on(self):
+        # 100,000 levels in 200 KB: written out for the page it would overflow
+        # the main thread's stack and end the app.
+        levels = 100_000
+        self.nimbrel.set("up", body=b'{"text":' + b"[" * levels + b"]" * levels + b"}")
+        args = {"apiBaseUrl": "https://nimbrel.invalid/", "authorization": None, "userId": "device-hash",
+                "body": {"clientSessionId": "cloud_e2e", "audioBase64": "UklGRg==", "mimeType": "audio/wav",
+                         "durationSeconds": 1, "language": "en", "mode": "message", "appVersion": "0.3.61"}}
+        status, text = self.app.invoke("main", "nimbrel_transcription_request", args)
+        self.assertEqual(status, "error")
+        self.assertTrue(text.endswith("Nimbrel returned an unexpected response while transcribing with Nimbrel."), text)
+        self.assertEqual(self.nimbrel.paths[-1], "/v1/nimbrel/transcribe")
+
+        self.nimbrel.set("up", body=b'{"text":"still here","fallbackUsed":false}')
+        self.assertEqual(self.app.invoke("main", "nimbrel_transcription_request", args),
+                         ("ok", {"status": 200, "body": {"text": "still here", "fallbackUsed": False}}))
+        self.assertIsNone(self.app.process.poll())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -20,7 +20,6 @@ TEST(AcceleratorTest, ReadsModifierWordsAndTheKey) {
       {"Ctl+Control+Ctrl+ArrowUp", {.control = true}, "ArrowUp"},
       {"Option+Opt+ALT+KeyD", {.alt = true}, "KeyD"},
       {"Shift++Alt++1", {.alt = true, .shift = true}, "1"},
-      {"F13", {}, "F13"},
       // Several key parts make one key name, which no keyboard has.
       {"Ctrl+A+B", {.control = true}, "A+B"},
   };
@@ -32,12 +31,18 @@ TEST(AcceleratorTest, ReadsModifierWordsAndTheKey) {
   }
 }
 
-TEST(AcceleratorTest, RefusesBlankTextsAndShortcutsWithoutAKey) {
+TEST(AcceleratorTest, RefusesBlankTextsShortcutsWithoutAKeyAndKeysWithoutAModifier) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "A shortcut must not be empty."},
       {"  ", "A shortcut must not be empty."},
       {"Ctrl+Shift", "The shortcut Ctrl+Shift names no key."},
       {" CommandOrControl+Shift++ ", "The shortcut CommandOrControl+Shift++ names no key."},
+      // A key alone or with Shift only would be taken from every application.
+      {"A", "The shortcut A needs a modifier other than Shift."},
+      {"+A", "The shortcut +A needs a modifier other than Shift."},
+      {" Space ", "The shortcut Space needs a modifier other than Shift."},
+      {"F13", "The shortcut F13 needs a modifier other than Shift."},
+      {"Shift+A", "The shortcut Shift+A needs a modifier other than Shift."},
   };
   for (const auto& [text, message] : cases) {
     Result<Accelerator> parsed = parse_accelerator(text);

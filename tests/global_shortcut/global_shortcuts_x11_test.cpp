@@ -246,6 +246,10 @@ TEST_F(GlobalShortcutsX11Test, KeysItCannotMapAreRefusedWithAReadableText) {
       {"Ctrl+Shift+Dead", "The shortcut Ctrl+Shift+Dead names a key Sevanto does not know: Dead."},
       {"Ctrl+Shift+ж", "The shortcut Ctrl+Shift+ж needs the key ж, which this keyboard layout does not have."},
       {"CommandOrControl+Shift+", "The shortcut CommandOrControl+Shift+ names no key."},
+      {"A", "The shortcut A needs a modifier other than Shift."},
+      {"+A", "The shortcut +A needs a modifier other than Shift."},
+      {"Space", "The shortcut Space needs a modifier other than Shift."},
+      {"Shift+Space", "The shortcut Shift+Space needs a modifier other than Shift."},
       {" ", "A shortcut must not be empty."},
   };
   for (const auto& [accelerator, message] : cases) {
@@ -257,6 +261,23 @@ TEST_F(GlobalShortcutsX11Test, KeysItCannotMapAreRefusedWithAReadableText) {
     EXPECT_EQ(asked.error(), message);
   }
   EXPECT_FALSE(is_registered("Alt+Shift+D"));
+}
+
+// Super is a modifier of its own (Mod4), never Control: the grab leaves
+// Control+Shift+K to the other applications and holds Super+Shift+K.
+TEST_F(GlobalShortcutsX11Test, SuperGrabsMod4AndNotControl) {
+  for (const char* accelerator : {"Super+Shift+K", "Meta+Shift+K"}) {
+    SCOPED_TRACE(accelerator);
+    register_or_fail({accelerator});
+    EXPECT_EQ(grab_in_another_client(XK_k, ControlMask | ShiftMask), 0);
+    EXPECT_EQ(grab_in_another_client(XK_k, Mod4Mask | ShiftMask), BadAccess);
+    XUngrabKey(other_client_, XKeysymToKeycode(other_client_, XK_k), ControlMask | ShiftMask,
+               DefaultRootWindow(other_client_));
+    XSync(other_client_, False);
+    xdotool({"key", "super+shift+k", "ctrl+shift+k"});
+    EXPECT_EQ(next_events(2), (Events{event_line(accelerator, "Pressed"), event_line(accelerator, "Released")}));
+    ASSERT_TRUE(shortcuts_->unregister_shortcuts({accelerator}));
+  }
 }
 
 TEST_F(GlobalShortcutsX11Test, TheCommandsSendTheEventsToTheCallingWindow) {

@@ -10,6 +10,7 @@
 
 #include "../audio/pulse_fixture.h"
 #include "command_harness.h"
+#include "native_recorder/audio_input.h"
 #include "native_recorder/finish_recording.h"
 
 namespace sevanto::recorder {
@@ -214,6 +215,26 @@ TEST_F(RecorderPulseTest, AMissingNamedDeviceFallsBackToTheDefault) {
   EXPECT_EQ((*started)["requestedDeviceMissing"], true);
   EXPECT_EQ((*started)["deviceName"], kMicrophone);
   (void)commands_->invoke("stop_native_recording");
+}
+
+// Asked for by its name, a speaker monitor is still not a microphone: the
+// recording would capture what the speakers play.
+TEST_F(RecorderPulseTest, AMonitorNamedExactlyIsNeverOpened) {
+  std::unique_ptr<AudioInputHost> host = make_system_audio_input([] {});
+  Result<std::vector<AudioDevice>> devices = host->devices();
+  ASSERT_TRUE(devices.ok()) << devices.error();
+  std::vector<std::string> monitors;
+  for (const AudioDevice& device : *devices) {
+    if (device.is_monitor && device.name) monitors.push_back(*device.name);
+  }
+  ASSERT_FALSE(monitors.empty()) << "the test server's null sinks have monitors";
+  for (const std::string& monitor : monitors) {
+    Result<nlohmann::ordered_json> started = commands_->invoke("start_native_recording", {{"deviceName", monitor}});
+    ASSERT_TRUE(started.ok()) << monitor << ": " << started.error();
+    EXPECT_EQ((*started)["requestedDeviceMissing"], true) << monitor;
+    EXPECT_EQ((*started)["deviceName"], kMicrophone) << monitor;
+    (void)commands_->invoke("stop_native_recording");
+  }
 }
 
 TEST_F(RecorderPulseTest, UnpluggingTheMicrophoneEndsInTheDisconnectionText) {

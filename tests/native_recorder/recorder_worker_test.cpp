@@ -94,7 +94,8 @@ TEST_F(RecorderWorkerTest, WithOnlyASpeakerMonitorThereIsNoMicrophone) {
   world_->devices = {{{"speakers.monitor", "Monitor of Speakers", true, true}, InputConfig{2, 48000, SampleFormat::kF32}}};
   world_->default_input_id = "speakers.monitor";
   EXPECT_EQ(to_json(worker_.list_input_devices()).dump(), R"({"defaultName":null,"devices":[]})");
-  for (const std::optional<std::string>& name : {std::optional<std::string>(), std::optional<std::string>("Mic")}) {
+  for (const std::optional<std::string>& name : {std::optional<std::string>(), std::optional<std::string>("Mic"),
+                                                 std::optional<std::string>("Monitor of Speakers")}) {
     Result<NativeRecordingStarted> started = worker_.start(events_, name);
     ASSERT_FALSE(started.ok());
     EXPECT_EQ(started.error(), "No microphone input device is available.");
@@ -116,6 +117,7 @@ TEST_F(RecorderWorkerTest, OpensTheNamedDeviceOrElseTheDefault) {
       {"surrounding spaces", " USB Mic", false, "builtin", true},
       {"output only", "Speakers", false, "builtin", true},
       {"no input configuration", "Broken Mic", false, "builtin", true},
+      {"speaker monitor", "Monitor of Speakers", false, "builtin", true},
       {"unknown", "Nothing Like It", false, "builtin", true},
       {"empty name", "", false, "blank", false},
       {"enumeration fails", "USB Mic", true, "builtin", true},

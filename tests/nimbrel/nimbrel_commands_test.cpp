@@ -9,6 +9,7 @@
 
 #include "core/async_runtime.h"
 #include "core/command_table.h"
+#include "core/outside_json.h"
 #include "http/curl_http_client.h"
 #include "loopback_servers.h"
 #include "support/command_harness.h"
@@ -175,6 +176,26 @@ TEST_F(NimbrelCommandsTest, RepliesThatCannotBeReadWholeOrAreNotJsonAreUnexpecte
     Result<json> answer = transcribe(arguments(base));
     ASSERT_FALSE(answer) << base;
     EXPECT_EQ(answer.error(), kUnexpected) << base;
+  }
+}
+
+// Writing a reply out for the page recurses once per level: a reply nested
+// 100,000 levels deep (200 KB) would end the app. The page gets replies as
+// deep as the bridge carries, and no deeper.
+TEST_F(NimbrelCommandsTest, RepliesNestedDeeperThanThePageTakesAreUnexpected) {
+  const auto nested = [](std::size_t levels) {
+    return R"({"text":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+  };
+  ReplyingServer deepest(200, nested(kMaxJsonDepth - 1));
+  Result<json> answer = transcribe(arguments(deepest.base()));
+  ASSERT_TRUE(answer) << answer.error();
+  EXPECT_EQ((*answer)["body"].dump(), nested(kMaxJsonDepth - 1));
+
+  for (std::size_t levels : {std::size_t{kMaxJsonDepth}, std::size_t{100'000}}) {
+    ReplyingServer hostile(200, nested(levels));
+    Result<json> refused = transcribe(arguments(hostile.base()));
+    ASSERT_FALSE(refused) << levels;
+    EXPECT_EQ(refused.error(), kUnexpected) << levels;
   }
 }
 

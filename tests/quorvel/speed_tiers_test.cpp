@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <limits>
+
 #include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "quorvel/downloads_in_progress.h"
@@ -158,6 +160,46 @@ TEST_F(SpeedTiersTest, AModelOutsideTheCatalogueChangesNothing) {
   EXPECT_EQ(finalize_calibration(app_, "medium", 1.0f).error(), "Unsupported Quorvel model: medium");
   EXPECT_EQ(finalize_calibration(app_, "Small", 1.0f).error(), "Unsupported Quorvel model: Small");
   EXPECT_EQ(file_text(), "kept");
+}
+
+// A factor beyond the float range would be stored as null, and the file
+// would read as no calibration: such a factor is refused, the old file kept.
+TEST_F(SpeedTiersTest, FactorsBeyondTheFloatRangeAreRefusedAndTheStoredTiersKept) {
+  const std::string kept = stored(hardware_.current_fingerprint());
+  write_text(file_, kept);
+  const struct {
+    const char* medium;
+    float measured;
+  } cases[] = {
+      {"small", std::numeric_limits<float>::infinity()},
+      {"small", -std::numeric_limits<float>::infinity()},
+      {"small", std::numeric_limits<float>::quiet_NaN()},
+      // Finite, but the slow tier's factor (2.5 / 0.2 of it) is not.
+      {"tiny", 3e38f},
+  };
+  for (const auto& c : cases) {
+    Result<RunnableTiers> tiers = finalize_calibration(app_, c.medium, c.measured);
+    ASSERT_FALSE(tiers) << c.measured;
+    EXPECT_EQ(tiers.error(), kFactorOutOfRangeText);
+    EXPECT_EQ(tiers.error_kind(), ErrorKind::kInvalidArgument);
+  }
+  RunnableTiers infinite = default_tiers(PerformanceClass::kCpuStrong, hardware_.current_fingerprint());
+  infinite.medium.realtime_factor = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(write_runnable_tiers(infinite).error(), kFactorOutOfRangeText);
+  EXPECT_EQ(file_text(), kept);
+
+  AsyncRuntime runtime;
+  CommandTable table;
+  add_quorvel_commands(table, app_, runtime);
+  sevanto::testing::CommandHarness harness(table);
+  EXPECT_EQ(harness.invoke("finalize_calibration", {{"measuredMediumRtf", 1e39}, {"mediumModelId", "small"}}).error(),
+            "Command finalize_calibration received an invalid value for measuredMediumRtf: expected a number within "
+            "the 32-bit float range.");
+  json tiers = to_json(infinite);
+  tiers["medium"]["realtimeFactor"] = 1e39;
+  EXPECT_EQ(harness.invoke("write_runnable_tiers", {{"tiers", tiers}}).error(), kFactorOutOfRangeText);
+  EXPECT_EQ(file_text(), kept);
+  EXPECT_EQ(harness.invoke("runnable_tiers")->dump(), to_json(*runnable_tiers_from_json(json::parse(kept))).dump());
 }
 
 TEST_F(SpeedTiersTest, ReadingFallsBackToTheClassDefaultsWithoutWriting) {

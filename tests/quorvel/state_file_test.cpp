@@ -49,6 +49,8 @@ TEST(StrictJsonTest, OneValueWithoutRepeatedKeys) {
       {"{\"a\": \"\xff\"}", false},         {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_strict_json(c.text).has_value(), c.accepted) << c.text;
+  // A file nested 100,000 levels deep is damaged, not a value to pass on.
+  EXPECT_FALSE(parse_strict_json(R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ TEST(ReleaseManifestTest, RefusesManifestsWithoutVersionOrArchive) {
     ASSERT_FALSE(parsed) << c.body;
     EXPECT_EQ(parsed.error(), c.error) << c.body;
   }
+  const std::string deep = R"({"version":"0.4.0","url":"https://d/m","signature":"s","notes":)" +
+                           std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  EXPECT_EQ(parse_release_manifest(deep).error(), "the manifest is not a JSON object.");
 }
 
 TEST(ReleaseManifestTest, KeepsOnlyRfc3339PublicationTimes) {
