@@ -5,7 +5,6 @@
 #include "autostart/launch_kind.h"
 #include "companion/companion_native.h"
 #include "core/app_services.h"
-#include "core/debug_lines.h"
 #include "storage/history_database.h"
 #include "tray/tray.h"
 #include "updater/updater_commands.h"
@@ -18,7 +17,7 @@ Result<void> run_setup_step(const SetupTargets& targets) {
   if (Result<void> tray = targets.tray.build(); !tray) return tray;
   if (launch_kind == autostart::LaunchKind::kManual) targets.windows.show_window("main");
   if (Result<std::string> panel = targets.companion.promote(); panel) {
-    debug_line("[companion] setup-time " + panel.value());
+    std::cerr << "[companion] setup-time " << panel.value() << std::endl;
   } else {
     std::cerr << "[companion] setup-time panel promotion failed: " << panel.error() << std::endl;
   }

@@ -9,7 +9,6 @@
 
 #include "companion/companion_native.h"
 #include "core/app_services.h"
-#include "core/debug_lines.h"
 #include "core/main_thread.h"
 #include "companion/companion_panel_report.h"
 #include "companion/hit_test.h"
@@ -122,7 +121,7 @@ Result<std::string> CompanionPanel::promote() {
   report.frame_after = frame_of(window);
 
   std::string line = panel_report_line(report);
-  debug_line(line);
+  std::cerr << line << std::endl;
   if (!popup) return fail(std::move(line));
   return line;
 }

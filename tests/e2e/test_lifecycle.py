@@ -69,17 +69,6 @@ class StartUpTest(unittest.TestCase):
             app.wait_until(lambda: visible(app, "main"), what="main to be shown")
             self.assertIsNone(app.process.poll())
 
-    def test_a_start_prints_debugging_lines_only_when_asked(self):
-        for debug, printed in ((None, False), ("1", True)):
-            with self.subTest(SEVANTO_DEBUG=debug):
-                with App(extra_env={"SEVANTO_DEBUG": debug} if debug else {}) as app:
-                    app.wait_loaded()
-                    app.wait_until(lambda: app.state()["windows"]["main"]["visible"], what="main to show")
-                    lines = app.stderr().splitlines()
-                    self.assertEqual(any(line.startswith("companion panel: ") for line in lines), printed, lines)
-                    self.assertEqual(any(line.startswith("[companion] setup-time ") for line in lines), printed,
-                                     lines)
-
     def test_main_opens_inside_the_work_area(self):
         # The test screen is 1280 x 800; main asks for 1240 x 820.
         for with_wm in (False, True):
