@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/float32_text.h"
@@ -252,9 +251,8 @@ TEST_F(SpeedTiersTest, TheCacheFolderThatCannotBeMadeFailsEveryCommand) {
 }
 
 TEST_F(SpeedTiersTest, TheCommandsReadTheirArgumentsLikeTheFile) {
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
 
   Result<json> finalized =
