@@ -12,7 +12,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const frontendDir = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const kRunModes = ['serial', 'main-thread', 'async'];
+const kRunModes = ['serial', 'main-thread', 'engine', 'async'];
 const kNamePattern = /^[a-z][a-z0-9]*(_[a-z0-9]+)*$/;
 
 /**

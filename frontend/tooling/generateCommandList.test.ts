@@ -11,10 +11,19 @@ afterAll(() => rmSync(scratch, { recursive: true, force: true }));
 describe('renderCommandListModule', () => {
   it('writes every command with how it runs, in the list’s order', () => {
     const module = render(
-      JSON.stringify({ commands: [{ name: 'quorvel_status', runs: 'serial' }, { name: 'benchmark_tier', runs: 'async' }] }),
+      JSON.stringify({
+        commands: [
+          { name: 'quorvel_status', runs: 'serial' },
+          { name: 'transcribe_quorvel', runs: 'engine' },
+          { name: 'updater_install', runs: 'async' },
+        ],
+      }),
       'list.json',
     );
-    expect(module).toContain("  { name: 'quorvel_status', runs: 'serial' },\n  { name: 'benchmark_tier', runs: 'async' },\n] as const;");
+    expect(module).toContain(
+      "  { name: 'quorvel_status', runs: 'serial' },\n  { name: 'transcribe_quorvel', runs: 'engine' },\n" +
+        "  { name: 'updater_install', runs: 'async' },\n] as const;",
+    );
   });
 
   it.each([

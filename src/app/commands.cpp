@@ -33,7 +33,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   add_companion_commands(table, deps.companion);
   add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
   add_sounds_commands(table, deps.cues);
-  quorvel::add_quorvel_commands(table, deps.quorvel, deps.runtime);
+  quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());

@@ -190,8 +190,9 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
           },
   });
   add_test_hook_commands(table, runtime);
-  dispatcher = std::make_unique<Dispatcher>(table, Dispatcher::Executors{command_thread, main_thread, runtime},
-                                            shell_command_allowed, lifecycle.cancellation());
+  dispatcher = std::make_unique<Dispatcher>(
+      table, Dispatcher::Executors{command_thread, main_thread, runtime, runtime.engine_lane()}, shell_command_allowed,
+      lifecycle.cancellation());
 
   // The configuration and the embedded front end are constant data compiled
   // into the executable: there is no context to build that could fail here.

@@ -11,7 +11,8 @@ std::size_t task_threads() { return std::max<std::size_t>(2, std::thread::hardwa
 
 }  // namespace
 
-AsyncRuntime::AsyncRuntime() : tasks_(task_threads()), blocking_(4) {}
+AsyncRuntime::AsyncRuntime()
+    : tasks_(task_threads()), blocking_(4), engine_(asio::make_strand(blocking_.get_executor())) {}
 
 AsyncRuntime::~AsyncRuntime() { stop(); }
 
@@ -32,6 +33,10 @@ void AsyncRuntime::post(std::function<void()> job) {
 
 void AsyncRuntime::post_blocking(std::function<void()> job) {
   if (!stopped_.load()) asio::post(blocking_, std::move(job));
+}
+
+void AsyncRuntime::post_engine(std::function<void()> job) {
+  if (!stopped_.load()) asio::post(engine_, std::move(job));
 }
 
 }  // namespace sevanto

@@ -20,6 +20,7 @@ namespace sevanto {
 enum class CommandMode {
   kSerial,      // one at a time, in arrival order, on the command thread
   kMainThread,  // window work: on the main thread
+  kEngine,      // long engine work: on the blocking pool, one engine job at a time
   kAsync,       // starts on the async runtime and answers through its reply
 };
 
@@ -34,7 +35,7 @@ struct CommandCall {
   CancellationToken cancellation;  // cancelled when Sevanto quits
 };
 
-// Serial and main-thread rows: the JSON value (null for "nothing") or the
+// Serial, main-thread and engine rows: the JSON value (null for "nothing") or the
 // error text, answered when the body returns.
 using CommandBody = std::function<Result<nlohmann::ordered_json>(CommandCall& call)>;
 // Async rows: reads its arguments from `call` (valid only until it returns),
@@ -45,14 +46,14 @@ using AsyncCommandBody = std::function<void(CommandCall& call, CommandReply repl
 struct CommandRow {
   std::string name;
   CommandMode mode = CommandMode::kSerial;
-  CommandBody body;              // serial and main-thread rows
+  CommandBody body;              // serial, main-thread and engine rows
   AsyncCommandBody async_body;   // async rows
   CommandAccess access = CommandAccess::kOpen;
 };
 
 class CommandTable {
  public:
-  // A serial or main-thread row. Adding a name twice is a programming error
+  // A serial, main-thread or engine row. Adding a name twice is a programming error
   // (asserted), as is a row whose body does not fit its mode.
   void add(CommandRow row);
   void add_async(std::string name, AsyncCommandBody body, CommandAccess access = CommandAccess::kOpen);

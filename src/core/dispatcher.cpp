@@ -8,7 +8,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Runs the row's body: a serial or main-thread body answers with what it
+// Runs the row's body: a serial, main-thread or engine body answers with what it
 // returns, an async one answers `reply` itself. A body that throws still
 // answers once.
 void run_body(const CommandRow& row, const json& args, const std::string& caller, const CommandReply& reply) {
@@ -58,6 +58,7 @@ void Dispatcher::dispatch(BridgeCall call, std::string caller, BridgeReply reply
     case CommandMode::kSerial: executors_.serial.post(std::move(job)); break;
     case CommandMode::kMainThread: executors_.main.post(std::move(job)); break;
     case CommandMode::kAsync: executors_.async.post(std::move(job)); break;
+    case CommandMode::kEngine: executors_.engine.post(std::move(job)); break;
   }
 }
 

@@ -1,7 +1,9 @@
 // Routes every command call, the application's and the shell's alike, to its
 // row of the command table and answers it exactly once. Serial rows run one
-// at a time on the command thread, window work on the main thread, async rows
-// start on the async runtime. Rows under the access rules run only for the
+// at a time on the command thread, window work on the main thread, engine
+// rows one at a time on the runtime's engine lane (so the command thread never
+// waits for the speech program or a model hash), async rows start on the
+// async runtime. Rows under the access rules run only for the
 // windows and names the rules grant. Keeps no state between calls; dispatch()
 // may be called from any thread (the shell calls it on the main thread).
 #pragma once
@@ -24,6 +26,7 @@ class Dispatcher {
     Executor& serial;
     Executor& main;
     Executor& async;
+    Executor& engine;
   };
   // Whether the window `caller` may call the shell command `command`.
   using AccessPolicy = std::function<bool(std::string_view command, std::string_view caller)>;

@@ -169,11 +169,14 @@ void add_model_download_commands(CommandTable& table, DownloadContext context) {
                      });
                    });
   });
-  table.add({"cancel_quorvel_download", CommandMode::kSerial, [registry](CommandCall& call) -> Result<json> {
-               std::string id = call.args.text("modelId");
-               if (call.args.failed()) return call.args.failure();
-               return json(registry->request_cancel(id));
-             }});
+  table.add_async("cancel_quorvel_download", [registry](CommandCall& call, CommandReply reply) {
+    std::string id = call.args.text("modelId");
+    if (call.args.failed()) {
+      reply.answer(call.args.failure());
+      return;
+    }
+    reply.answer(json(registry->request_cancel(id)));
+  });
 }
 
 }  // namespace sevanto::model_download

@@ -1,7 +1,8 @@
 // The model download commands: download_quorvel_model (asynchronous; answers
 // the engine status once the model is downloaded, verified and selected, or
-// the download was cancelled) and cancel_quorvel_download (serial; answers
-// whether a download of that model was running and has been asked to stop).
+// the download was cancelled) and cancel_quorvel_download (asynchronous, so
+// it answers at once whatever the command thread is doing; answers whether a
+// download of that model was running and has been asked to stop).
 // One download per model at a time; progress and outcome go to every window
 // as "quorvel-download-progress", "-done", "-failed" and "-cancelled".
 #pragma once

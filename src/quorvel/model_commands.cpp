@@ -28,6 +28,14 @@ using json = nlohmann::ordered_json;
 
 json status_of(QuorvelApp& app) { return to_json(build_quorvel_status(app)); }
 
+// kIntegrity "The selected file is not the official {label} model ({why}).
+// Download it from the app instead, or email {support address}."
+Error not_the_official_file(const ModelSpec& spec, std::string_view why) {
+  return fail(ErrorKind::kIntegrity, "The selected file is not the official " + spec.label + " model (" +
+                                         std::string(why) + "). Download it from the app instead, or email " +
+                                         std::string(config::native().support_email) + ".");
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -168,17 +176,17 @@ Result<json> import_quorvel_model(QuorvelApp& app, std::string_view model_id, st
   ScopedDownloadClaim claim(app.downloads, model_id);
   if (!claim.held()) return fail(ErrorKind::kInvalidArgument, std::string(model_id) + " is already downloading.");
 
+  if (Result<void> valid = validate_model_file(app.catalogue, model_id, source); !valid) return valid.failure();
+  // Only a file of the published size can carry the published digest: any
+  // other size is refused before the whole file is read (and before its size
+  // is weighed against the free space).
+  if (source_size != spec->exact_size_bytes) return not_the_official_file(*spec, "size mismatch");
   if (Result<void> space = preflight_model_import_space(app.catalogue, model_id, source_size, *models); !space) {
     return space.failure();
   }
-  if (Result<void> valid = validate_model_file(app.catalogue, model_id, source); !valid) return valid.failure();
   Result<std::string> digest = file_sha256(source, cancellation);
   if (!digest) return digest.failure();
-  if (!same_digest(*digest, spec->sha256)) {
-    return fail(ErrorKind::kIntegrity, "The selected file is not the official " + spec->label +
-                                           " model (checksum mismatch). Download it from the app instead, or email " +
-                                           std::string(config::native().support_email) + ".");
-  }
+  if (!same_digest(*digest, spec->sha256)) return not_the_official_file(*spec, "checksum mismatch");
   if (Result<void> installed = install_copy(app.catalogue, model_id, source, destination, cancellation); !installed) {
     return installed.failure();
   }

@@ -1,6 +1,7 @@
 // The model commands that do not download: list, select, import and delete.
-// Each reads the file system afresh. They run one at a time on the command
-// thread; the download task may touch the same folder meanwhile (an import
+// Each reads the file system afresh. An import runs as engine work (it reads
+// the whole file), the others on the command thread; the download task may
+// touch the same folder meanwhile (an import
 // and a download of one model exclude each other through
 // DownloadsInProgress). Every failure is one English text.
 #pragma once
@@ -29,8 +30,9 @@ Result<nlohmann::ordered_json> select_quorvel_model(QuorvelApp& app, std::string
 
 // Copies a model file chosen by the user into the first root's models
 // folder, selects it and answers the engine status. The source must be an
-// existing regular ".bin" file that passes validation and carries the
-// catalogue's digest. The copy goes to "ggml-<id>.bin.partial", is flushed to
+// existing regular ".bin" file that passes validation, has the catalogue's
+// exact size (checked before anything is read, so a huge file is refused at
+// once) and carries the catalogue's digest. The copy goes to "ggml-<id>.bin.partial", is flushed to
 // disk and validated, then renamed over any installed file (which stays in
 // place if anything fails before). Refused with "{id} is already
 // downloading." while a download of the model uses the partial file; while

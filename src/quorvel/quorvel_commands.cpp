@@ -1,6 +1,5 @@
 #include "quorvel/quorvel_commands.h"
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "quorvel/calibration.h"
 #include "quorvel/float32_text.h"
@@ -27,7 +26,7 @@ void add_model_commands(CommandTable& table, QuorvelApp& app) {
                if (call.args.failed()) return call.args.failure();
                return select_quorvel_model(app, model_id);
              }});
-  table.add({"import_quorvel_model", CommandMode::kSerial, [&app](CommandCall& call) -> Result<json> {
+  table.add({"import_quorvel_model", CommandMode::kEngine, [&app](CommandCall& call) -> Result<json> {
                const std::string model_id = call.args.text("modelId");
                const std::string source_path = call.args.text("sourcePath");
                if (call.args.failed()) return call.args.failure();
@@ -47,8 +46,8 @@ void add_model_commands(CommandTable& table, QuorvelApp& app) {
              [&app](CommandCall&) -> Result<json> { return to_json(app.hardware.hardware_profile()); }});
 }
 
-void add_transcription_commands(CommandTable& table, QuorvelApp& app, AsyncRuntime& runtime) {
-  table.add({"transcribe_quorvel", CommandMode::kSerial, [&app](CommandCall& call) -> Result<json> {
+void add_transcription_commands(CommandTable& table, QuorvelApp& app) {
+  table.add({"transcribe_quorvel", CommandMode::kEngine, [&app](CommandCall& call) -> Result<json> {
                TranscriptionRequest request;
                request.audio_base64 = call.args.text("audioBase64");
                request.model_id = call.args.optional_text("modelId");
@@ -62,23 +61,15 @@ void add_transcription_commands(CommandTable& table, QuorvelApp& app, AsyncRunti
                if (!transcript) return transcript.failure();
                return to_json(*transcript);
              }});
-  // A calibration waits for up to two runs of the speech program: on the
-  // blocking pool, so that no task thread is held; quitting kills the run.
-  table.add_async("benchmark_tier", [&app, &runtime](CommandCall& call, CommandReply reply) {
-    std::string model_id = call.args.text("modelId");
-    if (call.args.failed()) {
-      reply.answer(call.args.failure());
-      return;
-    }
-    runtime.post_blocking([&app, reply, model_id = std::move(model_id)] {
-      Result<float> factor = benchmark_tier(app, model_id, reply.cancellation());
-      if (!factor) {
-        reply.answer(factor.failure());
-        return;
-      }
-      reply.answer(float32_json(*factor));
-    });
-  });
+  // A calibration waits for up to two runs of the speech program; quitting
+  // kills the run.
+  table.add({"benchmark_tier", CommandMode::kEngine, [&app](CommandCall& call) -> Result<json> {
+               const std::string model_id = call.args.text("modelId");
+               if (call.args.failed()) return call.args.failure();
+               Result<float> factor = benchmark_tier(app, model_id, call.cancellation);
+               if (!factor) return factor.failure();
+               return float32_json(*factor);
+             }});
 }
 
 void add_tier_commands(CommandTable& table, QuorvelApp& app) {
@@ -109,9 +100,9 @@ void add_tier_commands(CommandTable& table, QuorvelApp& app) {
 
 }  // namespace
 
-void add_quorvel_commands(CommandTable& table, QuorvelApp& app, AsyncRuntime& runtime) {
+void add_quorvel_commands(CommandTable& table, QuorvelApp& app) {
   add_model_commands(table, app);
-  add_transcription_commands(table, app, runtime);
+  add_transcription_commands(table, app);
   add_tier_commands(table, app);
 }
 

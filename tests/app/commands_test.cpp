@@ -71,6 +71,7 @@ std::string runs(CommandMode mode) {
     case CommandMode::kSerial: return "serial";
     case CommandMode::kMainThread: return "main-thread";
     case CommandMode::kAsync: return "async";
+    case CommandMode::kEngine: return "engine";
   }
   return "?";
 }
@@ -78,9 +79,9 @@ std::string runs(CommandMode mode) {
 TEST(CommandsTest, TheListHoldsEveryCommandOnce) {
   const std::map<std::string, std::string> list = command_list();
   EXPECT_EQ(list.size(), 45u);
-  int async = 0;
-  for (const auto& [name, how] : list) async += how == "async" ? 1 : 0;
-  EXPECT_EQ(async, 11);
+  std::map<std::string, int> by_mode;
+  for (const auto& [name, how] : list) ++by_mode[how];
+  EXPECT_EQ(by_mode, (std::map<std::string, int>{{"async", 11}, {"engine", 3}, {"main-thread", 2}, {"serial", 29}}));
 }
 
 TEST(CommandsTest, EveryRowIsAListedCommandRunningItsWayOrAShellCommandUnderTheRules) {

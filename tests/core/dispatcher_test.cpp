@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -13,34 +15,14 @@
 #include "core/command_thread.h"
 #include "core/lifecycle.h"
 #include "core/main_thread.h"
+#include "support/bridge_answers.h"
 
 namespace sevanto {
 namespace {
 
 using json = nlohmann::ordered_json;
 
-// Collects every envelope delivered to the page, with the order of arrival.
-struct Answers {
-  std::mutex mutex;
-  std::vector<std::pair<std::string, json>> received;  // (call id, envelope)
-
-  BridgeReply reply(std::string id) {
-    struct Sink final : BridgeReply::Sink {
-      Sink(Answers& a, std::string i) : answers(a), id(std::move(i)) {}
-      void deliver(const json& envelope) override {
-        std::lock_guard lock(answers.mutex);
-        answers.received.emplace_back(id, envelope);
-      }
-      Answers& answers;
-      std::string id;
-    };
-    return BridgeReply(std::make_unique<Sink>(*this, std::move(id)));
-  }
-  std::size_t count() {
-    std::lock_guard lock(mutex);
-    return received.size();
-  }
-};
+using Answers = sevanto::testing::BridgeAnswers;
 
 class DispatcherTest : public ::testing::Test {
  protected:
@@ -74,6 +56,21 @@ class DispatcherTest : public ::testing::Test {
     });
     // Drops its reply without answering.
     table_.add_async("forgets", [](CommandCall&, CommandReply) {});
+    // Engine work: notes how many engine bodies run at once and holds its
+    // thread until the test opens the gate.
+    table_.add({"engine", CommandMode::kEngine, [this](CommandCall& call) -> Result<json> {
+                  const int now = ++engine_running_;
+                  int seen = engine_most_at_once_.load();
+                  while (now > seen && !engine_most_at_once_.compare_exchange_weak(seen, now)) {
+                  }
+                  record_thread("engine");
+                  {
+                    std::unique_lock lock(gate_mutex_);
+                    gate_.wait(lock, [this] { return gate_open_; });
+                  }
+                  --engine_running_;
+                  return call.args.text("value");
+                }});
     table_.add({"plugin:app|version", CommandMode::kMainThread, [](CommandCall&) -> Result<json> { return "1.0"; },
                 {}, CommandAccess::kAccessRules});
     table_.add({"plugin:window|close", CommandMode::kMainThread, [](CommandCall&) -> Result<json> { return nullptr; },
@@ -102,6 +99,20 @@ class DispatcherTest : public ::testing::Test {
     dispatcher_.dispatch({std::move(command), std::move(args)}, std::move(caller), answers_.reply(std::move(id)));
   }
 
+  // Whatever a test left waiting ends before the fixture goes.
+  ~DispatcherTest() override {
+    open_gate();
+    runtime_.stop();
+  }
+
+  void open_gate() {
+    {
+      std::lock_guard lock(gate_mutex_);
+      gate_open_ = true;
+    }
+    gate_.notify_all();
+  }
+
   // Turns the main loop until `n` answers have arrived (or 5 s have passed).
   void run_until_answers(std::size_t n) {
     const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
@@ -111,6 +122,11 @@ class DispatcherTest : public ::testing::Test {
 
   std::mutex mutex_;
   std::vector<std::pair<std::string, std::thread::id>> threads_;
+  std::atomic<int> engine_running_{0};
+  std::atomic<int> engine_most_at_once_{0};
+  std::mutex gate_mutex_;
+  std::condition_variable gate_;
+  bool gate_open_ = false;  // guarded by gate_mutex_
   static inline std::mutex held_mutex_;
   static inline std::vector<std::shared_ptr<CancellationRegistration>> held_;
   CommandTable table_;
@@ -118,7 +134,8 @@ class DispatcherTest : public ::testing::Test {
   AsyncRuntime runtime_;
   CommandThread command_thread_;
   MainThreadExecutor main_thread_;
-  Dispatcher dispatcher_{table_, {command_thread_, main_thread_, runtime_}, access, lifecycle_.cancellation()};
+  Dispatcher dispatcher_{
+      table_, {command_thread_, main_thread_, runtime_, runtime_.engine_lane()}, access, lifecycle_.cancellation()};
   Answers answers_;
 };
 
@@ -265,6 +282,32 @@ TEST_F(DispatcherTest, EachModeRunsOnItsOwnThread) {
   EXPECT_NE(by_name.at("slow"), std::this_thread::get_id());
   EXPECT_NE(by_name.at("task"), std::this_thread::get_id());
   EXPECT_NE(by_name.at("task"), by_name.at("slow"));
+}
+
+TEST_F(DispatcherTest, EngineWorkLeavesTheCommandThreadFreeAndRunsOneJobAtATime) {
+  for (int i = 0; i < 3; ++i) dispatch("engine", {{"value", std::to_string(i)}}, "engine" + std::to_string(i));
+  dispatch("echo", {{"value", "x"}}, "echo");
+  dispatch("slow", json::object(), "slow");
+  dispatch("window", json::object(), "window", "companion");
+  dispatch("task", json::object(), "task");
+  // The first engine job holds its thread: everything else answers meanwhile.
+  run_until_answers(4);
+  {
+    const std::vector<std::string> ids = answers_.ids();
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), (std::set<std::string>{"echo", "slow", "window", "task"}));
+  }
+  EXPECT_EQ(engine_running_.load(), 1) << "queued engine jobs started beside the running one";
+
+  open_gate();
+  run_until_answers(7);
+  const std::vector<std::string> ids = answers_.ids();
+  EXPECT_EQ(std::vector<std::string>(ids.begin() + 4, ids.end()),
+            (std::vector<std::string>{"engine0", "engine1", "engine2"}));
+  EXPECT_EQ(engine_most_at_once_.load(), 1);
+  std::lock_guard lock(mutex_);
+  std::map<std::string, std::thread::id> by_name(threads_.begin(), threads_.end());
+  EXPECT_NE(by_name.at("engine"), by_name.at("slow")) << "engine work ran on the command thread";
+  EXPECT_NE(by_name.at("engine"), std::this_thread::get_id());
 }
 
 TEST_F(DispatcherTest, AsynchronousCommandsOverlapASynchronousOne) {

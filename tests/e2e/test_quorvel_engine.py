@@ -23,6 +23,7 @@ from harness import App
 ECHO_MODEL = os.environ.get("SEVANTO_ECHO_MODEL_TOOL",
                             os.path.join(harness.REPO, "..", "shared", "tools", "whisper-echo-model.py"))
 MIB = 1 << 20
+TINY_PUBLISHED_SIZE = 77_691_713
 MISSING_BOTH = "Local engine runtime and Quorvel local model are missing."
 
 
@@ -162,10 +163,15 @@ class QuorvelEngineTest(unittest.TestCase):
         with open(os.path.join(self.engine, "selected-model.txt"), encoding="utf-8") as f:
             self.assertEqual(f.read(), "base")
 
-        # A real ggml file of tiny's shape is no published tiny model.
+        # A real ggml file of tiny's shape is no published tiny model: refused
+        # by its size, and at the published size by its digest.
         echo = os.path.join(self.scratch, "chosen", "tiny-echo.bin")
         os.makedirs(os.path.dirname(echo))
         self.echo_model(echo)
+        self.assertEqual(self.refused("import_quorvel_model", {"modelId": "tiny", "sourcePath": echo}),
+                         "The selected file is not the official Tiny model (size mismatch). Download it from the "
+                         "app instead, or email support@sevanto.app.")
+        os.truncate(echo, TINY_PUBLISHED_SIZE)
         self.assertEqual(self.refused("import_quorvel_model", {"modelId": "tiny", "sourcePath": echo}),
                          "The selected file is not the official Tiny model (checksum mismatch). Download it from the "
                          "app instead, or email support@sevanto.app.")

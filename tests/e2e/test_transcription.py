@@ -141,6 +141,16 @@ class TranscriptionTest(unittest.TestCase):
 
 class QuitWhileTheProgramRunsTest(unittest.TestCase):
     def test_quitting_kills_a_transcription_and_a_calibration_in_progress(self):
+        args = {"audioBase64": recording(), "modelId": "tiny", "language": "en", "promptTerms": [],
+                "mode": "dictation", "source": "microphone", "profile": "fast"}
+        transcription = f"window.__SEVANTO__.invoke('transcribe_quorvel', {json.dumps(args)})"
+        calibration = "window.__SEVANTO__.invoke('benchmark_tier', {modelId: 'tiny'})"
+        # Engine work runs one job at a time: the first runs, the second waits.
+        for running, waiting in ((transcription, calibration), (calibration, transcription)):
+            with self.subTest(running=running.split("'")[1]):
+                self.quit_while_running(running, waiting)
+
+    def quit_while_running(self, running, waiting):
         scratch = tempfile.mkdtemp(prefix="sevanto-hanging-")
         self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
         program = os.path.join(scratch, "whisper-cli")
@@ -152,22 +162,22 @@ class QuitWhileTheProgramRunsTest(unittest.TestCase):
         with open(os.path.join(engine, "models", "ggml-tiny.bin"), "wb") as f:
             f.write(b"lmgg")
             f.truncate(75 << 20)
+
+        def runs_started():
+            if not os.path.exists(program + ".runs"):
+                return 0
+            with open(program + ".runs", encoding="utf-8") as f:
+                return len(f.readlines())
+
         with App(extra_env={"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_CLI": program}) as app:
             app.wait_loaded()
-            args = {"audioBase64": recording(), "modelId": "tiny", "language": "en", "promptTerms": [],
-                    "mode": "dictation", "source": "microphone", "profile": "fast"}
-            app.eval("main", f"window.pending = [window.__SEVANTO__.invoke('transcribe_quorvel', {json.dumps(args)}),"
-                             " window.__SEVANTO__.invoke('benchmark_tier', {modelId: 'tiny'})]; return true")
-            def runs_started():
-                if not os.path.exists(program + ".runs"):
-                    return 0
-                with open(program + ".runs", encoding="utf-8") as f:
-                    return len(f.readlines())
-            app.wait_until(lambda: runs_started() == 2, what="both runs to start")
+            app.eval("main", f"window.pending = [{running}, {waiting}]; return true")
+            app.wait_until(lambda: runs_started() == 1, what="the first run to start")
             started = time.monotonic()
             press_in_window("Sevanto", "ctrl+q")
             self.assertEqual(app.wait_exit(10), 0)
             self.assertLess(time.monotonic() - started, 3.0)
+        self.assertEqual(runs_started(), 1, "the waiting engine job ran after quitting")
         self.assertEqual(os.listdir(os.path.join(engine, "work")), [])
 
 

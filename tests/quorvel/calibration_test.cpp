@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "fake_whisper.h"
 #include "quorvel/backend_profile.h"
@@ -223,9 +222,8 @@ TEST_F(CalibrationTest, TheRealProgramCalibratesOnTheClip) {
 
 TEST_F(CalibrationTest, TheCommandAnswersFromTheBlockingPool) {
   write_program(program_, "printf 'words' > \"$out.txt\"");
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
   Result<json> answer = harness.invoke("benchmark_tier", {{"modelId", "base"}});
   ASSERT_TRUE(answer) << answer.error();

@@ -155,6 +155,33 @@ TEST_F(ModelCommandsTest, ImportRefusesWhatIsNotTheOfficialFile) {
   EXPECT_FALSE(std::filesystem::exists(first_ / "selected-model.txt"));
 }
 
+TEST_F(ModelCommandsTest, ImportRefusesAFileOfAnotherSizeBeforeReadingIt) {
+  write_text(first_ / "models/ggml-tiny.bin", model_bytes(kTestModelSize, 'a'));
+  const struct {
+    const char* name;
+    std::uint64_t size;
+  } cases[] = {
+      {"16 GiB", std::uint64_t{16} << 30},
+      {"one byte more", kTestModelSize + 1},
+      {"one byte less", kTestModelSize - 1},
+  };
+  // Hashing or copying would stop as cancelled: the answer shows the file
+  // was refused before either began.
+  CancellationSource quitting;
+  quitting.cancel();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path source = temporary_.path() / "chosen/sized.bin";
+    write_model_file(source, c.size);
+    Result<json> status = import_quorvel_model(app_, "tiny", source.string(), quitting.token());
+    EXPECT_EQ(status.error(),
+              "The selected file is not the official Tiny model (size mismatch). Download it from the app instead, or "
+              "email support@sevanto.app.");
+    EXPECT_EQ(status.error_kind(), ErrorKind::kIntegrity);
+    EXPECT_EQ(files_in(first_ / "models"), std::vector<std::filesystem::path>{first_ / "models/ggml-tiny.bin"});
+  }
+}
+
 TEST_F(ModelCommandsTest, ImportWaitsForNoDownloadButRefusesWhileOneRuns) {
   const std::filesystem::path source = official_file("tiny.bin", 'a');
   write_text(first_ / "models/ggml-tiny.bin.partial", "half of a download");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "quorvel/backend_profile.h"
 #include "quorvel/downloads_in_progress.h"
@@ -209,9 +208,8 @@ TEST_F(QuorvelStatusTest, ReportsADetectedAdapterWhateverTheBackend) {
 }
 
 TEST_F(QuorvelStatusTest, TheCommandsAnswerThroughTheTable) {
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
   EXPECT_EQ((*harness.invoke("quorvel_status"))["message"],
             "Local engine runtime and Quorvel local model are missing.");

@@ -5,7 +5,6 @@
 
 #include <limits>
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/float32_text.h"
@@ -188,9 +187,8 @@ TEST_F(SpeedTiersTest, FactorsBeyondTheFloatRangeAreRefusedAndTheStoredTiersKept
   EXPECT_EQ(write_runnable_tiers(infinite).error(), kFactorOutOfRangeText);
   EXPECT_EQ(file_text(), kept);
 
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
   EXPECT_EQ(harness.invoke("finalize_calibration", {{"measuredMediumRtf", 1e39}, {"mediumModelId", "small"}}).error(),
             "Command finalize_calibration received an invalid value for measuredMediumRtf: expected a number within "
@@ -294,9 +292,8 @@ TEST_F(SpeedTiersTest, TheCacheFolderThatCannotBeMadeFailsEveryCommand) {
 }
 
 TEST_F(SpeedTiersTest, TheCommandsReadTheirArgumentsLikeTheFile) {
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
 
   Result<json> finalized =

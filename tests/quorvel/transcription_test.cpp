@@ -5,7 +5,6 @@
 #include <functional>
 #include <thread>
 
-#include "core/async_runtime.h"
 #include "core/command_table.h"
 #include "fake_whisper.h"
 #include "quorvel/backend_profile.h"
@@ -398,9 +397,8 @@ TEST_F(TranscriptionTest, QuittingKillsARunningTranscription) {
 
 TEST_F(TranscriptionTest, TheCommandReadsItsArguments) {
   cpu_program(writes("through the table"));
-  AsyncRuntime runtime;
   CommandTable table;
-  add_quorvel_commands(table, app_, runtime);
+  add_quorvel_commands(table, app_);
   sevanto::testing::CommandHarness harness(table);
   json args = {{"audioBase64", request_.audio_base64},
                {"modelId", nullptr},
