@@ -56,7 +56,8 @@ class EmbeddedPageTest(unittest.TestCase):
             self.assertEqual(self.windows[label]["uri"], "sevanto://localhost/index.html")
         self.assertTrue(self.windows["main"]["visible"])
         self.assertFalse(self.windows["companion"]["visible"])
-        self.assertEqual((self.windows["main"]["width"], self.windows["main"]["height"]), (1240, 820))
+        # main asks for 1240 x 820; the test screen is 1280 x 800, so it opens fitted to the screen's height.
+        self.assertEqual((self.windows["main"]["width"], self.windows["main"]["height"]), (1240, 800))
         self.assertEqual((self.windows["companion"]["width"], self.windows["companion"]["height"]), (300, 104))
 
     def test_page_shows_the_version_read_from_the_native_side(self):
