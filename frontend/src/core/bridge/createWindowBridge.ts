@@ -1,3 +1,4 @@
+import { toCommandError } from './commandError';
 import type { NativeBridge } from './nativeBridge';
 
 export const OUTSIDE_SHELL_MESSAGE = 'This action requires the desktop app runtime.';
@@ -21,7 +22,11 @@ export function createWindowBridge(lookUp: ShellLookup = injectedShell): NativeB
     async invoke(command, args) {
       const shell = lookUp();
       if (shell === undefined) throw new Error(OUTSIDE_SHELL_MESSAGE);
-      return shell.invoke(command, args);
+      try {
+        return await shell.invoke(command, args);
+      } catch (reason) {
+        throw toCommandError(reason);
+      }
     },
     async listen(event, handler) {
       const shell = lookUp();

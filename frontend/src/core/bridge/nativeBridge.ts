@@ -19,8 +19,8 @@ export interface NativeBridge {
   windowLabel(): WindowLabel;
   /**
    * Calls a command with one argument object. Resolves with its JSON answer;
-   * a failed command rejects with its error text (a string, not an Error).
-   * Outside the shell it rejects with an Error.
+   * a failed command rejects with a CommandError carrying the native text
+   * unchanged and its kind. Outside the shell it rejects with an Error.
    */
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
   /**

@@ -1,11 +1,17 @@
+import { buildVersion } from '../services/serviceAddresses';
 import type { NativeBridge } from './nativeBridge';
 
-/** The application version: the shell's answer inside the shell, the build constant in the browser preview. */
+/**
+ * The application version: the shell's answer inside the shell; the version
+ * compiled into the front end in the browser preview, and whenever the shell
+ * cannot say (a failed question or an answer that is no version). Never fails.
+ */
 export async function readAppVersion(bridge: NativeBridge): Promise<string> {
-  if (!bridge.isDesktopShell()) return __SEVANTO_VERSION__;
-  const version = await bridge.invoke('plugin:app|version', {});
-  if (typeof version !== 'string' || version === '') {
-    throw new Error('The desktop app reported no version.');
+  if (!bridge.isDesktopShell()) return buildVersion;
+  try {
+    const version = await bridge.invoke('plugin:app|version', {});
+    return typeof version === 'string' && version.trim() !== '' ? version : buildVersion;
+  } catch {
+    return buildVersion;
   }
-  return version;
 }

@@ -1,6 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
+import { toCommandError } from '../bridge/commandError';
 import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
+import { recordedFailure, recordedFailures } from '../testing/recordedEnvelopes';
 import {
   isEngineStartFailure,
   SLOW_PASS_WARNING,
@@ -88,25 +90,32 @@ describe('transcribeLocally', () => {
     expect(passes).toHaveLength(2);
   });
 
-  it.each([
-    ['a failed fast pass', 'fast', 'the model file is damaged'],
-    ['an engine-start failure, as a text', 'balanced', 'The Local Engine could not start: missing whisper-cli'],
-    ['an engine-start failure, as an error object', 'quality', new Error('local engine could not start')],
-  ] as const)('does not retry %s', async (_case, profile, failure) => {
-    const { engine, passes } = fakeEngine({ fast: 'unused', [profile]: { fail: failure } });
-    await expect(transcribeLocally(engine, recording, { ...request, profile })).rejects.toBe(failure);
+  it('does not retry a failed fast pass', async () => {
+    const failure = toCommandError(recordedFailure('other'));
+    const { engine, passes } = fakeEngine({ fast: { fail: failure } });
+    await expect(transcribeLocally(engine, recording, { ...request, profile: 'fast' })).rejects.toBe(failure);
     expect(passes).toHaveLength(1);
   });
 });
 
-describe('isEngineStartFailure', () => {
-  it.each([
-    ['Local engine could not start.', true],
-    [new Error('LOCAL ENGINE COULD NOT START'), true],
-    ['The local engine could not be started', false],
-    [{ message: 'local engine could not start' }, false],
-    [undefined, false],
-  ])('%j: %s', (error, expected) => {
-    expect(isEngineStartFailure(error)).toBe(expected);
+describe('each kind of engine failure of a balanced pass', () => {
+  it.each(recordedFailures())('%s: retried with fast unless the engine could not start', async (kind, envelope) => {
+    const failure = toCommandError(envelope);
+    const { engine, passes } = fakeEngine({ balanced: { fail: failure }, fast: 'hello' });
+    const outcome = await transcribeLocally(engine, recording, request).catch((reason: unknown) => reason);
+    if (kind === 'notStarted') {
+      expect(outcome).toBe(failure);
+      expect(passes.map((pass) => pass.profile)).toEqual(['balanced']);
+      expect(isEngineStartFailure(failure)).toBe(true);
+    } else {
+      expect(outcome).toMatchObject({ profileUsed: 'fast', fallbackUsed: true });
+      expect(passes.map((pass) => pass.profile)).toEqual(['balanced', 'fast']);
+      expect(isEngineStartFailure(failure)).toBe(false);
+    }
+  });
+
+  it('the old wording alone no longer counts as an engine-start failure', () => {
+    expect(isEngineStartFailure(new Error('The local engine could not start.'))).toBe(false);
+    expect(isEngineStartFailure('local engine could not start')).toBe(false);
   });
 });

@@ -2,7 +2,7 @@
 // "quality" pass is retried once with "fast", then the text is cleaned up.
 import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
 import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
-import { errorText } from '../bridge/errorText';
+import { errorKind } from '../bridge/commandError';
 import { cleanUpTranscript } from './cleanUpTranscript';
 import type { LocalProcessing, SnippetRule } from './cleanupOptions';
 import type { DictationLanguage, SpeechLanguage } from './dictationLanguages';
@@ -12,7 +12,6 @@ import { resolveLanguage } from './guessLanguage';
 export const SLOW_PASS_MS = 30_000;
 export const SLOW_PASS_WARNING =
   'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.';
-const kEngineStartFailure = 'local engine could not start';
 
 export interface LocalTranscriptionRequest {
   readonly modelId?: string;
@@ -41,9 +40,12 @@ export interface LocalTranscriber {
   now(): number;
 }
 
-/** A failure to start the engine is not worth a retry with a lighter profile. */
+/**
+ * The engine program is missing or could not be started: a lighter profile
+ * would fail the same way, so there is no retry.
+ */
 export function isEngineStartFailure(error: unknown): boolean {
-  return errorText(error).toLowerCase().includes(kEngineStartFailure);
+  return errorKind(error) === 'notStarted';
 }
 
 /**

@@ -5,6 +5,13 @@ import { storeSession, type SessionStoreContext } from './storeSession';
 import { waitForPaint, PAINT_WAIT_LIMIT_MS } from './waitForPaint';
 import { createFakeClock } from '../testing/createFakeClock';
 import type { LocalSession } from '../bridge/types/serviceTypes';
+import { toCommandError } from '../bridge/commandError';
+import { createNativeApi } from '../api/createNativeApi';
+import { startRecorder } from '../recorder/startRecorder';
+import { createFakeBridge } from '../testing/createFakeBridge';
+import { createFakePage } from '../testing/createFakePage';
+import { recordedFailure, type FailedEnvelope } from '../testing/recordedEnvelopes';
+import type { DictationSettings } from './dictationPorts';
 
 async function dictate(overrides: Parameters<typeof createFakePorts>[0] = {}, adjust: (fake: ReturnType<typeof createFakePorts>) => void = () => {}) {
   const fake = createFakePorts(overrides);
@@ -125,23 +132,39 @@ describe('finishing a dictation', () => {
 });
 
 describe('finishing failures', () => {
-  const errorCases = [
-    ['microphone unplugged', {}, 'stop', 'The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one.',
+  /** What the native recorder's stop rejects with when the shell answers this envelope. */
+  const nativeStop = async (openedDevice: string, envelope: FailedEnvelope): Promise<unknown> => {
+    const bridge = createFakeBridge({
+      answer: ({ command }) => {
+        if (command === 'start_native_recording') return { startedAt: 1_000, sampleRate: 48_000, deviceName: openedDevice, requestedDeviceMissing: false };
+        throw envelope;
+      },
+    });
+    const page = createFakePage();
+    const handle = await startRecorder({ bridge, page, native: createNativeApi({ bridge, page }) }, { source: 'microphone' });
+    return handle.stop().then(() => new Error('the stop should have failed'), (reason: unknown) => reason);
+  };
+  const errorCases: readonly (readonly [string, Partial<DictationSettings>, 'stop' | 'transcribe', () => unknown, string])[] = [
+    ['the microphone vanished: the device the recording opened', {}, 'stop', () => nativeStop('USB Mic', recordedFailure('disconnected')),
       'The microphone USB Mic was disconnected during recording. Reconnect it.'],
-    ['engine could not start', {}, 'transcribe', 'The local engine could not start: whisper-cli is missing.', 'The local engine could not start.'],
-    ['local failure with text', {}, 'transcribe', '  Model file is damaged.  ', 'Model file is damaged.'],
-    ['local failure without text', {}, 'transcribe', '', 'Local dictation failed. Check microphone permission and local model setup, then try again.'],
-    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', 'quota exceeded', 'Nimbrel: quota exceeded'],
-  ] as const;
+    ['nothing captured: the recorder’s text', {}, 'stop', () => nativeStop('USB Mic', { ok: false, error: 'No microphone audio was captured.', kind: 'other' }),
+      'No microphone audio was captured.'],
+    ['the engine could not start: the engine-start text', {}, 'transcribe', () => toCommandError(recordedFailure('notStarted')), 'The local engine could not start.'],
+    ['a model not installed: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('notFound')), 'Model small is not installed yet.'],
+    ['another engine failure: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('other')), recordedFailure('other').error],
+    ['local failure with text', {}, 'transcribe', () => '  Model file is damaged.  ', 'Model file is damaged.'],
+    ['local failure without text', {}, 'transcribe', () => '', 'Local dictation failed. Check microphone permission and local model setup, then try again.'],
+    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => 'quota exceeded', 'Nimbrel: quota exceeded'],
+  ];
 
   it.each(errorCases)('%s: error phase, its wording, the error cue, no paste or save', async (_name, settings, where, reason, expected) => {
     const { state, ports, log } = await dictate(settings, ({ ports, log }) => {
       if (where === 'stop') {
         const handle = fakeHandle(log);
-        handle.stop = async () => { throw reason; };
+        handle.stop = async () => { throw await reason(); };
         ports.startRecorder.mockResolvedValueOnce(handle);
       } else {
-        ports.transcribe.mockRejectedValueOnce(reason);
+        ports.transcribe.mockImplementationOnce(async () => { throw await reason(); });
       }
     });
     expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null });

@@ -5,7 +5,7 @@ import type { ClipboardMarker } from '../bridge/types/shellTypes';
 import { resolveLanguage, countWords } from '../cleanup/guessLanguage';
 import { isEngineStartFailure } from '../cleanup/transcribeLocally';
 import type { RecorderHandle } from '../recorder/recorderHandle';
-import { parseMicrophoneDisconnected } from '../recorder/microphoneDisconnected';
+import { MicrophoneDisconnectedError } from '../recorder/microphoneDisconnected';
 import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import { analyticsErrorCode } from '../statistics/analyticsErrorCode';
 import type { DictationAction, DictationPhase, DictationState, Engine } from './dictationState';
@@ -55,8 +55,7 @@ function progressText(shouldPaste: boolean, isHistoryOn: boolean): string {
 }
 
 function dictationErrorText(ports: DictationPorts, engine: Engine, reason: unknown): string {
-  const disconnected = parseMicrophoneDisconnected(reason);
-  if (disconnected !== null) return ports.texts.microphoneDisconnected(disconnected.deviceName);
+  if (reason instanceof MicrophoneDisconnectedError) return ports.texts.microphoneDisconnected(reason.deviceName);
   if (engine === 'nimbrel') return ports.texts.nimbrelErrorText(rejectionText(reason));
   if (isEngineStartFailure(reason)) return ports.texts.localEngineCouldNotStart();
   const text = rejectionText(reason);

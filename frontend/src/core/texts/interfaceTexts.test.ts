@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { parseMicrophoneDisconnected } from '../recorder/microphoneDisconnected';
 import { displayLocales } from './displayLocales';
 import { textPlaceholders, type InterfaceTexts } from './InterfaceTexts';
 import { en } from './locales/en';
@@ -134,10 +133,6 @@ describe('English interface texts', () => {
       ],
     ];
     expect(cases.map(([actual]) => actual)).toEqual(cases.map(([, expected]) => expected));
-  });
-
-  it('word the disconnected microphone as the recorder recognises it', () => {
-    expect(parseMicrophoneDisconnected(en.microphone.disconnected('USB Audio (2)'))?.deviceName).toBe('USB Audio (2)');
   });
 });
 
