@@ -6,7 +6,7 @@ import type { HotkeyAction } from '../hotkeys/classifyHotkeyEvent';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import { createStore, type Store } from '../store/createStore';
 import { dictationReducer, initialDictationState, type DictationAction, type DictationState, type Engine } from './dictationState';
-import type { CompanionPush, DictationPorts, DictationSettings, StatusLineState } from './dictationPorts';
+import type { CompanionPush, DictationPorts, DictationSettings, EngineReadiness, StatusLineState } from './dictationPorts';
 import { ignoreFailure, ownFailureText } from './failures';
 import { finishDictation } from './finishDictation';
 import { makeId } from './makeId';
@@ -62,6 +62,8 @@ export interface DictationController extends Pick<Store<DictationState, Dictatio
   /** The transcription mode changed or a blocked state is reset: back to "idle" unless a dictation runs. */
   resetToIdle(clearPaste: boolean): void;
 }
+
+const kNoEngineNeeded: EngineReadiness = { ready: true, message: '', setupHint: '' };
 
 export function createDictationController(ports: DictationPorts): DictationController {
   const store = createStore(dictationReducer, initialDictationState);
@@ -119,6 +121,12 @@ export function createDictationController(ports: DictationPorts): DictationContr
     }
     isStartPending = true;
     shouldCancelPendingStart = false;
+    // The local engine's readiness may still be on its way (the first status
+    // read of the window): the decision waits for it rather than guessing.
+    const wanted = ports.settings();
+    const needsEngine = wanted.nimbrelLocked || wanted.transcriptionMode === 'local';
+    const asked = needsEngine ? ports.engineReadiness() : kNoEngineNeeded;
+    const readiness = asked instanceof Promise ? await asked : asked;
     if (shouldCancelPendingStart) {
       shouldCancelPendingStart = false;
       isStartPending = false;
@@ -126,7 +134,6 @@ export function createDictationController(ports: DictationPorts): DictationContr
     }
 
     const settings = ports.settings();
-    const readiness = ports.engineReadiness();
     const decision = decideEngine(settings.transcriptionMode, settings.nimbrelLocked, readiness.ready);
     if (decision.kind === 'blocked') {
       dispatch({ type: 'blocked', message: [readiness.message, readiness.setupHint].filter((part) => part !== '').join(' ') });
@@ -183,6 +190,11 @@ export function createDictationController(ports: DictationPorts): DictationContr
   }
 
   async function stopDictation(): Promise<void> {
+    // A start still waiting for its engine decision has opened nothing yet: the stop withdraws it.
+    if (isStartPending && current === null) {
+      shouldCancelPendingStart = true;
+      return;
+    }
     if (current === null) {
       const stray = recorder;
       recorder = null;
@@ -201,14 +213,12 @@ export function createDictationController(ports: DictationPorts): DictationContr
       return;
     }
 
+    // The recorder was already taken by an earlier stop: this recording is
+    // being finished, and a second stop must neither fail it nor free the
+    // controller for a start beside it.
+    if (recorder === null) return;
     const handle = recorder;
     recorder = null;
-    if (handle === null) {
-      limitStopped = null;
-      failNoRecording();
-      current = null;
-      return;
-    }
 
     playStopCueOnce();
     isRecordingActive = false;

@@ -73,7 +73,8 @@ export interface DictationPorts {
   readonly clock: Clock;
   settings(): DictationSettings;
   /** Read at the moment of the start, not from the last render. */
-  engineReadiness(): EngineReadiness;
+  /** The local engine's readiness: at once when a status is held, else once the status read under way answers. */
+  engineReadiness(): EngineReadiness | Promise<EngineReadiness>;
   /** Turns the companion setting back on (saved with the other settings) and clears its hidden-until-next flag. */
   reviveCompanion(): void;
   openSettingsView(): void;

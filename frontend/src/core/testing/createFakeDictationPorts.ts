@@ -4,7 +4,7 @@ import { vi } from 'vitest';
 import { createFakeClock } from '../testing/createFakeClock';
 import type { PasteResult } from '../bridge/types/shellTypes';
 import type { RecorderHandle } from '../recorder/recorderHandle';
-import type { DictationPorts, DictationSettings, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
+import type { DictationPorts, DictationSettings, EngineReadiness, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
 
 export { deferred } from './deferred';
 
@@ -42,7 +42,7 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
   const ports = {
     clock,
     settings: () => settings,
-    engineReadiness: vi.fn(() => ({ ready: true, message: '', setupHint: '' })),
+    engineReadiness: vi.fn((): EngineReadiness | Promise<EngineReadiness> => ({ ready: true, message: '', setupHint: '' })),
     reviveCompanion: vi.fn(() => void log.push('revive-companion')),
     openSettingsView: vi.fn(() => void log.push('open-settings')),
     playCue: vi.fn((cue: string) => void log.push(`cue:${cue}`)),
