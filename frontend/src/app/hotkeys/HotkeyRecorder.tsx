@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
+import { hotkeyPlatformOf } from '../../core/hotkeys/accelerator';
 import type { ShortcutProbeResult } from '../../core/hotkeys/createGlobalShortcutManager';
 import { createHotkeyRecorder, recorderButtonText } from '../../core/hotkeys/createHotkeyRecorder';
 import { useStore } from '../useStore';
@@ -10,13 +11,15 @@ export interface HotkeyRecorderProps {
   reservedShortcuts?: readonly string[];
   onChange: (accelerator: string) => void;
   probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
+  /** The hardware profile's platform; detected from the browser when absent. */
+  platform?: string;
 }
 
 /** One hotkey row: the label, the accelerator, an error line and the Change button. */
-export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut }: HotkeyRecorderProps) {
+export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut, platform }: HotkeyRecorderProps) {
   // The recorder outlives each render; it reads the latest props.
-  const latest = useRef({ reservedShortcuts, onChange, probeShortcut });
-  latest.current = { reservedShortcuts, onChange, probeShortcut };
+  const latest = useRef({ reservedShortcuts, onChange, probeShortcut, platform });
+  latest.current = { reservedShortcuts, onChange, probeShortcut, platform };
   const [recorder] = useState(() =>
     createHotkeyRecorder({
       get reservedShortcuts() {
@@ -25,6 +28,9 @@ export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, prob
       onChange: (accelerator) => latest.current.onChange(accelerator),
       get probeShortcut() {
         return latest.current.probeShortcut;
+      },
+      get platform() {
+        return hotkeyPlatformOf(latest.current.platform);
       },
     }),
   );

@@ -130,6 +130,11 @@ export function browserPlatformText(): string {
   return hints.userAgentData?.platform || hints.platform || hints.userAgent || '';
 }
 
+/** The platform as the hardware profile names it; detected from the browser when it names none of the three. */
+export function hotkeyPlatformOf(platform: string | undefined): HotkeyPlatform {
+  return platform === 'macos' || platform === 'windows' || platform === 'linux' ? platform : detectPlatform(browserPlatformText());
+}
+
 const labels: Readonly<Record<ModifierKind, Readonly<Record<HotkeyPlatform, string>>>> = {
   primary: { macos: '⌘', windows: 'Ctrl', linux: 'Ctrl' },
   command: { macos: '⌘', windows: 'Win', linux: 'Super' },
@@ -156,10 +161,7 @@ function partLabel(part: string, platform: HotkeyPlatform): string {
  * three is detected from the browser.
  */
 export function hotkeyLabel(accelerator: string, platform: string | undefined): string {
-  const target: HotkeyPlatform =
-    platform === 'macos' || platform === 'windows' || platform === 'linux'
-      ? platform
-      : detectPlatform(browserPlatformText());
+  const target = hotkeyPlatformOf(platform);
   const parts = accelerator
     .split('+')
     .map((part) => partLabel(part.trim(), target))

@@ -4,10 +4,12 @@ import {
   ALREADY_ASSIGNED_MESSAGE,
   createHotkeyRecorder,
   MODIFIER_REQUIRED_MESSAGE,
+  PLUS_KEY_MESSAGE,
   PROBE_REFUSED_MESSAGE,
 } from './createHotkeyRecorder';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
 import { deferred } from '../testing/deferred';
+import { hotkeyLabel, type HotkeyPlatform } from './accelerator';
 
 const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): RecordedKeyPress => ({
   key,
@@ -34,6 +36,34 @@ describe('the hotkey recorder', () => {
     recorder.handleKeyPress(keyPress);
     expect(onChange).toHaveBeenCalledWith(accelerator);
     expect(recorder.getSnapshot()).toEqual({ mode: 'idle', error: null });
+  });
+
+  it.each<[HotkeyPlatform, RecordedKeyPress, string, string]>([
+    ['linux', press('K', { metaKey: true, shiftKey: true }), 'Super+Shift+K', 'Super+Shift+K'],
+    ['linux', press('k', { ctrlKey: true, metaKey: true }), 'CommandOrControl+Super+K', 'Ctrl+Super+K'],
+    ['linux', press('k', { ctrlKey: true }), 'CommandOrControl+K', 'Ctrl+K'],
+    ['macos', press('k', { metaKey: true, shiftKey: true }), 'CommandOrControl+Shift+K', '⌘⇧K'],
+  ])('on %s records %j as %s, labelled %s', (platform, keyPress, accelerator, label) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, platform });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(onChange.mock.calls).toEqual([[accelerator]]);
+    expect(hotkeyLabel(accelerator, platform)).toBe(label);
+  });
+
+  it.each<[string, RecordedKeyPress, string]>([
+    ['Shift and a letter', press('K', { shiftKey: true }), MODIFIER_REQUIRED_MESSAGE],
+    ['Control, Shift and "+"', press('+', { ctrlKey: true, shiftKey: true }), PLUS_KEY_MESSAGE],
+    ['Alt and "+" on the keypad', press('+', { altKey: true }), PLUS_KEY_MESSAGE],
+    ['a reserved chord', press('v', { metaKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+  ])('refuses %s with a sentence, keeps recording and hands nothing on', (_case, keyPress, message) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'], platform: 'linux' });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: message });
+    expect(onChange).not.toHaveBeenCalled();
   });
 
   it('waits past lone modifiers, refuses chords without Command, Control or Alt, and stops on Escape', () => {

@@ -1,10 +1,10 @@
 // The logic of one hotkey recorder row: "Change" starts recording, the next
-// key press with Command, Control or Alt becomes the new accelerator (after a
+// key press with Command, Control, Alt (or Super on Linux) becomes the new accelerator (after a
 // probe of the system, when one is given), Escape gives up. The view shows
 // the snapshot and hands every key press to handleKeyPress while
 // isCapturing holds.
 import { createStore, type Unsubscribe } from '../store/createStore';
-import { isSameChord, parseAccelerator } from './accelerator';
+import { isSameChord, parseAccelerator, type HotkeyPlatform } from './accelerator';
 import { acceleratorFromKeyEvent, type RecordedKeyPress } from './acceleratorFromKeyEvent';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
 
@@ -22,6 +22,8 @@ export interface HotkeyRecorderOptions {
   readonly onChange: (accelerator: string) => void;
   /** Asks the system whether it would grant an accelerator. */
   readonly probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
+  /** How key presses read (Linux records the Super key as "Super"); "macos" when absent. */
+  readonly platform?: HotkeyPlatform;
 }
 
 export interface HotkeyRecorder {
@@ -40,6 +42,7 @@ export interface HotkeyRecorder {
 export const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
 export const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
 export const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
+export const PLUS_KEY_MESSAGE = 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.';
 
 /** The button's text in each mode. */
 export const recorderButtonText: Readonly<Record<RecorderMode, string>> = {
@@ -108,10 +111,15 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
         dispatch({ type: 'stopped' });
         return;
       }
-      const accelerator = acceleratorFromKeyEvent(press);
+      const accelerator = acceleratorFromKeyEvent(press, options.platform);
       if (accelerator === null) return;
+      // "+" joins the parts of an accelerator, so a chord on it cannot be written down.
+      if (press.key === '+') {
+        dispatch({ type: 'refused', message: PLUS_KEY_MESSAGE });
+        return;
+      }
       const { modifiers } = parseAccelerator(accelerator);
-      if (!modifiers.has('primary') && !modifiers.has('alt')) {
+      if (!modifiers.has('primary') && !modifiers.has('alt') && !modifiers.has('command')) {
         dispatch({ type: 'refused', message: MODIFIER_REQUIRED_MESSAGE });
         return;
       }
