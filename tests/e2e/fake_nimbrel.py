@@ -1,15 +1,17 @@
 """A loopback stand-in for the Nimbrel transcription service: every POST is
 kept (path, headers by lower-case name, JSON body) and answered with the
-status and JSON body last given to `answer`."""
+status and JSON body last given to `answer`, after its delay."""
 import http.server
 import json
 import threading
+import time
 
 
 class FakeNimbrel(http.server.ThreadingHTTPServer):
     def __init__(self):
         self.requests = []
         self.reply = (200, {"text": "", "fallbackUsed": False})
+        self.delay = 0.0
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_POST(handler):
@@ -18,6 +20,7 @@ class FakeNimbrel(http.server.ThreadingHTTPServer):
                                       "headers": {k.lower(): v for k, v in handler.headers.items()},
                                       "body": json.loads(body)})
                 status, reply = self.reply
+                time.sleep(self.delay)
                 data = json.dumps(reply).encode()
                 handler.send_response(status)
                 handler.send_header("Content-Type", "application/json")
@@ -34,8 +37,10 @@ class FakeNimbrel(http.server.ThreadingHTTPServer):
     def url(self):
         return f"http://127.0.0.1:{self.server_address[1]}"
 
-    def answer(self, status, body):
+    def answer(self, status, body, delay=0.0):
+        """Later requests get this status and JSON body, `delay` seconds after they arrived."""
         self.reply = (status, body)
+        self.delay = delay
 
     def close(self):
         self.shutdown()
