@@ -156,6 +156,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
       microphoneDisconnected: (name) => wiring.texts().microphone.disconnected(name),
       localEngineCouldNotStart: () => wiring.texts().localEngine.couldNotStart,
       nimbrelErrorText: (message) => nimbrelErrorText(message),
+      dictation: () => wiring.texts().dictation,
     },
   };
 }

@@ -5,7 +5,6 @@ import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
 import { recordedFailure, recordedFailures } from '../testing/recordedEnvelopes';
 import {
   isEngineStartFailure,
-  SLOW_PASS_WARNING,
   transcribeLocally,
   type LocalTranscriber,
   type LocalTranscriptionRequest,
@@ -66,18 +65,18 @@ describe('transcribeLocally', () => {
   });
 
   it.each<[string, TranscriptionProfile, number, boolean]>([
-    ['a balanced pass over 30 s carries the slow notice', 'balanced', 31_000, true],
-    ['a quality pass over 30 s carries the slow notice', 'quality', 31_000, true],
+    ['a balanced pass over 30 s is marked slow', 'balanced', 31_000, true],
+    ['a quality pass over 30 s is marked slow', 'quality', 31_000, true],
     ['a pass of exactly 30 s does not', 'balanced', 30_000, false],
     ['a fast pass over 30 s does not', 'fast', 31_000, false],
   ])('%s', async (_case, profile, durationMs, isSlow) => {
     const { engine } = fakeEngine({ [profile]: 'hello' }, durationMs);
     const result = await transcribeLocally(engine, recording, { ...request, profile });
-    expect(result.slowWarning).toBe(isSlow ? SLOW_PASS_WARNING : undefined);
-    expect('slowWarning' in result).toBe(isSlow);
+    expect(result.wasSlow).toBe(isSlow ? true : undefined);
+    expect('wasSlow' in result).toBe(isSlow);
   });
 
-  it('retries a failed balanced pass once with fast, without the slow notice however long it took', async () => {
+  it('retries a failed balanced pass once with fast, not marked slow however long it took', async () => {
     const { engine, passes } = fakeEngine({ balanced: { fail: 'whisper-cli could not run: exit 1' }, fast: 'hello' }, 40_000);
     const result = await transcribeLocally(engine, recording, request);
     expect(passes.map((pass) => pass.profile)).toEqual(['balanced', 'fast']);

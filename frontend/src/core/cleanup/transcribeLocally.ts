@@ -8,10 +8,8 @@ import type { LocalProcessing, SnippetRule } from './cleanupOptions';
 import type { DictationLanguage, SpeechLanguage } from './dictationLanguages';
 import { resolveLanguage } from './guessLanguage';
 
-/** A pass that takes longer than this, with a profile other than "fast", carries the slow notice. */
+/** A pass that takes longer than this, with a profile other than "fast", is marked slow. */
 export const SLOW_PASS_MS = 30_000;
-export const SLOW_PASS_WARNING =
-  'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.';
 
 export interface LocalTranscriptionRequest {
   readonly modelId?: string;
@@ -30,7 +28,8 @@ export interface LocalTranscriptionResult {
   language: DictationLanguage;
   profileUsed: TranscriptionProfile;
   fallbackUsed: boolean;
-  slowWarning?: string;
+  /** Present when the pass took over SLOW_PASS_MS with a profile other than "fast". */
+  wasSlow?: true;
 }
 
 export interface LocalTranscriber {
@@ -71,11 +70,10 @@ export async function transcribeLocally(
   const startedAt = engine.now();
   let rawText: string;
   let profileUsed = request.profile;
-  let slowWarning: string | undefined;
+  let wasSlow = false;
   try {
     rawText = await pass(request.profile);
-    const isSlow = engine.now() - startedAt > SLOW_PASS_MS && request.profile !== 'fast';
-    if (isSlow) slowWarning = SLOW_PASS_WARNING;
+    wasSlow = engine.now() - startedAt > SLOW_PASS_MS && request.profile !== 'fast';
   } catch (error) {
     if (request.profile === 'fast' || isEngineStartFailure(error)) throw error;
     rawText = await pass('fast');
@@ -95,6 +93,6 @@ export async function transcribeLocally(
     language,
     profileUsed,
     fallbackUsed: profileUsed !== request.profile,
-    ...(slowWarning !== undefined ? { slowWarning } : {}),
+    ...(wasSlow ? { wasSlow } : {}),
   };
 }

@@ -9,6 +9,7 @@ import { dictationReducer, initialDictationState, type DictationAction, type Dic
 import type { CompanionPush, DictationPorts, DictationSettings, EngineReadiness, StatusLineState } from './dictationPorts';
 import { ignoreFailure, ownFailureText } from './failures';
 import { finishDictation } from './finishDictation';
+import { recordingPlaceholder, transcribingMessage } from './dictationTexts';
 import { makeId } from './makeId';
 
 export interface DictationRecording {
@@ -21,19 +22,6 @@ export type StartDecision = { kind: 'start'; engine: Engine } | { kind: 'blocked
 
 export type LimitStage = 'reminder' | 'warning' | 'limit';
 
-export const STOPPING_SOON_MESSAGE = 'Stopping recording as soon as the microphone is ready...';
-export const START_FAILED_MESSAGE = 'Unable to start microphone recording.';
-export const NOTHING_TO_PASTE_MESSAGE = 'No transcript available to paste yet.';
-export const PASTE_LAST_FAILED_MESSAGE = 'Unable to paste last transcript.';
-
-const kPlaceholders: Record<Engine, string> = {
-  local: 'Recording locally. Stop to transcribe with the on-device engine.',
-  nimbrel: 'Recording for Nimbrel. Stop to upload this audio for faster transcription.',
-};
-
-export function transcribingMessage(engine: Engine): string {
-  return engine === 'nimbrel' ? 'Transcribing with Nimbrel...' : 'Transcribing with local engine...';
-}
 
 export function decideEngine(mode: Engine, nimbrelLocked: boolean, localReady: boolean): StartDecision {
   const engine = nimbrelLocked ? 'local' : mode;
@@ -106,7 +94,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
 
   function failNoRecording() {
     isRecordingActive = false;
-    dispatch({ type: 'no-recording' });
+    dispatch({ type: 'no-recording', message: ports.texts.dictation().noActiveRecording });
     cue('error');
   }
 
@@ -152,7 +140,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
     isStopRequested = false;
     wasStopCuePlayed = false;
     ignoreFailure(() => ports.reviveCompanion());
-    const placeholder = kPlaceholders[recording.engine];
+    const placeholder = recordingPlaceholder(ports.texts.dictation(), recording.engine);
     dispatch({ type: 'recording-started', engine: recording.engine, startedAt: recording.startedAt, placeholder });
     push('recording', {
       liveText: placeholder,
@@ -174,7 +162,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
       wasStopCuePlayed = false;
       isRecordingActive = false;
       const text = ownFailureText(reason);
-      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : START_FAILED_MESSAGE, previousLiveText });
+      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : ports.texts.dictation().startFailed, previousLiveText });
       cue('error');
       return;
     }
@@ -208,8 +196,9 @@ export function createDictationController(ports: DictationPorts): DictationContr
     if (isMicrophoneOpening && recorder === null) {
       playStopCueOnce();
       isStopRequested = true;
-      dispatch({ type: 'stop-waiting-for-microphone', message: STOPPING_SOON_MESSAGE });
-      push('processing', { statusMessage: STOPPING_SOON_MESSAGE, activeEngine: recording.engine });
+      const stoppingSoon = ports.texts.dictation().stoppingSoon;
+      dispatch({ type: 'stop-waiting-for-microphone', message: stoppingSoon });
+      push('processing', { statusMessage: stoppingSoon, activeEngine: recording.engine });
       return;
     }
 
@@ -222,7 +211,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
 
     playStopCueOnce();
     isRecordingActive = false;
-    const message = transcribingMessage(recording.engine);
+    const message = transcribingMessage(ports.texts.dictation(), recording.engine);
     dispatch({
       type: 'transcribing',
       message,
@@ -245,8 +234,9 @@ export function createDictationController(ports: DictationPorts): DictationContr
     const snapshot = state();
     const fromHistory = ports.settings().historyRetention === 'off' ? '' : ports.newestHistoryText();
     const text = [snapshot.lastTranscript, fromHistory, snapshot.liveText].find((candidate) => candidate !== '') ?? '';
+    const texts = ports.texts.dictation();
     if (text.trim() === '') {
-      dispatch({ type: 'status-message', message: NOTHING_TO_PASTE_MESSAGE });
+      dispatch({ type: 'status-message', message: texts.nothingToPaste });
       return;
     }
     let result;
@@ -254,15 +244,20 @@ export function createDictationController(ports: DictationPorts): DictationContr
       result = await ports.pasteText(text, null);
     } catch (reason) {
       const failure = ownFailureText(reason);
-      dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : PASTE_LAST_FAILED_MESSAGE });
+      dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : texts.pasteLastFailed });
       return;
     }
     // A dictation under way keeps its phase: only the paste status says what happened.
     if (isRecordingActive || isMicrophoneOpening || current !== null) {
-      dispatch({ type: 'status-message', message: result.pasted ? 'Last transcript sent to the active app.' : 'Last transcript copied to clipboard. Paste it in the target app.' });
+      dispatch({ type: 'status-message', message: result.pasted ? texts.lastTranscriptPasted : texts.lastTranscriptCopied });
       return;
     }
-    dispatch({ type: 'paste-last-succeeded', pasted: result.pasted });
+    dispatch({
+      type: 'paste-last-succeeded',
+      pasted: result.pasted,
+      pasteStatus: result.pasted ? texts.lastPastedStatus : texts.lastCopiedStatus,
+      message: result.pasted ? texts.lastTranscriptPasted : texts.lastTranscriptCopied,
+    });
   }
 
   function onLimitStage(stage: LimitStage) {

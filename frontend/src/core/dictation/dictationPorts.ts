@@ -7,6 +7,7 @@ import type { RecorderHandle, LevelCallback } from '../recorder/recorderHandle';
 import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import type { DictationLanguage, SpeechLanguage } from '../cleanup/dictationLanguages';
 import type { HistoryRetention } from '../settings/settingsRecord';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import type { DictationPhase, Engine, PasteOutcome } from './dictationState';
 
 /** The settings that one dictation reads, current at the time of the call. */
@@ -48,7 +49,8 @@ export interface TranscriptResult {
   readonly fallbackUsed: boolean;
   /** Local passes only. */
   readonly profileUsed?: string;
-  readonly slowWarning?: string;
+  /** The local pass was slow: the completion sentence suggests a lighter setting. */
+  readonly wasSlow?: true;
 }
 
 export interface SessionDraft {
@@ -107,5 +109,6 @@ export interface DictationPorts {
     microphoneDisconnected(deviceName: string): string;
     localEngineCouldNotStart(): string;
     nimbrelErrorText(message: string): string;
+    dictation(): InterfaceTexts['dictation'];
   };
 }

@@ -42,17 +42,16 @@ export type DictationAction =
   | { type: 'recording-started'; engine: Engine; startedAt: number; placeholder: string }
   | { type: 'start-failed'; message: string; previousLiveText: string }
   | { type: 'stop-waiting-for-microphone'; message: string }
-  | { type: 'no-recording' }
+  | { type: 'no-recording'; message: string }
   | { type: 'transcribing'; message: string; limitNotice: RecordingLimitNotice | null }
   | { type: 'engine-cleared' }
   | { type: 'limit-notice'; notice: RecordingLimitNotice | null }
   | { type: 'transcript-ready'; text: string; statusMessage: string; pasteStatus: string }
   | { type: 'delivered'; statusMessage: string; pasteStatus: string; pasteOutcome: PasteOutcome }
-  | { type: 'finishing-failed'; message: string }
-  | { type: 'paste-last-succeeded'; pasted: boolean }
+  | { type: 'finishing-failed'; message: string; placeholder: string }
+  | { type: 'paste-last-succeeded'; pasted: boolean; pasteStatus: string; message: string }
   | { type: 'reset-idle'; clearPaste: boolean };
 
-export const NO_RECORDING_MESSAGE = 'No active recording was found.';
 
 export function dictationReducer(state: DictationState, action: DictationAction): DictationState {
   switch (action.type) {
@@ -90,7 +89,7 @@ export function dictationReducer(state: DictationState, action: DictationAction)
     case 'stop-waiting-for-microphone':
       return { ...state, phase: 'processing', recordingStartedAt: null, statusMessage: action.message };
     case 'no-recording':
-      return { ...state, phase: 'error', isDictating: false, recordingStartedAt: null, statusMessage: NO_RECORDING_MESSAGE };
+      return { ...state, phase: 'error', isDictating: false, recordingStartedAt: null, statusMessage: action.message };
     case 'transcribing':
       return {
         ...state,
@@ -122,17 +121,16 @@ export function dictationReducer(state: DictationState, action: DictationAction)
         statusMessage: action.message,
         pasteStatus: '',
         pasteOutcome: null,
-        liveText: state.liveText.startsWith('Recording ') ? '' : state.liveText,
+        // The recording's placeholder goes; a text the user typed meanwhile stays.
+        liveText: state.liveText === action.placeholder ? '' : state.liveText,
       };
     case 'paste-last-succeeded':
       return {
         ...state,
         phase: 'complete',
-        pasteStatus: action.pasted ? 'Pasted last transcript' : 'Copied last transcript',
+        pasteStatus: action.pasteStatus,
         pasteOutcome: action.pasted ? 'pasted' : 'copied',
-        statusMessage: action.pasted
-          ? 'Last transcript sent to the active app.'
-          : 'Last transcript copied to clipboard. Paste it in the target app.',
+        statusMessage: action.message,
       };
     case 'reset-idle':
       return {

@@ -107,7 +107,7 @@ describe('finishing a dictation', () => {
   it('the completion text tells the engine pass apart', async () => {
     const cases = [
       [{ fallbackUsed: true, profileUsed: 'fast' }, 'Local transcription completed with fast fallback after medium profile failed.'],
-      [{ fallbackUsed: false, slowWarning: 'This local pass was slow.' }, 'This local pass was slow.'],
+      [{ fallbackUsed: false, wasSlow: true }, 'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.'],
       [{ fallbackUsed: false }, 'Local transcription completed with balanced profile.'],
     ] as const;
     for (const [answer, text] of cases) {

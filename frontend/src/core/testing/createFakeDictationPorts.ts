@@ -2,6 +2,7 @@
 // each port can be replaced per test.
 import { vi } from 'vitest';
 import { createFakeClock } from '../testing/createFakeClock';
+import { en } from '../texts/locales/en';
 import type { PasteResult } from '../bridge/types/shellTypes';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import type { DictationPorts, DictationSettings, EngineReadiness, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
@@ -81,6 +82,7 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
       microphoneDisconnected: (name: string) => `The microphone ${name} was disconnected during recording. Reconnect it.`,
       localEngineCouldNotStart: () => 'The local engine could not start.',
       nimbrelErrorText: (message: string) => `Nimbrel: ${message}`,
+      dictation: () => en.dictation,
     },
   } satisfies DictationPorts;
   return { ports, log, settings, clock };

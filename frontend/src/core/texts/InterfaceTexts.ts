@@ -383,4 +383,51 @@ export interface InterfaceTexts {
     readonly stoppedBanner: (minutes: number, transcript: string | null) => string;
     readonly dismiss: string;
   };
+
+  /** The dictation's own status lines, paste statuses and failures. */
+  readonly dictation: {
+    readonly recordingPlaceholderLocal: string;
+    readonly recordingPlaceholderNimbrel: string;
+    readonly stoppingSoon: string;
+    readonly transcribingLocal: string;
+    readonly transcribingNimbrel: string;
+    readonly startFailed: string;
+    readonly noActiveRecording: string;
+    readonly localFailed: string;
+    readonly slowLocalPass: string;
+    readonly nimbrelCompleted: string;
+    readonly nimbrelBackupRoute: string;
+    readonly localCompleted: (profile: string) => string;
+    readonly localFastFallback: (failedProfile: string) => string;
+    readonly pastingAndSaving: string;
+    readonly pasting: string;
+    readonly saving: string;
+    /** The title of a history entry, with the local time of day. */
+    readonly sessionTitle: (timeOfDay: string) => string;
+    readonly pasteFailed: string;
+    readonly copyFailed: string;
+    readonly historySaveFailed: string;
+    /** The paste failure, then the copy failure. */
+    readonly pasteAndCopyFailed: (pasteError: string, copyError: string) => string;
+    readonly pastedStatus: string;
+    readonly keptStatus: string;
+    readonly copiedStatus: string;
+    readonly notDeliveredStatus: string;
+    /** Each after the completion sentence. */
+    readonly notDeliveredNotSaved: (copyFailure: string, saveError: string) => string;
+    readonly notDelivered: (copyFailure: string) => string;
+    readonly notSaved: (saveError: string) => string;
+    readonly copiedAfterPasteFailed: (pasteError: string) => string;
+    readonly keptAfterClipboardChange: string;
+    readonly pasteWithHotkey: (hotkeyLabel: string) => string;
+    readonly pasteFromHistory: string;
+    readonly openToCopy: string;
+    readonly notCopied: string;
+    readonly nothingToPaste: string;
+    readonly pasteLastFailed: string;
+    readonly lastTranscriptPasted: string;
+    readonly lastTranscriptCopied: string;
+    readonly lastPastedStatus: string;
+    readonly lastCopiedStatus: string;
+  };
 }

@@ -18,11 +18,12 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 242 in all.
+// Leaves per section (top-level texts under ''), 282 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 11,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 10, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
+  dictation: 40,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -40,6 +41,15 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'recordingLimit.warningBanner': [['⌘⇧Space', 1], [null, 2]],
   'recordingLimit.stoppedTitle': [[1], [20]],
   'recordingLimit.stoppedBanner': [[20, 'history'], [1, 'window'], [12, null]],
+  'dictation.localCompleted': [['balanced']],
+  'dictation.localFastFallback': [['quality']],
+  'dictation.sessionTitle': [['09:41:07']],
+  'dictation.pasteAndCopyFailed': [['No window to paste into.', 'The clipboard is busy.']],
+  'dictation.notDeliveredNotSaved': [['the clipboard is busy', 'the disk is full']],
+  'dictation.notDelivered': [['the clipboard is busy']],
+  'dictation.notSaved': [['the disk is full']],
+  'dictation.copiedAfterPasteFailed': [['No window to paste into.']],
+  'dictation.pasteWithHotkey': [['Ctrl+Shift+V']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -65,7 +75,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(242);
+    expect(leaves).toHaveLength(282);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
