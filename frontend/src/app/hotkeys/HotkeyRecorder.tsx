@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { hotkeyPlatformOf } from '../../core/hotkeys/accelerator';
 import type { ShortcutProbeResult } from '../../core/hotkeys/createGlobalShortcutManager';
-import { createHotkeyRecorder, recorderButtonText } from '../../core/hotkeys/createHotkeyRecorder';
+import { createHotkeyRecorder, recorderButtonText, type HotkeyRecorderTexts } from '../../core/hotkeys/createHotkeyRecorder';
 import { useStore } from '../useStore';
 
 export interface HotkeyRecorderProps {
@@ -13,13 +13,15 @@ export interface HotkeyRecorderProps {
   probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
   /** The hardware profile's platform; detected from the browser when absent. */
   platform?: string;
+  /** The display language's hotkey texts. */
+  texts: HotkeyRecorderTexts;
 }
 
 /** One hotkey row: the label, the accelerator, an error line and the Change button. */
-export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut, platform }: HotkeyRecorderProps) {
+export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut, platform, texts }: HotkeyRecorderProps) {
   // The recorder outlives each render; it reads the latest props.
-  const latest = useRef({ reservedShortcuts, onChange, probeShortcut, platform });
-  latest.current = { reservedShortcuts, onChange, probeShortcut, platform };
+  const latest = useRef({ reservedShortcuts, onChange, probeShortcut, platform, texts });
+  latest.current = { reservedShortcuts, onChange, probeShortcut, platform, texts };
   const [recorder] = useState(() =>
     createHotkeyRecorder({
       get reservedShortcuts() {
@@ -31,6 +33,9 @@ export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, prob
       },
       get platform() {
         return hotkeyPlatformOf(latest.current.platform);
+      },
+      get texts() {
+        return latest.current.texts;
       },
     }),
   );
@@ -62,7 +67,7 @@ export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, prob
         disabled={state.mode === 'checking'}
         onClick={() => recorder.start()}
       >
-        {recorderButtonText[state.mode]}
+        {recorderButtonText(texts, state.mode)}
       </button>
       <p className="field-feedback" aria-live="polite">
         {state.error ?? ''}

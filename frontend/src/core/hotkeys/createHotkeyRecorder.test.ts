@@ -1,15 +1,16 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { RecordedKeyPress } from './acceleratorFromKeyEvent';
-import {
-  ALREADY_ASSIGNED_MESSAGE,
-  createHotkeyRecorder,
-  MODIFIER_REQUIRED_MESSAGE,
-  PLUS_KEY_MESSAGE,
-  PROBE_REFUSED_MESSAGE,
-} from './createHotkeyRecorder';
+import { createHotkeyRecorder as createRecorder, type HotkeyRecorderOptions } from './createHotkeyRecorder';
+import { en } from '../texts/locales/en';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
 import { deferred } from '../testing/deferred';
 import { hotkeyLabel, type HotkeyPlatform } from './accelerator';
+
+const createHotkeyRecorder = (options: Omit<HotkeyRecorderOptions, 'texts'>) => createRecorder({ ...options, texts: en.hotkeyRecorder });
+const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
+const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
+const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
+const PLUS_KEY_MESSAGE = 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.';
 
 const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): RecordedKeyPress => ({
   key,

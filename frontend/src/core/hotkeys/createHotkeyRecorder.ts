@@ -7,6 +7,9 @@ import { createStore, type Unsubscribe } from '../store/createStore';
 import { isSameChord, parseAccelerator, type HotkeyPlatform } from './accelerator';
 import { acceleratorFromKeyEvent, type RecordedKeyPress } from './acceleratorFromKeyEvent';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+
+export type HotkeyRecorderTexts = InterfaceTexts['hotkeyRecorder'];
 
 export type RecorderMode = 'idle' | 'recording' | 'checking';
 
@@ -24,6 +27,8 @@ export interface HotkeyRecorderOptions {
   readonly probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
   /** How key presses read (Linux records the Super key as "Super"); "macos" when absent. */
   readonly platform?: HotkeyPlatform;
+  /** The refusals, in the display language. */
+  readonly texts: HotkeyRecorderTexts;
 }
 
 export interface HotkeyRecorder {
@@ -39,17 +44,10 @@ export interface HotkeyRecorder {
   stop(): void;
 }
 
-export const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
-export const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
-export const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
-export const PLUS_KEY_MESSAGE = 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.';
-
 /** The button's text in each mode. */
-export const recorderButtonText: Readonly<Record<RecorderMode, string>> = {
-  idle: 'Change',
-  recording: 'Press keys...',
-  checking: 'Checking…',
-};
+export function recorderButtonText(texts: HotkeyRecorderTexts, mode: RecorderMode): string {
+  return mode === 'idle' ? texts.change : mode === 'recording' ? texts.pressKeys : texts.checking;
+}
 
 type Action =
   | { readonly type: 'started' }
@@ -94,7 +92,7 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
     }
     if (mine !== attempt) return;
     if (result.ok) accept(accelerator);
-    else dispatch({ type: 'refused', message: result.message || PROBE_REFUSED_MESSAGE });
+    else dispatch({ type: 'refused', message: result.message || options.texts.probeRefused });
   };
 
   return {
@@ -115,17 +113,17 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
       if (accelerator === null) return;
       // "+" joins the parts of an accelerator, so a chord on it cannot be written down.
       if (press.key === '+') {
-        dispatch({ type: 'refused', message: PLUS_KEY_MESSAGE });
+        dispatch({ type: 'refused', message: options.texts.plusKey });
         return;
       }
       const { modifiers } = parseAccelerator(accelerator);
       if (!modifiers.has('primary') && !modifiers.has('alt') && !modifiers.has('command')) {
-        dispatch({ type: 'refused', message: MODIFIER_REQUIRED_MESSAGE });
+        dispatch({ type: 'refused', message: options.texts.modifierRequired });
         return;
       }
       const reserved = options.reservedShortcuts ?? [];
       if (reserved.some((other) => isSameChord(accelerator, other) || isSameChord(other, accelerator))) {
-        dispatch({ type: 'refused', message: ALREADY_ASSIGNED_MESSAGE });
+        dispatch({ type: 'refused', message: options.texts.alreadyAssigned });
         return;
       }
       if (options.probeShortcut === undefined) accept(accelerator);

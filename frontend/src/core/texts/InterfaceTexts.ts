@@ -430,4 +430,15 @@ export interface InterfaceTexts {
     readonly lastPastedStatus: string;
     readonly lastCopiedStatus: string;
   };
+
+  /** One hotkey row: its button in each mode and its refusals. */
+  readonly hotkeyRecorder: {
+    readonly change: string;
+    readonly pressKeys: string;
+    readonly checking: string;
+    readonly modifierRequired: string;
+    readonly alreadyAssigned: string;
+    readonly probeRefused: string;
+    readonly plusKey: string;
+  };
 }

@@ -18,12 +18,12 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 282 in all.
+// Leaves per section (top-level texts under ''), 289 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 11,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 10, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
-  dictation: 40,
+  dictation: 40, hotkeyRecorder: 7,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -75,7 +75,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(282);
+    expect(leaves).toHaveLength(289);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

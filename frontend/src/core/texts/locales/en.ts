@@ -488,5 +488,14 @@ export const en: InterfaceTexts = {
     lastPastedStatus: 'Pasted last transcript',
     lastCopiedStatus: 'Copied last transcript',
   },
-};
 
+  hotkeyRecorder: {
+    change: 'Change',
+    pressKeys: 'Press keys...',
+    checking: 'Checking…',
+    modifierRequired: 'Use Command, Control, or Alt with another key.',
+    alreadyAssigned: 'This shortcut is already assigned.',
+    probeRefused: 'The system would not give Sevanto this shortcut. Try another.',
+    plusKey: 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.',
+  },
+};
