@@ -22,7 +22,6 @@ const kNotYetMoved: Record<string, number> = {
   'src/core/bridge/createWindowBridge.ts': 1,
   'src/core/bridge/errorText.ts': 1,
   'src/core/bridge/nativeEvents.ts': 2,
-  'src/core/bridge/windowOperations.ts': 1,
   'src/core/characters/companionCharacters.ts': 7,
   'src/core/characters/customAvatar.ts': 5,
   'src/core/companion/buildCompanionSnapshot.ts': 27,

@@ -1,3 +1,4 @@
+import type { z } from 'zod';
 import type { NativeCommandName } from '../../generated/nativeCommandList';
 import type { NativeBridge } from './nativeBridge';
 import { nativeCommands, type CommandAnswer, type CommandArgs } from './nativeCommands';
@@ -6,7 +7,7 @@ import { describeSchemaIssues } from './describeSchemaIssues';
 /** A native answer that does not have the shape its command promises. */
 export class CommandAnswerError extends Error {
   constructor(
-    readonly command: NativeCommandName,
+    readonly command: string,
     detail: string,
   ) {
     super(`The desktop app answered ${command} with an unexpected value (${detail}).`);
@@ -25,8 +26,21 @@ export async function callCommand<Name extends NativeCommandName>(
   command: Name,
   args: CommandArgs<Name>,
 ): Promise<CommandAnswer<Name>> {
-  const answer = await bridge.invoke(command, args as Record<string, unknown>);
-  const checked = nativeCommands[command].answer.safeParse(answer);
+  return callChecked(bridge, command, args as Record<string, unknown>, nativeCommands[command].answer) as Promise<CommandAnswer<Name>>;
+}
+
+/**
+ * Calls a command or an operation of the shell's own facilities ("plugin:window|show",
+ * "plugin:global-shortcut|register") the same way: through the bridge, its
+ * answer checked against `answer`. Fails as callCommand does.
+ */
+export async function callChecked<Answer extends z.ZodType>(
+  bridge: NativeBridge,
+  command: string,
+  args: Record<string, unknown>,
+  answer: Answer,
+): Promise<z.output<Answer>> {
+  const checked = answer.safeParse(await bridge.invoke(command, args));
   if (!checked.success) throw new CommandAnswerError(command, describeSchemaIssues(checked.error));
-  return answer as CommandAnswer<Name>;
+  return checked.data;
 }

@@ -1,4 +1,6 @@
+import { z } from 'zod';
 import { buildVersion } from '../services/serviceAddresses';
+import { callChecked } from './callCommand';
 import type { NativeBridge } from './nativeBridge';
 
 /**
@@ -9,8 +11,8 @@ import type { NativeBridge } from './nativeBridge';
 export async function readAppVersion(bridge: NativeBridge): Promise<string> {
   if (!bridge.isDesktopShell()) return buildVersion;
   try {
-    const version = await bridge.invoke('plugin:app|version', {});
-    return typeof version === 'string' && version.trim() !== '' ? version : buildVersion;
+    const version = await callChecked(bridge, 'plugin:app|version', {}, z.string());
+    return version.trim() !== '' ? version : buildVersion;
   } catch {
     return buildVersion;
   }
