@@ -18,8 +18,9 @@ export class CommandAnswerError extends Error {
 /**
  * Calls a native command and checks its answer against the command's schema.
  * Resolves with the answer exactly as the native side sent it (the schemas
- * transform nothing). Rejects with the command's error text unchanged, or
- * with a CommandAnswerError naming the command when the answer is malformed.
+ * transform nothing). Rejects with the command's CommandError (its text
+ * unchanged, and its kind), or with a CommandAnswerError naming the command
+ * when the answer is malformed.
  */
 export async function callCommand<Name extends NativeCommandName>(
   bridge: NativeBridge,
@@ -40,7 +41,9 @@ export async function callChecked<Answer extends z.ZodType>(
   args: Record<string, unknown>,
   answer: Answer,
 ): Promise<z.output<Answer>> {
-  const checked = answer.safeParse(await bridge.invoke(command, args));
+  const sent = await bridge.invoke(command, args);
+  const checked = answer.safeParse(sent);
   if (!checked.success) throw new CommandAnswerError(command, describeSchemaIssues(checked.error));
-  return checked.data;
+  // The answer exactly as sent: the schemas transform nothing, and parsing would drop keys they do not name.
+  return sent as z.output<Answer>;
 }
