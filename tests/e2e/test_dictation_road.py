@@ -278,26 +278,16 @@ class DictationRoadTest(unittest.TestCase):
         self.assertEqual(early, [], "no cue between the later stops and the answer")
 
     def test_an_engine_program_gone_since_the_status_shows_the_engine_start_text(self):
-        program = os.path.join(self.scratch, "gone", "whisper-cli")
-        os.makedirs(os.path.dirname(program), exist_ok=True)
+        self.wait_ready()  # the engine was ready when the page last read its status
         shipped = os.path.join(os.path.dirname(os.path.dirname(harness.executable())), "share", "sevanto", "quorvel",
                                "whisper-cli")
-        shutil.copy2(shipped, program)
-        with App(extra_env={"SEVANTO_QUORVEL_HOME": self.engine, "SEVANTO_WHISPER_MODEL": self.model,
-                            "PATH": search_path_without_engine(), "SEVANTO_WHISPER_CLI": program}) as app:
-            app.wait_loaded()
-            app.wait_until(lambda: app.eval(
-                "main", "return document.querySelector('#engine-status')?.dataset.state") == "ready",
-                what="the engine status")
-            os.remove(program)
-            status = lambda: app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
-            phase = lambda: app.eval("main", "return document.querySelector('#dictation-status')?.dataset.phase")
-            self.assertEqual(app.invoke("main", "start_dictation")[0], "ok")
-            app.wait_until(lambda: phase() == "recording", what=f"recording; status: {status()}")
-            time.sleep(1.5)
-            app.invoke("main", "stop_dictation")
-            app.wait_until(lambda: phase() in ("error", "complete"), timeout=60, what="the dictation's end")
-            self.assertEqual((phase(), status()), ("error", LOCAL_ENGINE_COULD_NOT_START))
+        hidden = shipped + ".away"
+        os.rename(shipped, hidden)
+        self.addCleanup(os.rename, hidden, shipped)
+        target, sessions = self.dictate(outcome="error")
+        self.assertEqual(self.status(), LOCAL_ENGINE_COULD_NOT_START)
+        self.app.wait_until(lambda: self.companion_title() == "Needs attention", what="the companion's error")
+        self.assertEqual((target.text_after(1), sessions), ("", []))
 
     def test_with_history_off_the_text_is_pasted_and_not_saved(self):
         self.change_settings({"historyRetention": "off"})
