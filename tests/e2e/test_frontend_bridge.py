@@ -74,11 +74,11 @@ class FrontendBridgeTest(unittest.TestCase):
         self.assertEqual(answers["hardware"], "object", answers)
         self.assertIsInstance(answers["gpus"], int, answers)
 
-    def test_a_native_failure_arrives_as_its_plain_text(self):
+    def test_a_native_failure_arrives_as_an_error_with_its_text_and_kind(self):
         failure = self.run_core("main", """
             try { await core.native.stopNativeRecording(); return 'no failure'; }
-            catch (reason) { return [typeof reason, reason instanceof Error, String(reason)]; }""")
-        self.assertEqual(failure, ["string", False, "No active native recording was found."])
+            catch (reason) { return [reason instanceof Error, reason.name, reason.message, typeof reason.kind]; }""")
+        self.assertEqual(failure, [True, "CommandError", "No active native recording was found.", "string"])
 
     def test_events_between_the_windows_are_checked_on_arrival(self):
         self.run_core("main", """
@@ -122,7 +122,7 @@ class FrontendBridgeTest(unittest.TestCase):
             self.assertEqual(count(), released_at, "a released listener still received levels")
 
             stopped = self.run_core("main", """
-                try { return await core.native.stopNativeRecording(); } catch (reason) { return ['failed', reason]; }""")
+                try { return await core.native.stopNativeRecording(); } catch (reason) { return ['failed', reason.message]; }""")
             self.assertEqual(stopped, ["failed", SILENT])
         finally:
             microphone.close()
