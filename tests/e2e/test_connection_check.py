@@ -201,8 +201,8 @@ class ConnectionCheckTest(unittest.TestCase):
         self.nimbrel.set("down")
         failure = self.app.eval("main", CORE + """
             try { await core.native.requestNimbrelTranscription('https://nimbrel.invalid', {}, {}); return null; }
-            catch (reason) { return [typeof reason, String(reason)]; }""")
-        self.assertEqual(failure[0], "string")
+            catch (reason) { return [reason instanceof Error, reason.message]; }""")
+        self.assertEqual(failure[0], True)
         self.assertEqual(json.loads(failure[1]), {
             "code": "nimbrel_network_error",
             "message": "Couldn't reach the Nimbrel service. Check your internet connection and try again."})

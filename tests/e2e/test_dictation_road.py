@@ -54,7 +54,8 @@ class DictationRoadTest(unittest.TestCase):
         ]
         pactl("set-default-source", f"sevanto_road_mic_{os.getpid()}")
         speech = os.path.join(cls.scratch, "speech.wav")
-        speech_file(speech, "Sevanto writes down what you say.")
+        # Long enough for every test of the class: a feed that has ended records silence.
+        speech_file(speech, "Sevanto writes down what you say.", seconds=180)
         cls.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
         cls.speaker = Speaker(f"sevanto_road_speaker_{os.getpid()}")
         cls.nimbrel = FakeNimbrel()
