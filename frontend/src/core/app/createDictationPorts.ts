@@ -105,7 +105,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
         copy: texts.tray,
         recordingLimitLine: limit?.tray ?? '',
       });
-      if (core.isDesktopShell()) await core.native.setTrayStatus(line.statusLine, line.tooltip);
+      await core.native.setTrayStatus(line.statusLine, line.tooltip);
     },
     pasteText: (text, marker) => core.native.pasteText(text, marker),
     copyText: (text) => core.native.copyText(text),

@@ -6,7 +6,8 @@ export const OUTSIDE_SHELL_MESSAGE = 'This action requires the desktop app runti
 /** Where the shell's injected object is looked up; tests pass their own. */
 export type ShellLookup = () => SevantoBridge | undefined;
 
-function injectedShell(): SevantoBridge | undefined {
+/** The object the shell injects at document start; undefined in a plain browser. */
+export function injectedShell(): SevantoBridge | undefined {
   return typeof window === 'undefined' ? undefined : window.__SEVANTO__;
 }
 

@@ -60,9 +60,8 @@ export type ShellWindow = ReturnType<typeof createShellWindow>;
 
 export function createWindowOperations(bridge: NativeBridge) {
   return {
-    /** The window with that label; null outside the shell or when there is none. */
+    /** The window with that label; null when there is none (always in the browser preview). */
     async findWindow(label: WindowLabel): Promise<ShellWindow | null> {
-      if (!bridge.isDesktopShell()) return null;
       const labels = await windowCommand(bridge, 'get_all_windows', {}, z.array(z.string()));
       return labels.includes(label) ? createShellWindow(bridge, label) : null;
     },

@@ -1,6 +1,7 @@
 // The browser preview's substitute answers and refusals.
 import type { HardwareProfile, QuorvelModel, QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
 import type { NetworkDiagnosticsReport } from '../bridge/types/serviceTypes';
+import type { PermissionStatus } from '../bridge/types/shellTypes';
 
 export const previewRefusals = {
   openPermissionSettings: 'Opening system permission settings requires the desktop app runtime.',
@@ -16,6 +17,14 @@ export const previewRefusals = {
   setLaunchAtLogin: 'Start at login requires the desktop app runtime.',
   openDataFolder: 'Opening the data folder requires the desktop app runtime.',
 } as const;
+
+// The page can neither ask the system nor paste: the microphone row is then
+// refined from the browser's own permission, as inside the shell.
+export const previewPermissions: PermissionStatus = {
+  microphone: 'not-determined',
+  accessibility: 'denied',
+  pasteAutomation: 'not-verified',
+};
 
 export const previewQuorvelStatus: QuorvelStatus = {
   ready: false,
