@@ -57,7 +57,7 @@ describe('the hotkey recorder', () => {
     ['Shift and a letter', press('K', { shiftKey: true }), MODIFIER_REQUIRED_MESSAGE],
     ['Control, Shift and "+"', press('+', { ctrlKey: true, shiftKey: true }), PLUS_KEY_MESSAGE],
     ['Alt and "+" on the keypad', press('+', { altKey: true }), PLUS_KEY_MESSAGE],
-    ['a reserved chord', press('v', { metaKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+    ['a reserved chord', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
   ])('refuses %s with a sentence, keeps recording and hands nothing on', (_case, keyPress, message) => {
     const onChange = vi.fn();
     const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'], platform: 'linux' });
@@ -65,6 +65,22 @@ describe('the hotkey recorder', () => {
     recorder.handleKeyPress(keyPress);
     expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: message });
     expect(onChange).not.toHaveBeenCalled();
+  });
+
+  // The paste-last default is reserved; Super is a modifier of its own on Linux only.
+  it.each<[HotkeyPlatform, RecordedKeyPress, string | null]>([
+    ['linux', press('V', { metaKey: true, shiftKey: true }), null],
+    ['linux', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+    ['linux', press('v', { ctrlKey: true, metaKey: true, shiftKey: true }), null],
+    ['macos', press('v', { metaKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+    ['macos', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+  ])('on %s, against CommandOrControl+Shift+V, %j is refused with: %s', (platform, keyPress, refusal) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'], platform });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(recorder.getSnapshot().error).toBe(refusal);
+    expect(onChange).toHaveBeenCalledTimes(refusal === null ? 1 : 0);
   });
 
   it('waits past lone modifiers, refuses chords without Command, Control or Alt, and stops on Escape', () => {

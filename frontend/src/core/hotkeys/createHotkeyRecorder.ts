@@ -109,7 +109,8 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
         dispatch({ type: 'stopped' });
         return;
       }
-      const accelerator = acceleratorFromKeyEvent(press, options.platform);
+      const platform = options.platform ?? 'macos';
+      const accelerator = acceleratorFromKeyEvent(press, platform);
       if (accelerator === null) return;
       // "+" joins the parts of an accelerator, so a chord on it cannot be written down.
       if (press.key === '+') {
@@ -122,7 +123,7 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
         return;
       }
       const reserved = options.reservedShortcuts ?? [];
-      if (reserved.some((other) => isSameChord(accelerator, other) || isSameChord(other, accelerator))) {
+      if (reserved.some((other) => isSameChord(accelerator, other, platform) || isSameChord(other, accelerator, platform))) {
         dispatch({ type: 'refused', message: options.texts.alreadyAssigned });
         return;
       }
