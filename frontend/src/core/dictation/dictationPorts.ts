@@ -8,7 +8,7 @@ import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import type { DictationLanguage, SpeechLanguage } from '../cleanup/dictationLanguages';
 import type { HistoryRetention } from '../settings/settingsRecord';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
-import type { DictationPhase, Engine, PasteOutcome } from './dictationState';
+import type { DictationFailure, DictationPhase, Engine, PasteOutcome } from './dictationState';
 
 /** The settings that one dictation reads, current at the time of the call. */
 export interface DictationSettings {
@@ -40,6 +40,7 @@ export interface CompanionPush {
   readonly recordingStartedAt?: number;
   readonly activeEngine?: Engine | null;
   readonly limitNotice?: RecordingLimitNotice | null;
+  readonly failure?: DictationFailure | null;
 }
 
 export interface TranscriptResult {

@@ -12,6 +12,7 @@ import { createFakeBridge } from '../testing/createFakeBridge';
 import { createFakePage } from '../testing/createFakePage';
 import { recordedFailure, type FailedEnvelope } from '../testing/recordedEnvelopes';
 import type { DictationSettings } from './dictationPorts';
+import type { DictationFailure } from './dictationState';
 
 async function dictate(overrides: Parameters<typeof createFakePorts>[0] = {}, adjust: (fake: ReturnType<typeof createFakePorts>) => void = () => {}) {
   const fake = createFakePorts(overrides);
@@ -144,20 +145,24 @@ describe('finishing failures', () => {
     const handle = await startRecorder({ bridge, page, native: createNativeApi({ bridge, page }) }, { source: 'microphone' });
     return handle.stop().then(() => new Error('the stop should have failed'), (reason: unknown) => reason);
   };
-  const errorCases: readonly (readonly [string, Partial<DictationSettings>, 'stop' | 'transcribe', () => unknown, string])[] = [
+  const errorCases: readonly (readonly [string, Partial<DictationSettings>, 'stop' | 'transcribe', () => unknown, string, DictationFailure])[] = [
     ['the microphone vanished: the device the recording opened', {}, 'stop', () => nativeStop('USB Mic', recordedFailure('disconnected')),
-      'The microphone USB Mic was disconnected during recording. Reconnect it.'],
+      'The microphone USB Mic was disconnected during recording. Reconnect it.', 'microphoneDisconnected'],
     ['nothing captured: the recorder’s text', {}, 'stop', () => nativeStop('USB Mic', { ok: false, error: 'No microphone audio was captured.', kind: 'other' }),
-      'No microphone audio was captured.'],
-    ['the engine could not start: the engine-start text', {}, 'transcribe', () => toCommandError(recordedFailure('notStarted')), 'The local engine could not start.'],
-    ['a model not installed: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('notFound')), 'Model small is not installed yet.'],
-    ['another engine failure: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('other')), recordedFailure('other').error],
-    ['local failure with text', {}, 'transcribe', () => '  Model file is damaged.  ', 'Model file is damaged.'],
-    ['local failure without text', {}, 'transcribe', () => '', 'Local dictation failed. Check microphone permission and local model setup, then try again.'],
-    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => 'quota exceeded', 'Nimbrel: quota exceeded'],
+      'No microphone audio was captured.', 'microphone'],
+    ['the engine could not start: the engine-start text', {}, 'transcribe', () => toCommandError(recordedFailure('notStarted')), 'The local engine could not start.', 'other'],
+    ['a model not installed: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('notFound')), 'Model small is not installed yet.', 'other'],
+    ['another engine failure: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('other')), recordedFailure('other').error, 'other'],
+    ['local failure with text', {}, 'transcribe', () => '  Model file is damaged.  ', 'Model file is damaged.', 'other'],
+    ['local failure without text', {}, 'transcribe', () => '', 'Local dictation failed. Check microphone permission and local model setup, then try again.', 'other'],
+    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => 'quota exceeded', 'Nimbrel: quota exceeded', 'nimbrel'],
+    ['Nimbrel never reached', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => toCommandError(recordedFailure('network')),
+      `Nimbrel: ${recordedFailure('network').error}`, 'nimbrelUnreachable'],
+    ['Nimbrel timed out', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => toCommandError(recordedFailure('timeout')),
+      `Nimbrel: ${recordedFailure('timeout').error}`, 'nimbrelUnreachable'],
   ];
 
-  it.each(errorCases)('%s: error phase, its wording, the error cue, no paste or save', async (_name, settings, where, reason, expected) => {
+  it.each(errorCases)('%s: error phase, its wording and failure, the error cue, no paste or save', async (_name, settings, where, reason, expected, failure) => {
     const { state, ports, log } = await dictate(settings, ({ ports, log }) => {
       if (where === 'stop') {
         const handle = fakeHandle(log);
@@ -167,12 +172,12 @@ describe('finishing failures', () => {
         ports.transcribe.mockImplementationOnce(async () => { throw await reason(); });
       }
     });
-    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null });
+    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null, failure });
     expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:stop', 'cue:error']);
     expect(ports.pasteText).not.toHaveBeenCalled();
     expect(ports.storeSession).not.toHaveBeenCalled();
     expect(ports.track).toHaveBeenCalledWith('dictation_failed', expect.objectContaining({ errorCode: expect.any(String) }));
-    expect(ports.pushCompanion).toHaveBeenLastCalledWith('error', expect.objectContaining({ statusMessage: expected, liveText: '' }));
+    expect(ports.pushCompanion).toHaveBeenLastCalledWith('error', expect.objectContaining({ statusMessage: expected, liveText: '', failure }));
   });
 });
 

@@ -1,5 +1,6 @@
 // Turns a stopped recording into delivered text: marker, stop, transcription,
 // the paint wait, paste (or copy), history and the closing cue.
+import { errorKind, type CommandErrorKind } from '../bridge/commandError';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { ClipboardMarker } from '../bridge/types/shellTypes';
 import { resolveLanguage, countWords } from '../cleanup/guessLanguage';
@@ -8,7 +9,7 @@ import type { RecorderHandle } from '../recorder/recorderHandle';
 import { MicrophoneDisconnectedError } from '../recorder/microphoneDisconnected';
 import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import { analyticsErrorCode } from '../statistics/analyticsErrorCode';
-import type { DictationAction, DictationPhase, DictationState, Engine } from './dictationState';
+import type { DictationAction, DictationFailure, DictationPhase, DictationState, Engine } from './dictationState';
 import type { CompanionPush, DictationPorts, TranscriptResult } from './dictationPorts';
 import { recordingPlaceholder, type DictationTexts } from './dictationTexts';
 import { ignoreFailure, ownFailureText } from './failures';
@@ -28,13 +29,19 @@ export interface FinishingHost {
   push(phase: DictationPhase, overrides: CompanionPush): void;
 }
 
+// A Nimbrel request that failed on these never reached the service.
+const kUnreachableKinds: ReadonlySet<CommandErrorKind> = new Set(['network', 'timeout']);
+
 const kByEngine = {
   local: { privacyMode: 'local-only', provider: 'local-whisper' },
   nimbrel: { privacyMode: 'nimbrel', provider: 'nimbrel' },
 } as const;
 
 class StageFailure {
-  constructor(readonly reason: unknown) {}
+  constructor(
+    readonly reason: unknown,
+    readonly stage: 'recording' | 'transcription',
+  ) {}
 }
 
 function rejectionText(reason: unknown): string {
@@ -60,6 +67,16 @@ function dictationErrorText(ports: DictationPorts, engine: Engine, reason: unkno
   if (isEngineStartFailure(reason)) return ports.texts.localEngineCouldNotStart();
   const text = rejectionText(reason);
   return text !== '' ? text : ports.texts.dictation().localFailed;
+}
+
+/** What a dictation failed on, from where it failed and the failure's own kind. */
+function failureOf(engine: Engine, stage: StageFailure['stage'] | null, reason: unknown): DictationFailure {
+  if (reason instanceof MicrophoneDisconnectedError) return 'microphoneDisconnected';
+  if (stage === 'recording') return 'microphone';
+  if (stage === 'transcription' && engine === 'nimbrel') {
+    return kUnreachableKinds.has(errorKind(reason)) ? 'nimbrelUnreachable' : 'nimbrel';
+  }
+  return 'other';
 }
 
 function timeOfDay(now: number): string {
@@ -91,7 +108,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('recording', reason), ...identity });
       ports.noteRecordingOutcome(reason);
-      throw new StageFailure(reason);
+      throw new StageFailure(reason, 'recording');
     }
     ports.noteRecordingOutcome('ok');
     const capturedMs = handle.capturedDurationMs ?? ports.clock.now() - handle.startedAt;
@@ -100,15 +117,16 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
       result = await ports.transcribe(engine, audio, durationSeconds);
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('transcription', reason), ...identity });
-      throw new StageFailure(reason);
+      throw new StageFailure(reason, 'transcription');
     }
     if (engine === 'local') ignoreFailure(() => ports.refreshEngineStatus());
   } catch (failure) {
     const reason = failure instanceof StageFailure ? failure.reason : failure;
     const message = dictationErrorText(ports, engine, reason);
-    dispatch({ type: 'finishing-failed', message, placeholder: recordingPlaceholder(ports.texts.dictation(), engine) });
+    const cause = failureOf(engine, failure instanceof StageFailure ? failure.stage : null, reason);
+    dispatch({ type: 'finishing-failed', message, placeholder: recordingPlaceholder(ports.texts.dictation(), engine), failure: cause });
     host.cue('error');
-    host.push('error', { liveText: '', statusMessage: message, pasteStatus: '', activeEngine: engine });
+    host.push('error', { liveText: '', statusMessage: message, pasteStatus: '', activeEngine: engine, failure: cause });
     return;
   }
 

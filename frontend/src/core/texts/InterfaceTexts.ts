@@ -265,6 +265,40 @@ export interface InterfaceTexts {
     readonly nextRecordingLocal: string;
     readonly nextRecordingNimbrel: string;
     readonly blockedLocalSetup: string;
+    /** Titles, by phase and by what went wrong. */
+    readonly listening: string;
+    readonly transcribing: string;
+    readonly pasted: string;
+    readonly copiedPressToPaste: (pasteKeys: string) => string;
+    readonly keptInSevanto: string;
+    readonly transcriptReady: string;
+    readonly nimbrelNeedsAction: string;
+    readonly microphoneDisconnected: string;
+    readonly microphoneNeedsAccess: string;
+    readonly needsAttention: string;
+    readonly standingBy: string;
+    /** Details under the title. */
+    readonly hotkeyToStop: (hotkey: string) => string;
+    readonly hotkeyToRecord: (hotkey: string) => string;
+    readonly waitingForMicrophone: string;
+    readonly nimbrelWorking: string;
+    readonly localWorking: string;
+    readonly wordsSaved: (count: number) => string;
+    readonly transcriptPasted: string;
+    readonly transcriptKept: string;
+    readonly transcriptCopied: string;
+    readonly openEngineSettings: string;
+    readonly checkConnectionOrLocal: string;
+    readonly retryOrLocal: string;
+    readonly reconnectOrChooseAnother: string;
+    readonly checkMicrophonePermission: string;
+    readonly checkMainWindow: string;
+    /** Summaries. */
+    readonly recordingLocallySummary: string;
+    readonly processingSummary: string;
+    readonly capturedWords: (count: number) => string;
+    readonly engineCheckSummary: string;
+    readonly readySummary: string;
   };
 
   readonly tray: {
