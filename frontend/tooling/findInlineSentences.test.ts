@@ -24,7 +24,6 @@ const kNotYetMoved: Record<string, number> = {
   'src/core/bridge/nativeEvents.ts': 2,
   'src/core/characters/companionCharacters.ts': 7,
   'src/core/characters/customAvatar.ts': 5,
-  'src/core/companion/companionContent.ts': 8,
   'src/core/hotkeys/createGlobalShortcutManager.ts': 3,
   'src/core/nimbrel/nimbrelErrorText.ts': 5,
   'src/core/nimbrel/tierDisplayNames.ts': 2,

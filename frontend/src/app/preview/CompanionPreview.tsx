@@ -32,6 +32,7 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     activeEngine: phase === 'recording' || phase === 'processing' ? (params.get('engine') === 'nimbrel' ? 'nimbrel' : 'local') : null,
     nimbrelLocked: params.get('locked') === '1',
     blockedReason: phase === 'blocked' ? 'local-setup' : undefined,
+    failure: phase === 'error' ? 'microphoneDisconnected' : undefined,
   };
   return buildCompanionSnapshot(input);
 }

@@ -299,6 +299,11 @@ export interface InterfaceTexts {
     readonly capturedWords: (count: number) => string;
     readonly engineCheckSummary: string;
     readonly readySummary: string;
+    /** The chip beside the card's title, by phase; `idle` also for any other phase. */
+    readonly phaseChips: { readonly [Phase in 'idle' | 'recording' | 'processing' | 'complete' | 'blocked' | 'error']: string };
+    /** The pet's accessible sentence, by phase. */
+    readonly phaseSentences: { readonly [Phase in 'idle' | 'recording' | 'processing' | 'complete' | 'blocked' | 'error']: string };
+    readonly needsAttentionSentence: string;
   };
 
   readonly tray: {

@@ -18,11 +18,11 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 289 in all.
+// Leaves per section (top-level texts under ''), 333 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 11,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
-  banners: 2, companion: 10, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
+  banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
   dictation: 40, hotkeyRecorder: 7,
 };
 
@@ -50,6 +50,11 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'dictation.notSaved': [['the disk is full']],
   'dictation.copiedAfterPasteFailed': [['No window to paste into.']],
   'dictation.pasteWithHotkey': [['Ctrl+Shift+V']],
+  'companion.copiedPressToPaste': [['Ctrl+V']],
+  'companion.hotkeyToStop': [['Ctrl+Shift+Space']],
+  'companion.hotkeyToRecord': [['Ctrl+Shift+Space']],
+  'companion.wordsSaved': [[1], [3]],
+  'companion.capturedWords': [[1], [3]],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -75,7 +80,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(289);
+    expect(leaves).toHaveLength(333);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

@@ -273,6 +273,16 @@ export const en: InterfaceTexts = {
     capturedWords: (count) => `Captured ${count} ${pickPlural(count, 'word', 'words')}.`,
     engineCheckSummary: 'Sevanto needs a local engine check.',
     readySummary: 'Local dictation is ready.',
+    phaseChips: { idle: 'Ready', recording: 'Live', processing: 'Working', complete: 'Done', blocked: 'Setup', error: 'Action' },
+    phaseSentences: {
+      idle: 'Sevanto is ready',
+      recording: 'Sevanto is recording',
+      processing: 'Sevanto is transcribing',
+      complete: 'Sevanto finished',
+      blocked: 'Sevanto needs setup',
+      error: 'Sevanto encountered an error',
+    },
+    needsAttentionSentence: 'Sevanto needs attention.',
   },
 
   tray: {
