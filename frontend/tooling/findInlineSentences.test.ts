@@ -6,49 +6,9 @@ import { readSourceFiles } from './sourceFiles';
 // the page recognises in a failure.
 const kAllowed = new Set(['The microphone recording was silent', 'No microphone audio was captured']);
 
-// Files whose texts are still written inline, with how many; each count may
-// only shrink as its texts move into src/core/texts (then lower it here).
-const kNotYetMoved: Record<string, number> = {
-  'src/app/characters/CompanionAvatar.tsx': 2,
-  'src/app/characters/CompanionLibrary.tsx': 8,
-  'src/app/companion/CompanionPet.tsx': 2,
-  'src/app/companion/CompanionWindow.tsx': 1,
-  'src/app/main/MainWindow.tsx': 4,
-  'src/app/preview/CompanionPreview.tsx': 4,
-  'src/app/preview/createPreviewCompanionDeps.ts': 1,
-  'src/core/api/quorvelWrappers.ts': 1,
-  'src/core/app/followCompanionRequests.ts': 1,
-  'src/core/bridge/callCommand.ts': 1,
-  'src/core/bridge/createWindowBridge.ts': 1,
-  'src/core/bridge/errorText.ts': 1,
-  'src/core/bridge/nativeEvents.ts': 2,
-  'src/core/characters/companionCharacters.ts': 7,
-  'src/core/characters/customAvatar.ts': 5,
-  'src/core/hotkeys/createGlobalShortcutManager.ts': 3,
-  'src/core/nimbrel/nimbrelErrorText.ts': 5,
-  'src/core/nimbrel/tierDisplayNames.ts': 2,
-  'src/core/nimbrel/transcribeWithNimbrel.ts': 2,
-  'src/core/preview/copyWithBrowser.ts': 2,
-  'src/core/preview/previewAnswers.ts': 32,
-  'src/core/recorder/capturePageMicrophone.ts': 2,
-  'src/core/sounds/createCuePlayer.ts': 1,
-  'src/core/sounds/soundThemes.ts': 8,
-  'src/core/statistics/createStatistics.ts': 1,
-  'src/core/statistics/sha256Hex.ts': 1,
-};
-
-function countByFile(found: readonly { path: string }[]): Record<string, number> {
-  const counts: Record<string, number> = {};
-  for (const { path } of found) counts[path] = (counts[path] ?? 0) + 1;
-  return counts;
-}
-
 describe('interface texts live in src/core/texts', () => {
-  it('no file adds a sentence of its own, and the files not yet moved hold no more than before', () => {
-    const found = findInlineSentences(readSourceFiles('src'), kAllowed);
-    const counts = countByFile(found);
-    const grown = Object.entries(counts).filter(([path, count]) => count > (kNotYetMoved[path] ?? 0));
-    expect(grown.map(([path]) => found.filter((sentence) => sentence.path === path))).toEqual([]);
+  it('no file outside them holds a sentence of its own', () => {
+    expect(findInlineSentences(readSourceFiles('src'), kAllowed)).toEqual([]);
   });
 
   it.each([

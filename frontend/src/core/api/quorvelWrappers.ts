@@ -9,8 +9,9 @@ import type {
   TranscriptionProfile,
 } from '../bridge/types/quorvelTypes';
 import { refuse, type WrapperContext } from './wrapperContext';
+import { en } from '../texts/locales/en';
 
-export const WAV_EXPECTED_MESSAGE = 'Quorvel expects a WAV recording. Restart recording in Local only mode.';
+export const WAV_EXPECTED_MESSAGE = en.failures.wavExpected;
 
 const kBase64BlockBytes = 32_768;
 const kPromptTermLimit = 80;

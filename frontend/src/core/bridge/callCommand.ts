@@ -3,6 +3,7 @@ import type { NativeCommandName } from '../../generated/nativeCommandList';
 import type { NativeBridge } from './nativeBridge';
 import { nativeCommands, type CommandAnswer, type CommandArgs } from './nativeCommands';
 import { describeSchemaIssues } from './describeSchemaIssues';
+import { en } from '../texts/locales/en';
 
 /** A native answer that does not have the shape its command promises. */
 export class CommandAnswerError extends Error {
@@ -10,7 +11,7 @@ export class CommandAnswerError extends Error {
     readonly command: string,
     detail: string,
   ) {
-    super(`The desktop app answered ${command} with an unexpected value (${detail}).`);
+    super(en.failures.unexpectedAnswer(command, detail));
     this.name = 'CommandAnswerError';
   }
 }

@@ -1,7 +1,8 @@
 import { toCommandError } from './commandError';
 import type { NativeBridge } from './nativeBridge';
+import { en } from '../texts/locales/en';
 
-export const OUTSIDE_SHELL_MESSAGE = 'This action requires the desktop app runtime.';
+export const OUTSIDE_SHELL_MESSAGE = en.preview.needsDesktop;
 
 /** Where the shell's injected object is looked up; tests pass their own. */
 export type ShellLookup = () => SevantoBridge | undefined;

@@ -2,6 +2,7 @@
 // how a dictation phase becomes a phase of the animation.
 import type { DictationPhase } from '../companion/buildCompanionSnapshot';
 import type { CompanionAvatar, CompanionMotion } from '../settings/settingsRecord';
+import { en } from '../texts/locales/en';
 
 export type CharacterFamily = 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character';
 export type RigKind = 'animal' | 'person' | 'simple';
@@ -17,28 +18,28 @@ export interface CompanionCharacter {
 }
 
 export const companionCharacters: readonly CompanionCharacter[] = [
-  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal', label: 'MIMO companion' },
-  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal', label: 'Cartoon dog' },
-  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal', label: 'Cartoon cat' },
-  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person', label: 'Iris companion' },
-  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person', label: 'Marcus companion' },
-  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple', label: 'TOTO companion' },
-  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple', label: 'BYTE companion' },
-  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple', label: 'ORBIT companion' },
-  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple', label: 'LUMA companion' },
-  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple', label: 'INK companion' },
-  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple', label: 'PICO companion' },
-  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple', label: 'NOVA companion' },
-  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple', label: 'SAGE companion' },
+  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal', label: en.characters.labels.mimo },
+  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal', label: en.characters.labels.dog },
+  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal', label: en.characters.labels.cat },
+  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person', label: en.characters.labels.iris },
+  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person', label: en.characters.labels.marcus },
+  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple', label: en.characters.labels.toto },
+  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple', label: en.characters.labels.byte },
+  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple', label: en.characters.labels.orbit },
+  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple', label: en.characters.labels.luma },
+  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple', label: en.characters.labels.ink },
+  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple', label: en.characters.labels.pico },
+  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple', label: en.characters.labels.nova },
+  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple', label: en.characters.labels.sage },
 ];
 
 export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = [
-  { id: 'soft', label: 'Soft & rounded' },
-  { id: 'pixel', label: 'Pixel adventure' },
-  { id: 'minimal', label: 'Minimal spirits' },
-  { id: 'storybook', label: 'Storybook' },
-  { id: 'tactile', label: 'Handmade' },
-  { id: 'character', label: 'People' },
+  { id: 'soft', label: en.characters.families.soft },
+  { id: 'pixel', label: en.characters.families.pixel },
+  { id: 'minimal', label: en.characters.families.minimal },
+  { id: 'storybook', label: en.characters.families.storybook },
+  { id: 'tactile', label: en.characters.families.tactile },
+  { id: 'character', label: en.characters.families.character },
 ];
 
 export type MotionLevel = CompanionMotion;

@@ -137,6 +137,9 @@ export interface InterfaceTexts {
     /** Without a used device, names the system default microphone. */
     readonly fallback: (missingName: string, usedName?: OptionalText) => string;
     readonly disconnected: (deviceName: string) => string;
+    /** The page's own capture, in the browser preview. */
+    readonly pageSetupTimedOut: string;
+    readonly pageCaptureUnavailable: string;
   };
 
   readonly localEngine: {
@@ -480,4 +483,110 @@ export interface InterfaceTexts {
     readonly probeRefused: string;
     readonly plusKey: string;
   };
+
+  readonly globalShortcuts: {
+    readonly unconfirmed: string;
+    readonly registerFailed: string;
+    readonly nothingRecorded: string;
+  };
+
+  /** The companion's own window and the settings' companion library. */
+  readonly characters: {
+    readonly labels: { readonly [Character in CharacterIdText]: string };
+    readonly families: { readonly [Family in 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character']: string };
+    readonly reactions: { readonly [Reaction in 'hello' | 'listening' | 'thinking' | 'done']: string };
+    readonly customAvatarName: string;
+    readonly customAvatarAlt: (name?: OptionalText) => string;
+    readonly customAvatarOption: (name: string) => string;
+    readonly imageAbout: string;
+    readonly characterAbout: string;
+    readonly reactionsLabel: string;
+    readonly stylesLabel: string;
+    readonly allStyles: string;
+    readonly avatarListLabel: string;
+    readonly avatarTooLarge: string;
+    readonly avatarWrongType: string;
+    readonly avatarUnreadable: string;
+    readonly avatarInvalid: string;
+    readonly hideCompanion: string;
+    readonly floatingStatus: string;
+    readonly hiddenUntilNextDictation: string;
+  };
+
+  /** Kept English in every language, as the service's and the engine's own texts are. */
+  readonly nimbrel: {
+    readonly couldNotFinish: string;
+    readonly retryAdvice: string;
+    readonly couldNotFinishHestora: string;
+    readonly retryAdviceHestora: string;
+    readonly unreadableAudio: string;
+    readonly automaticLanguageRefused: string;
+    readonly couldNotFinishWithCode: (code: string) => string;
+    readonly noTranscript: string;
+    readonly timedOut: string;
+  };
+
+  readonly tiers: { readonly [Tier in 'fast' | 'medium' | 'slow']: { readonly name: string; readonly sub: string } };
+
+  /** Kept English in every language. */
+  readonly soundThemes: { readonly [Theme in SoundThemeIdText]: { readonly label: string; readonly description: string } };
+
+  readonly mainWindow: {
+    readonly version: (version: string) => string;
+    readonly versionPending: string;
+    readonly enginePending: string;
+    readonly desktopApp: string;
+    readonly browserPreview: string;
+  };
+
+  /** The browser preview's stand-ins for what only the desktop app can do or say; English, as the desktop app's own texts. */
+  readonly preview: {
+    readonly needsDesktop: string;
+    readonly refusals: { readonly [Wrapper in PreviewRefusal]: string };
+    readonly quorvelSetupHint: string;
+    readonly hardwareReason: string;
+    readonly connectionCheck: string;
+    readonly copyBlocked: string;
+    readonly copyUnavailable: string;
+    readonly noWindowToDrag: string;
+    readonly sampleTranscript: string;
+    readonly models: {
+      readonly [Model in PreviewModelId]: {
+        readonly label: string;
+        readonly useCase: string;
+        readonly speed: string;
+        readonly quality: string;
+        readonly notes: string;
+      };
+    };
+  };
+
+  /** Failures of the page itself, which reach the user as an error's text. */
+  readonly failures: {
+    readonly somethingWentWrong: string;
+    readonly unexpectedAnswer: (command: string, detail: string) => string;
+    readonly unexpectedPayload: (event: string, detail: string) => string;
+    readonly listeningFailed: (event: string, reason: string) => string;
+    readonly soundAssetFailed: (status: number) => string;
+    readonly noRandomUuid: string;
+    readonly noSha256: string;
+    readonly wavExpected: string;
+  };
 }
+
+type CharacterIdText = 'mimo' | 'dog' | 'cat' | 'iris' | 'marcus' | 'toto' | 'byte' | 'orbit' | 'luma' | 'ink' | 'pico' | 'nova' | 'sage';
+type SoundThemeIdText = 'none' | 'drum-warm-conga' | 'water-soft-droplet' | 'bubble-air-pop' | 'electro-neon-switch';
+type PreviewModelId = 'tiny' | 'base' | 'small' | 'medium-q5_0' | 'large-v3-turbo-q5_0' | 'large-v3-turbo' | 'large-v3';
+type PreviewRefusal =
+  | 'openPermissionSettings'
+  | 'openExternalUrl'
+  | 'benchmarkTier'
+  | 'selectQuorvelModel'
+  | 'downloadQuorvelModel'
+  | 'importQuorvelModel'
+  | 'deleteQuorvelModel'
+  | 'transcribeWithQuorvel'
+  | 'requestNimbrelTranscription'
+  | 'installUpdate'
+  | 'setLaunchAtLogin'
+  | 'openDataFolder';
