@@ -57,19 +57,15 @@ export function transcriptPreview(liveText: string, recordingPlaceholders: reado
   return text.length > kPreviewLength ? `${text.slice(0, kPreviewCut).trim()}...` : text;
 }
 
-const kErrorTitles: Readonly<Record<DictationFailure, keyof InterfaceTexts['companion']>> = {
-  nimbrelUnreachable: 'nimbrelNeedsAction',
-  nimbrel: 'nimbrelNeedsAction',
-  microphoneDisconnected: 'microphoneDisconnected',
-  microphone: 'microphoneNeedsAccess',
-  other: 'needsAttention',
-};
+type CompanionTexts = InterfaceTexts['companion'];
 
-const kErrorDetails: Readonly<Record<Exclude<DictationFailure, 'other'>, keyof InterfaceTexts['companion']>> = {
-  nimbrelUnreachable: 'checkConnectionOrLocal',
-  nimbrel: 'retryOrLocal',
-  microphoneDisconnected: 'reconnectOrChooseAnother',
-  microphone: 'checkMicrophonePermission',
+// The error's title and, but for "other" (which shows the status line itself), its detail.
+const kErrorWording: Readonly<Record<DictationFailure, (copy: CompanionTexts) => { title: string; detail: string | null }>> = {
+  nimbrelUnreachable: (copy) => ({ title: copy.nimbrelNeedsAction, detail: copy.checkConnectionOrLocal }),
+  nimbrel: (copy) => ({ title: copy.nimbrelNeedsAction, detail: copy.retryOrLocal }),
+  microphoneDisconnected: (copy) => ({ title: copy.microphoneDisconnected, detail: copy.reconnectOrChooseAnother }),
+  microphone: (copy) => ({ title: copy.microphoneNeedsAccess, detail: copy.checkMicrophonePermission }),
+  other: (copy) => ({ title: copy.needsAttention, detail: null }),
 };
 
 function titleFor(input: CompanionSnapshotInput, copy: InterfaceTexts['companion']): string {
@@ -86,15 +82,15 @@ function titleFor(input: CompanionSnapshotInput, copy: InterfaceTexts['companion
     case 'blocked':
       return copy.blockedLocalSetup;
     case 'error':
-      return copy[kErrorTitles[input.failure ?? 'other']] as string;
+      return kErrorWording[input.failure ?? 'other'](copy).title;
     default:
       return copy.standingBy;
   }
 }
 
-function errorDetail(input: CompanionSnapshotInput, copy: InterfaceTexts['companion']): string {
-  const failure = input.failure ?? 'other';
-  if (failure !== 'other') return copy[kErrorDetails[failure]] as string;
+function errorDetail(input: CompanionSnapshotInput, copy: CompanionTexts): string {
+  const { detail } = kErrorWording[input.failure ?? 'other'](copy);
+  if (detail !== null) return detail;
   const text = collapse(input.statusMessage);
   if (text === '') return copy.checkMainWindow;
   return text.length > 68 ? `${text.slice(0, 65).trim()}...` : text;
