@@ -17,30 +17,33 @@ export interface CompanionCharacter {
   readonly label: string;
 }
 
-export const companionCharacters: readonly CompanionCharacter[] = [
-  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal', label: en.characters.labels.mimo },
-  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal', label: en.characters.labels.dog },
-  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal', label: en.characters.labels.cat },
-  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person', label: en.characters.labels.iris },
-  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person', label: en.characters.labels.marcus },
-  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple', label: en.characters.labels.toto },
-  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple', label: en.characters.labels.byte },
-  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple', label: en.characters.labels.orbit },
-  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple', label: en.characters.labels.luma },
-  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple', label: en.characters.labels.ink },
-  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple', label: en.characters.labels.pico },
-  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple', label: en.characters.labels.nova },
-  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple', label: en.characters.labels.sage },
+const kCharacters: readonly Omit<CompanionCharacter, 'label'>[] = [
+  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal' },
+  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal' },
+  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal' },
+  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person' },
+  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person' },
+  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple' },
+  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple' },
+  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple' },
+  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple' },
+  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple' },
+  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple' },
+  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple' },
+  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple' },
 ];
 
-export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = [
-  { id: 'soft', label: en.characters.families.soft },
-  { id: 'pixel', label: en.characters.families.pixel },
-  { id: 'minimal', label: en.characters.families.minimal },
-  { id: 'storybook', label: en.characters.families.storybook },
-  { id: 'tactile', label: en.characters.families.tactile },
-  { id: 'character', label: en.characters.families.character },
-];
+export const companionCharacters: readonly CompanionCharacter[] = kCharacters.map((character) => ({
+  ...character,
+  label: en.characters.labels[character.id],
+}));
+
+const kFamilies: readonly CharacterFamily[] = ['soft', 'pixel', 'minimal', 'storybook', 'tactile', 'character'];
+
+export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = kFamilies.map((id) => ({
+  id,
+  label: en.characters.families[id],
+}));
 
 export type MotionLevel = CompanionMotion;
 
