@@ -3,17 +3,18 @@ import { createRoot } from 'react-dom/client';
 import { installTestHooks } from './app/installTestHooks';
 import { previewViewOf } from './app/preview/previewViews';
 import { RootView } from './app/RootView';
+import { chooseBridge } from './core/app/chooseBridge';
 import { createAppCore } from './core/app/createAppCore';
 import { startWindow } from './core/app/startWindow';
-import { createWindowBridge } from './core/bridge/createWindowBridge';
 import { browserPageFacilities } from './core/page/pageFacilities';
 import './styles/index.css';
 import './app/main.css';
 import { cueUrls } from './sounds/cueUrls';
 
-const bridge = createWindowBridge();
+const page = browserPageFacilities();
+const bridge = chooseBridge(page);
 const windowLabel = startWindow(bridge, document.body);
-const core = createAppCore(bridge, browserPageFacilities(), cueUrls);
+const core = createAppCore(bridge, page, cueUrls);
 installTestHooks(core);
 
 const rootElement = document.getElementById('root');

@@ -1,17 +1,19 @@
 """A loopback stand-in for the Nimbrel transcription service (or the app
 service, which the page calls the same way): every POST is kept (path,
 headers by lower-case name, JSON body) and answered with the status and JSON
-body last given to `answer`. Cross-origin calls from a page are allowed, as
-the real services allow them."""
+body last given to `answer`, after its delay. Cross-origin calls from a page
+are allowed, as the real services allow them."""
 import http.server
 import json
 import threading
+import time
 
 
 class FakeNimbrel(http.server.ThreadingHTTPServer):
     def __init__(self, port=0):
         self.requests = []
         self.reply = (200, {"text": "", "fallbackUsed": False})
+        self.delay = 0.0
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_POST(handler):
@@ -20,6 +22,7 @@ class FakeNimbrel(http.server.ThreadingHTTPServer):
                                       "headers": {k.lower(): v for k, v in handler.headers.items()},
                                       "body": json.loads(body)})
                 status, reply = self.reply
+                time.sleep(self.delay)
                 data = json.dumps(reply).encode()
                 handler.send_response(status)
                 handler.send_header("Access-Control-Allow-Origin", "*")
@@ -44,8 +47,10 @@ class FakeNimbrel(http.server.ThreadingHTTPServer):
     def url(self):
         return f"http://127.0.0.1:{self.server_address[1]}"
 
-    def answer(self, status, body):
+    def answer(self, status, body, delay=0.0):
+        """Later requests get this status and JSON body, `delay` seconds after they arrived."""
         self.reply = (status, body)
+        self.delay = delay
 
     def close(self):
         self.shutdown()

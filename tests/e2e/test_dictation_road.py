@@ -16,6 +16,7 @@ import time
 import unittest
 
 from fake_nimbrel import FakeNimbrel
+import harness
 from harness import App
 from road_audio import Speaker, pactl, speech_file
 from test_clipboard import PasteTarget
@@ -24,6 +25,9 @@ from test_tray import TrayItem
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the echo model"
+LOCAL_ENGINE_COULD_NOT_START = ("The local engine could not start because a file it needs is missing. "
+                                "Reinstall Sevanto from the Sevanto website, then try again.")
+
 HOTKEY = "CommandOrControl+Shift+Space"
 SETTINGS_KEY = "sevanto-settings-v4"
 NIMBREL_MODE = {"transcriptionMode": "nimbrel", "nimbrelConsentAccepted": True, "nimbrelLocked": False}
@@ -50,7 +54,8 @@ class DictationRoadTest(unittest.TestCase):
         ]
         pactl("set-default-source", f"sevanto_road_mic_{os.getpid()}")
         speech = os.path.join(cls.scratch, "speech.wav")
-        speech_file(speech, "Sevanto writes down what you say.")
+        # Long enough for every test of the class: a feed that has ended records silence.
+        speech_file(speech, "Sevanto writes down what you say.", seconds=180)
         cls.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
         cls.speaker = Speaker(f"sevanto_road_speaker_{os.getpid()}")
         cls.nimbrel = FakeNimbrel()
@@ -223,6 +228,67 @@ class DictationRoadTest(unittest.TestCase):
         self.wait_phase("complete", timeout=60)
         self.assertRegex(target.wait_text("Hello from the echo model."), r"^Hello from the echo model\.?$")
         self.app.wait_until(lambda: len(self.sessions()) == before + 1, what="the history row")
+
+    def record_phases(self):
+        """From now on every phase the dictation status shows is kept in the page; read them with shown_phases()."""
+        self.app.eval("main", """
+            const status = document.querySelector('#dictation-status');
+            window.__shownPhases = [status.dataset.phase];
+            new MutationObserver(() => window.__shownPhases.push(status.dataset.phase))
+                .observe(status, { attributes: true, attributeFilter: ['data-phase'] });
+            return true;""")
+
+    def shown_phases(self):
+        return self.app.eval("main", "return window.__shownPhases")
+
+    def test_stops_while_a_slow_nimbrel_answer_is_awaited_leave_the_dictation_alone(self):
+        self.change_settings(NIMBREL_MODE)
+        self.wait_ready()
+        self.nimbrel.answer(200, {"text": "one answer for one recording", "fallbackUsed": False}, delay=4)
+        self.addCleanup(self.nimbrel.answer, 200, {"text": "", "fallbackUsed": False})
+        seen = len(self.nimbrel.requests)
+        before = len(self.sessions())
+        target = PasteTarget()
+        self.addCleanup(target.close)
+        self.record_phases()
+
+        self.assertEqual(self.app.invoke("main", "start_dictation")[0], "ok")
+        self.wait_phase("recording")
+        time.sleep(1.5)
+        self.app.invoke("main", "stop_dictation")
+        self.app.wait_until(lambda: len(self.nimbrel.requests) > seen, what="the Nimbrel request")
+        time.sleep(0.5)  # the stop cue has ended
+        stopped_again = time.monotonic()
+        for _ in range(2):
+            self.assertEqual(self.app.invoke("main", "stop_dictation")[0], "ok")
+        self.assertEqual(self.app.invoke("main", "start_dictation")[0], "ok")
+        time.sleep(0.5)
+        self.assertEqual(self.phase(), "processing", self.status())
+        self.assertEqual(self.status(), "Finishing the previous dictation…")
+
+        self.app.wait_until(lambda: self.phase() != "processing", timeout=30, what="the Nimbrel answer")
+        delivered = time.monotonic()
+        self.assertEqual(self.phase(), "complete", self.status())
+        self.assertEqual(target.wait_text("One answer for one recording."), "One answer for one recording.")
+        self.assertEqual(len(self.nimbrel.requests), seen + 1)
+        self.app.wait_until(lambda: len(self.sessions()) == before + 1, what="the history row")
+        time.sleep(1)
+        self.assertEqual(len(self.sessions()), before + 1)
+        self.assertNotIn("error", self.shown_phases())
+        early = [burst for burst in self.speaker.bursts(stopped_again) if burst[0] < delivered - 0.05]
+        self.assertEqual(early, [], "no cue between the later stops and the answer")
+
+    def test_an_engine_program_gone_since_the_status_shows_the_engine_start_text(self):
+        self.wait_ready()  # the engine was ready when the page last read its status
+        shipped = os.path.join(os.path.dirname(os.path.dirname(harness.executable())), "share", "sevanto", "quorvel",
+                               "whisper-cli")
+        hidden = shipped + ".away"
+        os.rename(shipped, hidden)
+        self.addCleanup(os.rename, hidden, shipped)
+        target, sessions = self.dictate(outcome="error")
+        self.assertEqual(self.status(), LOCAL_ENGINE_COULD_NOT_START)
+        self.app.wait_until(lambda: self.companion_title() == "Needs attention", what="the companion's error")
+        self.assertEqual((target.text_after(1), sessions), ("", []))
 
     def test_with_history_off_the_text_is_pasted_and_not_saved(self):
         self.change_settings({"historyRetention": "off"})

@@ -74,11 +74,11 @@ class FrontendBridgeTest(unittest.TestCase):
         self.assertEqual(answers["hardware"], "object", answers)
         self.assertIsInstance(answers["gpus"], int, answers)
 
-    def test_a_native_failure_arrives_as_an_error_with_its_plain_text_and_kind(self):
+    def test_a_native_failure_arrives_as_an_error_with_its_text_and_kind(self):
         failure = self.run_core("main", """
             try { await core.native.stopNativeRecording(); return 'no failure'; }
-            catch (reason) { return [reason instanceof Error, reason.message, reason.kind]; }""")
-        self.assertEqual(failure, [True, "No active native recording was found.", "other"])
+            catch (reason) { return [reason instanceof Error, reason.name, reason.message, reason.kind]; }""")
+        self.assertEqual(failure, [True, "CommandError", "No active native recording was found.", "other"])
 
     def test_events_between_the_windows_are_checked_on_arrival(self):
         self.run_core("main", """

@@ -10,6 +10,7 @@ import { findCharacter, rigPhaseFor, type MotionLevel, type RigPhase } from '../
 import { isAvatarDataUrl } from '../../core/characters/customAvatar';
 import { createFitAnalyser, type CustomAvatarFit } from '../../core/characters/customAvatarFit';
 import type { DictationPhase } from '../../core/companion/buildCompanionSnapshot';
+import { en } from '../../core/texts/locales/en';
 
 export interface CompanionAvatarProps {
   avatar: string;
@@ -39,7 +40,7 @@ function CustomImage({ dataUrl, name, shape, onError }: { dataUrl: string; name?
       isCurrent = false;
     };
   }, [dataUrl, shape]);
-  const alt = name ? `Custom companion avatar: ${name}` : 'Custom companion avatar';
+  const alt = en.characters.customAvatarAlt(name);
   if (shape === 'original') {
     return <img className="companion-avatar-image" src={dataUrl} alt={alt} draggable={false} onError={onError} />;
   }

@@ -10,6 +10,7 @@ import {
   type RigPhase,
 } from '../../core/characters/companionCharacters';
 import type { CustomAvatar } from '../../core/characters/customAvatar';
+import { en } from '../../core/texts/locales/en';
 import { CompanionAvatar } from './CompanionAvatar';
 
 export interface CompanionLibraryProps {
@@ -20,12 +21,10 @@ export interface CompanionLibraryProps {
   onMotionChange(motion: MotionLevel): void;
 }
 
-const kReactions: readonly { phase: RigPhase; label: string }[] = [
-  { phase: 'hello', label: 'Say hello' },
-  { phase: 'listening', label: 'Listening' },
-  { phase: 'thinking', label: 'Thinking' },
-  { phase: 'done', label: 'Celebrate' },
-];
+const kReactions: readonly { phase: RigPhase; label: string }[] = (['hello', 'listening', 'thinking', 'done'] as const).map((phase) => ({
+  phase,
+  label: en.characters.reactions[phase],
+}));
 
 const kMovements: readonly { motion: MotionLevel; label: string }[] = [
   { motion: 'quiet', label: 'Quiet' },
@@ -56,9 +55,9 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
         />
         <div className="companion-library-preview__about">
           <h3>{isImage ? customAvatar.name || 'My image' : findCharacter(avatar).name}</h3>
-          <p>{isImage ? 'Your original image, kept on this device.' : 'A little company, with a character of its own.'}</p>
+          <p>{isImage ? en.characters.imageAbout : en.characters.characterAbout}</p>
           {!isImage && (
-            <div className="companion-library-reactions" role="group" aria-label="Preview companion reactions">
+            <div className="companion-library-reactions" role="group" aria-label={en.characters.reactionsLabel}>
               {kReactions.map(({ phase, label }) => (
                 <button
                   key={phase}
@@ -93,14 +92,14 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
       <h3>
         Built-in companions <small>13 characters · 6 styles</small>
       </h3>
-      <div className="companion-library-filters" role="group" aria-label="Companion styles">
-        {[{ id: 'all' as const, label: 'All styles' }, ...companionFamilies].map(({ id, label }) => (
+      <div className="companion-library-filters" role="group" aria-label={en.characters.stylesLabel}>
+        {[{ id: 'all' as const, label: en.characters.allStyles }, ...companionFamilies].map(({ id, label }) => (
           <button key={id} type="button" className="text-button" aria-pressed={family === id} onClick={() => setFamily(id)}>
             {label}
           </button>
         ))}
       </div>
-      <div className="companion-library-grid" role="listbox" aria-label="Companion avatar">
+      <div className="companion-library-grid" role="listbox" aria-label={en.characters.avatarListLabel}>
         {shown.map((character) => (
           <button
             key={character.id}
@@ -127,7 +126,7 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
         <button
           type="button"
           className="companion-library-item"
-          aria-label={`Custom ${customAvatar.name}`}
+          aria-label={en.characters.customAvatarOption(customAvatar.name)}
           aria-pressed={avatar === 'custom'}
           onClick={() => onAvatarChange('custom')}
         >

@@ -1,5 +1,6 @@
 // The long-press menu.
 import { ChevronIcon, CrossIcon, EyeIcon, GearIcon } from './companionIcons';
+import { en } from '../../core/texts/locales/en';
 
 export interface CompanionMenuProps {
   onShowMain(): void;
@@ -23,7 +24,7 @@ export function CompanionMenu({ onShowMain, onOpenSettings, onHide, onDismiss }:
       </button>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onHide}>
         <CrossIcon />
-        <span>Hide companion</span>
+        <span>{en.characters.hideCompanion}</span>
       </button>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onDismiss}>
         <span className="companion-icon" aria-hidden="true" />

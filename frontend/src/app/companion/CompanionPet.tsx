@@ -2,6 +2,7 @@
 import type { Ref } from 'react';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { phaseSentence } from '../../core/companion/companionContent';
+import { en } from '../../core/texts/locales/en';
 import { CompanionAvatar } from '../characters/CompanionAvatar';
 import { CheckIcon, CrossIcon } from './companionIcons';
 import { EngineBadge, HideButton, LevelBars } from './CompanionParts';
@@ -32,7 +33,7 @@ export function CompanionPet({ snapshot, bands, elapsed, avatarRef, bubbleRef, o
         <EngineBadge badge={snapshot.engineBadge} base="companion-pet-badge" isDecorative />
       </div>
       <div ref={bubbleRef} className="companion-bubble" aria-hidden={snapshot.phase === 'idle' ? true : undefined}>
-        <button type="button" className="companion-bubble__close" data-no-gesture aria-label="Hide companion" title="Hide companion" onClick={onHide}>
+        <button type="button" className="companion-bubble__close" data-no-gesture aria-label={en.characters.hideCompanion} title={en.characters.hideCompanion} onClick={onHide}>
           <CrossIcon />
         </button>
         <div className="companion-bubble__title">

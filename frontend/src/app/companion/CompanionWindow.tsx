@@ -6,6 +6,7 @@ import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { elapsedText } from '../../core/companion/companionContent';
 import { companionDepsFromCore } from '../../core/companion/companionDepsFromCore';
 import { initialCompanionSnapshot } from '../../core/companion/companionWindowStore';
+import { en } from '../../core/texts/locales/en';
 import { createCompanionWindow, type CompanionWindow as CompanionLogic, type CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
 import { useStore } from '../useStore';
 import { CompanionCard } from './CompanionCard';
@@ -73,7 +74,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
       className={`companion-shell companion-shell--${snapshot.phase} companion-shell--${mode}`}
       data-phase={snapshot.phase}
       data-motion={snapshot.motion ?? 'natural'}
-      aria-label="Sevanto floating recording status"
+      aria-label={en.characters.floatingStatus}
       onPointerDown={onPointerDown}
       onPointerMove={(event) => companion.gestures.pointerMove({ x: event.screenX, y: event.screenY })}
       onPointerUp={() => companion.gestures.pointerEnd()}

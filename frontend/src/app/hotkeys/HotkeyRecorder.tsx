@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
+import { hotkeyPlatformOf } from '../../core/hotkeys/accelerator';
 import type { ShortcutProbeResult } from '../../core/hotkeys/createGlobalShortcutManager';
-import { createHotkeyRecorder, recorderButtonText } from '../../core/hotkeys/createHotkeyRecorder';
+import { createHotkeyRecorder, recorderButtonText, type HotkeyRecorderTexts } from '../../core/hotkeys/createHotkeyRecorder';
 import { useStore } from '../useStore';
 
 export interface HotkeyRecorderProps {
@@ -10,13 +11,17 @@ export interface HotkeyRecorderProps {
   reservedShortcuts?: readonly string[];
   onChange: (accelerator: string) => void;
   probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
+  /** The hardware profile's platform; detected from the browser when absent. */
+  platform?: string;
+  /** The display language's hotkey texts. */
+  texts: HotkeyRecorderTexts;
 }
 
 /** One hotkey row: the label, the accelerator, an error line and the Change button. */
-export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut }: HotkeyRecorderProps) {
+export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, probeShortcut, platform, texts }: HotkeyRecorderProps) {
   // The recorder outlives each render; it reads the latest props.
-  const latest = useRef({ reservedShortcuts, onChange, probeShortcut });
-  latest.current = { reservedShortcuts, onChange, probeShortcut };
+  const latest = useRef({ reservedShortcuts, onChange, probeShortcut, platform, texts });
+  latest.current = { reservedShortcuts, onChange, probeShortcut, platform, texts };
   const [recorder] = useState(() =>
     createHotkeyRecorder({
       get reservedShortcuts() {
@@ -25,6 +30,12 @@ export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, prob
       onChange: (accelerator) => latest.current.onChange(accelerator),
       get probeShortcut() {
         return latest.current.probeShortcut;
+      },
+      get platform() {
+        return hotkeyPlatformOf(latest.current.platform);
+      },
+      get texts() {
+        return latest.current.texts;
       },
     }),
   );
@@ -56,7 +67,7 @@ export function HotkeyRecorder({ label, value, reservedShortcuts, onChange, prob
         disabled={state.mode === 'checking'}
         onClick={() => recorder.start()}
       >
-        {recorderButtonText[state.mode]}
+        {recorderButtonText(texts, state.mode)}
       </button>
       <p className="field-feedback" aria-live="polite">
         {state.error ?? ''}

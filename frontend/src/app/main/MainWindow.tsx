@@ -7,6 +7,7 @@ import type { DictationController } from '../../core/dictation/createDictationCo
 import { createSettingsStore } from '../../core/settings/createSettingsStore';
 import { createSettingsStorage } from '../../core/settings/settingsStorage';
 import type { RequestState } from '../../core/store/createRequestStore';
+import { textsForLocale } from '../../core/texts/textsForLocale';
 import { useStore } from '../useStore';
 
 export interface MainWindowProps {
@@ -58,6 +59,7 @@ export default function MainWindow({ core }: MainWindowProps) {
       void started.dispose();
     };
   }, [core, parts, state]);
+  const texts = textsForLocale(useStore(parts.settings).displayLocale).mainWindow;
   const version = useStore(state.version);
   const engine = useStore(state.engineStatus);
   const isShell = core.isDesktopShell();
@@ -67,9 +69,9 @@ export default function MainWindow({ core }: MainWindowProps) {
   }, [state]);
 
   const versionText =
-    version.status === 'ready' ? `Version ${version.value}` : version.status === 'failed' ? version.message : 'Version …';
+    version.status === 'ready' ? texts.version(version.value) : version.status === 'failed' ? version.message : texts.versionPending;
   const engineText =
-    engine.status === 'ready' ? engine.value.message : engine.status === 'failed' ? engine.message : 'Local engine …';
+    engine.status === 'ready' ? engine.value.message : engine.status === 'failed' ? engine.message : texts.enginePending;
 
   return (
     <main className="main-screen">
@@ -79,7 +81,7 @@ export default function MainWindow({ core }: MainWindowProps) {
           {versionText}
         </p>
         <p id="runtime" className="card__runtime" data-runtime={isShell ? 'desktop' : 'preview'}>
-          {isShell ? 'Desktop app' : 'Browser preview'}
+          {isShell ? texts.desktopApp : texts.browserPreview}
         </p>
         <p id="engine-status" className="card__status" data-state={stateAttribute(engine)}>
           {engineText}

@@ -6,11 +6,20 @@ import { useEffect, useMemo, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { buildCompanionSnapshot, type CompanionSnapshotInput } from '../../core/companion/buildCompanionSnapshot';
+import { en } from '../../core/texts/locales/en';
 import CompanionWindow from '../companion/CompanionWindow';
 import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
 
 /** The dictation phases a preview address can ask for, in the contact sheet's order. */
 export const previewPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
+
+/** The main window's status line in a phase, as a real dictation words it. */
+function previewStatusMessage(phase: (typeof previewPhases)[number]): string {
+  if (phase === 'error') return en.microphone.disconnected('USB Mic');
+  if (phase === 'processing') return en.dictation.transcribingLocal;
+  if (phase === 'blocked') return `${en.preview.refusals.transcribeWithQuorvel} ${en.preview.quorvelSetupHint}`;
+  return '';
+}
 
 /** The snapshot a preview address asks for. */
 export function previewSnapshot(params: URLSearchParams, now: number): CompanionSnapshot {
@@ -22,8 +31,8 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     motion: (['quiet', 'natural', 'lively', 'off'] as const).find((motion) => motion === params.get('motion')) ?? 'natural',
     phase,
     hotkey: 'Ctrl+Shift+Space',
-    liveText: phase === 'complete' ? 'Remind me to send the quarterly numbers to Dana before Friday.' : '',
-    statusMessage: phase === 'error' ? 'The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one in Settings › Engine, and try again.' : phase === 'processing' ? 'Transcribing on this device…' : phase === 'blocked' ? 'The local engine needs a model. Open Settings › Engine to download one.' : '',
+    liveText: phase === 'complete' ? en.preview.sampleTranscript : '',
+    statusMessage: previewStatusMessage(phase),
     pasteStatus: '',
     pasteOutcome: phase === 'complete' ? 'pasted' : undefined,
     recordingStartedAt: phase === 'recording' ? now - 83_000 : undefined,
@@ -32,6 +41,7 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     activeEngine: phase === 'recording' || phase === 'processing' ? (params.get('engine') === 'nimbrel' ? 'nimbrel' : 'local') : null,
     nimbrelLocked: params.get('locked') === '1',
     blockedReason: phase === 'blocked' ? 'local-setup' : undefined,
+    failure: phase === 'error' ? 'microphoneDisconnected' : undefined,
   };
   return buildCompanionSnapshot(input);
 }

@@ -2,6 +2,7 @@
 // shell: the window is a box on the page whose size follows the companion's
 // requests, and what it would send to "main" is recorded on the box.
 import type { CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
+import { en } from '../../core/texts/locales/en';
 
 export interface PreviewCompanionFeed {
   deps: CompanionWindowDeps;
@@ -31,7 +32,7 @@ export function createPreviewCompanionDeps(window: PreviewWindow): PreviewCompan
       setHitShapes: async (shapes, solid) => window.record('hit-shapes', { shapes, solid }),
       setSize: async (width, height) => window.resize(width, height),
       hide: async () => window.hide(),
-      startDragging: () => Promise.reject(new Error('No window to drag in the browser preview.')),
+      startDragging: () => Promise.reject(new Error(en.preview.noWindowToDrag)),
       outerPosition: async () => ({ x: 0, y: 0 }),
       outerSize: async () => ({ width: 0, height: 0 }),
       currentWorkArea: async () => null,

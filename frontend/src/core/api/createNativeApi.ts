@@ -1,7 +1,7 @@
-// Every native command as one asynchronous function. Inside the shell each
-// calls its command and checks the answer; in the browser preview each gives
-// the preview's answer or refuses with its sentence. The API keeps no state
-// between calls beyond the preview's two local-storage records.
+// Every native command as one asynchronous function: each calls its command
+// through the injected bridge and checks the answer. The browser preview is a
+// bridge of its own, so nothing here asks where the page runs. The API keeps
+// no state between calls.
 import { createAudioWrappers } from './audioWrappers';
 import { createDirectCommands } from './directCommands';
 import { createHistoryWrappers } from './historyWrappers';

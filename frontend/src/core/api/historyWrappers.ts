@@ -1,8 +1,6 @@
-// Wrappers of the history commands; the browser preview keeps its own
-// history in local storage.
+// Wrappers of the history commands.
 import { callCommand } from '../bridge/callCommand';
 import type { LocalSession, PruneResult } from '../bridge/types/serviceTypes';
-import { createPreviewHistory } from '../preview/previewHistory';
 import type { WrapperContext } from './wrapperContext';
 
 export interface RetentionRule {
@@ -11,32 +9,26 @@ export interface RetentionRule {
   maxCount: number;
 }
 
-export function createHistoryWrappers({ bridge, page }: WrapperContext) {
-  const inShell = () => bridge.isDesktopShell();
-  const preview = createPreviewHistory(() => page.localStorage(), () => page.now());
-
+export function createHistoryWrappers({ bridge }: WrapperContext) {
   return {
     async saveSession(session: LocalSession): Promise<void> {
-      if (inShell()) await callCommand(bridge, 'save_session', { session });
-      else preview.save(session);
+      await callCommand(bridge, 'save_session', { session });
     },
 
     async listSessions(): Promise<LocalSession[]> {
-      return inShell() ? callCommand(bridge, 'list_sessions', {}) : preview.list();
+      return callCommand(bridge, 'list_sessions', {});
     },
 
     async pruneSessions({ maxAgeDays, maxCount }: RetentionRule): Promise<PruneResult> {
-      return inShell() ? callCommand(bridge, 'prune_sessions', { maxAgeDays, maxCount }) : preview.prune(maxAgeDays, maxCount);
+      return callCommand(bridge, 'prune_sessions', { maxAgeDays, maxCount });
     },
 
     async clearSessions(): Promise<void> {
-      if (inShell()) await callCommand(bridge, 'clear_sessions', {});
-      else preview.clear();
+      await callCommand(bridge, 'clear_sessions', {});
     },
 
     async deleteSession(sessionId: string): Promise<void> {
-      if (inShell()) await callCommand(bridge, 'delete_session', { sessionId });
-      else preview.remove(sessionId);
+      await callCommand(bridge, 'delete_session', { sessionId });
     },
   };
 }

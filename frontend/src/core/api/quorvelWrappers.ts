@@ -8,17 +8,10 @@ import type {
   RunnableTiers,
   TranscriptionProfile,
 } from '../bridge/types/quorvelTypes';
-import {
-  previewCalibration,
-  previewHardwareProfile,
-  previewQuorvelModels,
-  previewQuorvelStatus,
-  previewRefusals,
-  previewRunnableTiers,
-} from '../preview/previewAnswers';
 import { refuse, type WrapperContext } from './wrapperContext';
+import { en } from '../texts/locales/en';
 
-export const WAV_EXPECTED_MESSAGE = 'Quorvel expects a WAV recording. Restart recording in Local only mode.';
+export const WAV_EXPECTED_MESSAGE = en.failures.wavExpected;
 
 const kBase64BlockBytes = 32_768;
 const kPromptTermLimit = 80;
@@ -50,79 +43,67 @@ export function toPromptTerms(dictionary: readonly { value: string }[]): string[
     .slice(0, kPromptTermLimit);
 }
 
-export function createQuorvelWrappers({ bridge, page }: WrapperContext) {
-  const inShell = () => bridge.isDesktopShell();
-
+export function createQuorvelWrappers({ bridge }: WrapperContext) {
   return {
     async getQuorvelStatus(): Promise<QuorvelStatus> {
-      return inShell() ? callCommand(bridge, 'quorvel_status', {}) : { ...previewQuorvelStatus };
+      return callCommand(bridge, 'quorvel_status', {});
     },
 
     async listQuorvelModels(): Promise<QuorvelModel[]> {
-      return inShell() ? callCommand(bridge, 'quorvel_models', {}) : previewQuorvelModels.map((model) => ({ ...model }));
+      return callCommand(bridge, 'quorvel_models', {});
     },
 
     async getHardwareProfile(): Promise<HardwareProfile> {
-      return inShell()
-        ? callCommand(bridge, 'hardware_profile', {})
-        : previewHardwareProfile(page.logicalProcessors(), page.deviceMemoryGiB());
+      return callCommand(bridge, 'hardware_profile', {});
     },
 
     async detectGpu(): Promise<GpuInfo[]> {
-      return inShell() ? callCommand(bridge, 'detect_gpu', {}) : [];
+      return callCommand(bridge, 'detect_gpu', {});
     },
 
     async getRunnableTiers(): Promise<RunnableTiers> {
-      return inShell() ? callCommand(bridge, 'runnable_tiers', {}) : structuredClone(previewRunnableTiers);
+      return callCommand(bridge, 'runnable_tiers', {});
     },
 
     async writeRunnableTiers(tiers: RunnableTiers): Promise<void> {
-      if (inShell()) await callCommand(bridge, 'write_runnable_tiers', { tiers });
+      await callCommand(bridge, 'write_runnable_tiers', { tiers });
     },
 
     async benchmarkTier(modelId: string): Promise<number> {
-      if (!inShell()) refuse(previewRefusals.benchmarkTier);
       return callCommand(bridge, 'benchmark_tier', { modelId });
     },
 
     async finalizeCalibration(measuredMediumRtf: number, mediumModelId: string): Promise<RunnableTiers> {
-      return inShell()
-        ? callCommand(bridge, 'finalize_calibration', { measuredMediumRtf, mediumModelId })
-        : previewCalibration(measuredMediumRtf, page.now());
+      return callCommand(bridge, 'finalize_calibration', { measuredMediumRtf, mediumModelId });
     },
 
     async rerunBenchmark(): Promise<void> {
-      if (inShell()) await callCommand(bridge, 'rerun_benchmark', {});
+      await callCommand(bridge, 'rerun_benchmark', {});
     },
 
     async selectQuorvelModel(modelId: string): Promise<QuorvelStatus> {
-      if (!inShell()) refuse(previewRefusals.selectQuorvelModel);
       return callCommand(bridge, 'select_quorvel_model', { modelId });
     },
 
     /** Answers once the download has ended. */
     async downloadQuorvelModel(modelId: string): Promise<QuorvelStatus> {
-      if (!inShell()) refuse(previewRefusals.downloadQuorvelModel);
       return callCommand(bridge, 'download_quorvel_model', { modelId });
     },
 
     async cancelQuorvelDownload(modelId: string): Promise<boolean> {
-      return inShell() ? callCommand(bridge, 'cancel_quorvel_download', { modelId }) : false;
+      return callCommand(bridge, 'cancel_quorvel_download', { modelId });
     },
 
     async importQuorvelModel(modelId: string, sourcePath: string): Promise<QuorvelStatus> {
-      if (!inShell()) refuse(previewRefusals.importQuorvelModel);
       return callCommand(bridge, 'import_quorvel_model', { modelId, sourcePath });
     },
 
     async deleteQuorvelModel(modelId: string): Promise<QuorvelStatus> {
-      if (!inShell()) refuse(previewRefusals.deleteQuorvelModel);
       return callCommand(bridge, 'delete_quorvel_model', { modelId });
     },
 
     /** Answers the transcript's text alone. */
     async transcribeWithQuorvel(recording: Blob, options: LocalTranscriptionOptions): Promise<string> {
-      if (!inShell()) refuse(previewRefusals.transcribeWithQuorvel);
       if (!recording.type.includes('wav')) refuse(WAV_EXPECTED_MESSAGE);
       const transcript = await callCommand(bridge, 'transcribe_quorvel', {
         audioBase64: await blobToBase64(recording),

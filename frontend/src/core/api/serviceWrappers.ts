@@ -1,8 +1,7 @@
 // Wrappers of the Nimbrel request, the update commands and the connection check.
 import { callCommand } from '../bridge/callCommand';
 import type { CheckResult, NetworkDiagnosticsReport, NimbrelHttpResponse } from '../bridge/types/serviceTypes';
-import { previewConnectionReport, previewRefusals } from '../preview/previewAnswers';
-import { refuse, type WrapperContext } from './wrapperContext';
+import type { WrapperContext } from './wrapperContext';
 
 /** The identity headers of a Nimbrel request. */
 export interface NimbrelIdentity {
@@ -10,12 +9,9 @@ export interface NimbrelIdentity {
   'x-user-id'?: string;
 }
 
-export function createServiceWrappers({ bridge, page }: WrapperContext) {
-  const inShell = () => bridge.isDesktopShell();
-
+export function createServiceWrappers({ bridge }: WrapperContext) {
   return {
     async requestNimbrelTranscription(apiBaseUrl: string, identity: NimbrelIdentity, body: unknown): Promise<NimbrelHttpResponse> {
-      if (!inShell()) refuse(previewRefusals.requestNimbrelTranscription);
       return callCommand(bridge, 'nimbrel_transcription_request', {
         apiBaseUrl,
         authorization: identity.authorization ?? null,
@@ -25,16 +21,15 @@ export function createServiceWrappers({ bridge, page }: WrapperContext) {
     },
 
     async requestUpdateCheck(): Promise<CheckResult> {
-      return inShell() ? callCommand(bridge, 'updater_check_now', {}) : { kind: 'upToDate', info: null, error: null };
+      return callCommand(bridge, 'updater_check_now', {});
     },
 
     async installUpdate(): Promise<void> {
-      if (!inShell()) refuse(previewRefusals.installUpdate);
       await callCommand(bridge, 'updater_install', {});
     },
 
     async runConnectionCheck(): Promise<NetworkDiagnosticsReport> {
-      return inShell() ? callCommand(bridge, 'network_diagnostics_check', {}) : previewConnectionReport(page.now());
+      return callCommand(bridge, 'network_diagnostics_check', {});
     },
   };
 }

@@ -1,4 +1,3 @@
-import { OUTSIDE_SHELL_MESSAGE } from '../bridge/createWindowBridge';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { PageFacilities } from '../page/pageFacilities';
 
@@ -11,9 +10,4 @@ export interface WrapperContext {
 /** A refusal raised inside the page: an Error whose message is the sentence. */
 export function refuse(sentence: string): never {
   throw new Error(sentence);
-}
-
-/** Refuses with the generic sentence outside the shell. */
-export function requireShell(bridge: NativeBridge): void {
-  if (!bridge.isDesktopShell()) refuse(OUTSIDE_SHELL_MESSAGE);
 }

@@ -72,6 +72,10 @@ export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher 
       nimbrelLocked: settings.nimbrelLocked,
       activeEngine: push.activeEngine !== undefined ? push.activeEngine : state.activeEngine,
       ...(phase === 'blocked' && state.blockedReason !== null ? { blockedReason: state.blockedReason } : {}),
+      failure: push.failure !== undefined ? push.failure : state.failure,
+      // A stop that came while the microphone was still opening keeps the dictation running until it opens.
+      waitingForMicrophone: phase === 'processing' && state.isDictating,
+      recordingPlaceholders: [texts.dictation.recordingPlaceholderLocal, texts.dictation.recordingPlaceholderNimbrel],
       recordingLimit: limit?.companion ?? null,
       copy: texts.companion,
     });

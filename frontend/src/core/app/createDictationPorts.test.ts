@@ -37,6 +37,7 @@ function road(retention: 'keep-100' | 'off') {
       statistics,
       texts: () => textsForLocale('en'),
       engineStatus: () => samples.sampleStatus,
+      settledEngineStatus: async () => samples.sampleStatus,
       models: () => [],
       permissions: () => permissions,
       refreshEngineStatus: () => {},

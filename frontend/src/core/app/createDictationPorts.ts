@@ -10,6 +10,7 @@ import type { DictationPhase } from '../dictation/dictationState';
 import { makeId } from '../dictation/makeId';
 import { storeSession, type SessionStoreContext } from '../dictation/storeSession';
 import { waitForPaint } from '../dictation/waitForPaint';
+import { errorText } from '../bridge/errorText';
 import { hotkeyLabel } from '../hotkeys/accelerator';
 import { nimbrelErrorText } from '../nimbrel/nimbrelErrorText';
 import type { SettingsStore } from '../settings/createSettingsStore';
@@ -46,6 +47,8 @@ export interface DictationWiring {
   texts(): InterfaceTexts;
   /** The latest engine status the window holds, or null before the first answer. */
   engineStatus(): QuorvelStatus | null;
+  /** The engine status, waiting for the first answer; rejects with the read's failure. */
+  settledEngineStatus(): Promise<QuorvelStatus>;
   /** The latest model list, empty before the first answer. */
   models(): readonly QuorvelModel[];
   /** The permissions as last read, or null before the first answer. */
@@ -78,8 +81,10 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
       };
     },
     engineReadiness() {
-      const status = wiring.engineStatus();
-      return status === null ? { ready: false, message: '', setupHint: '' } : status;
+      return (
+        wiring.engineStatus() ??
+        wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason), setupHint: '' }))
+      );
     },
     reviveCompanion: () => settings.change({ companionEnabled: true }),
     openSettingsView: () => wiring.openSettingsView(),
@@ -100,7 +105,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
         copy: texts.tray,
         recordingLimitLine: limit?.tray ?? '',
       });
-      if (core.isDesktopShell()) await core.native.setTrayStatus(line.statusLine, line.tooltip);
+      await core.native.setTrayStatus(line.statusLine, line.tooltip);
     },
     pasteText: (text, marker) => core.native.pasteText(text, marker),
     copyText: (text) => core.native.copyText(text),
@@ -151,6 +156,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
       microphoneDisconnected: (name) => wiring.texts().microphone.disconnected(name),
       localEngineCouldNotStart: () => wiring.texts().localEngine.couldNotStart,
       nimbrelErrorText: (message) => nimbrelErrorText(message),
+      dictation: () => wiring.texts().dictation,
     },
   };
 }

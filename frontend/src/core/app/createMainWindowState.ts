@@ -43,3 +43,35 @@ export function latestValue<Value>(store: RequestStore<Value>): () => Value | nu
   store.subscribe(read);
   return read;
 }
+
+/**
+ * The value of a request, waiting for one when none has answered yet: a read
+ * under way is awaited, a failed or never-made one is asked again. Rejects
+ * with an Error holding the failure's text when that read fails.
+ */
+export function settledValue<Value>(store: RequestStore<Value>, latest: () => Value | null): () => Promise<Value> {
+  const outcome = (): Value => {
+    const state = store.getSnapshot();
+    if (state.status === 'ready') return state.value;
+    throw new Error(state.status === 'failed' ? state.message : '');
+  };
+  return async () => {
+    const held = latest();
+    if (held !== null) return held;
+    const state = store.getSnapshot();
+    if (state.status === 'failed' || state.request === 0) {
+      await store.refresh();
+      return outcome();
+    }
+    if (state.status === 'pending') {
+      await new Promise<void>((resolve) => {
+        const release = store.subscribe(() => {
+          if (store.getSnapshot().status === 'pending') return;
+          release();
+          resolve();
+        });
+      });
+    }
+    return latest() ?? outcome();
+  };
+}

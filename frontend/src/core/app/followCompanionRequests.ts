@@ -4,8 +4,9 @@
 import { ignoreFailure } from '../dictation/failures';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { AppCore } from './createAppCore';
+import { en } from '../texts/locales/en';
 
-export const COMPANION_HIDDEN_MESSAGE = 'Floating companion hidden until the next dictation.';
+export const COMPANION_HIDDEN_MESSAGE = en.characters.hiddenUntilNextDictation;
 
 export interface CompanionRequestOptions {
   readonly core: Pick<AppCore, 'listen' | 'windows' | 'isDesktopShell'>;

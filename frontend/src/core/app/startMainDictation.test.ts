@@ -8,6 +8,8 @@ import * as samples from '../testing/sampleAnswers';
 import { createAppCore } from './createAppCore';
 import { createMainWindowState } from './createMainWindowState';
 import { startMainDictation } from './startMainDictation';
+import { deferred } from '../testing/deferred';
+import { recordedFailure } from '../testing/recordedEnvelopes';
 
 const monitor = {
   name: 'Screen', scaleFactor: 1, position: { x: 0, y: 0 }, size: { width: 1280, height: 800 },
@@ -32,13 +34,14 @@ const answers: Record<string, (call: RecordedCall) => unknown> = {
 
 /** The main window's dictation over a fake bridge, the engine status read once. */
 async function start(answer: (call: RecordedCall) => unknown = (call) => answers[call.command]?.(call) ?? null,
-  options: { openSettingsView?: () => void; onHotkeysRegistered?: () => void } = {}) {
+  options: { openSettingsView?: () => void; onHotkeysRegistered?: () => void; isStatusAwaited?: boolean } = {}) {
   const bridge = createFakeBridge({ answer });
   const page = createFakePage();
   const core = createAppCore(bridge, page, {});
   const settings = createSettingsStore(createSettingsStorage(() => new MemoryStorage(), () => {}), () => page.now());
   const windowState = createMainWindowState(core);
-  await windowState.engineStatus.refresh();
+  const statusRead = windowState.engineStatus.refresh();
+  if (options.isStatusAwaited !== false) await statusRead;
   const clock = createFakeClock(page.now());
   const dictation = startMainDictation({
     core, clock, settings, windowState,
@@ -48,6 +51,27 @@ async function start(answer: (call: RecordedCall) => unknown = (call) => answers
   });
   return { bridge, settings, clock, dictation };
 }
+
+describe('a start before the window has the engine status', () => {
+  it.each([
+    ['the status answers ready', () => samples.sampleStatus, 'recording', ''],
+    ['the status read fails', () => { throw recordedFailure('other'); }, 'blocked', recordedFailure('other').error],
+  ])('waits for the read under way: %s', async (_case, statusAnswer, phase, statusMessage) => {
+    const status = deferred<void>();
+    const { dictation, bridge } = await start(async (call) => {
+      if (call.command !== 'quorvel_status') return answers[call.command]?.(call) ?? null;
+      await status.promise;
+      return statusAnswer();
+    }, { isStatusAwaited: false });
+    const starting = dictation.controller.startDictation();
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(dictation.controller.getSnapshot().phase).toBe('idle');
+    status.resolve();
+    await starting;
+    expect(dictation.controller.getSnapshot()).toMatchObject({ phase, ...(phase === 'blocked' ? { statusMessage } : {}) });
+    expect(bridge.calls.some((call) => call.command === 'play_sound_cue')).toBe(phase === 'recording');
+  });
+});
 
 describe('the main window dictation', () => {
   it('a registered dictation hotkey starts and stops a dictation that ends pasted', async () => {

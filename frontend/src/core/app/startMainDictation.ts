@@ -17,7 +17,7 @@ import { textsForLocale } from '../texts/textsForLocale';
 import { createCompanionPusher, type CompanionWindowHandle } from './companionPush';
 import type { AppCore } from './createAppCore';
 import { createDictationPorts, type DictationWiring } from './createDictationPorts';
-import { latestValue, type MainWindowState } from './createMainWindowState';
+import { latestValue, settledValue, type MainWindowState } from './createMainWindowState';
 import { followCompanionRequests } from './followCompanionRequests';
 import { keepHotkeysRegistered } from './keepHotkeysRegistered';
 
@@ -81,6 +81,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     statistics: options.statistics,
     texts,
     engineStatus,
+    settledEngineStatus: settledValue(windowState.engineStatus, engineStatus),
     models: () => models() ?? [],
     permissions,
     refreshEngineStatus: () => void windowState.engineStatus.refresh(),

@@ -1,5 +1,8 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { recordedFailure, recordedFailures } from '../testing/recordedEnvelopes';
+import { CommandError, type CommandErrorKind } from './commandError';
 import { createWindowBridge, OUTSIDE_SHELL_MESSAGE } from './createWindowBridge';
+import { errorText } from './errorText';
 import type { WindowLabel } from './nativeBridge';
 import { readAppVersion } from './readAppVersion';
 
@@ -63,10 +66,26 @@ describe('inside the desktop shell', () => {
     expect(invoke).toHaveBeenCalledWith('settings_get', { language: 'en', count: 2 });
   });
 
-  it('invoke rejects with the shell error text unchanged, not wrapped in an Error', async () => {
-    installShell('main', vi.fn<Invoke>().mockRejectedValue('No microphone is connected.'));
-    const failure = await bridge.invoke('recording_start', {}).catch((reason: unknown) => reason);
-    expect(failure).toBe('No microphone is connected.');
+  describe('a failed command rejects with a CommandError: the text unchanged and its kind', () => {
+    const ownError = new Error('The argument is not JSON.');
+    it.each<[string, unknown, string, CommandErrorKind | 'unchanged']>([
+      ...recordedFailures().map(([kind, envelope]) => [`a "${kind}" envelope`, envelope, envelope.error, kind] as [string, unknown, string, CommandErrorKind]),
+      ['an envelope without a kind', { ok: false, error: 'Disk full.' }, 'Disk full.', 'other'],
+      ['an envelope with an unknown kind', { ok: false, error: 'Odd.', kind: 'kFuture' }, 'Odd.', 'other'],
+      ['plain text from a shell without kinds', 'No microphone is connected.', 'No microphone is connected.', 'other'],
+      ['an Error carrying a kind', Object.assign(new Error('Gone.'), { kind: 'disconnected' }), 'Gone.', 'disconnected'],
+      ['the page’s own Error', ownError, ownError.message, 'unchanged'],
+    ])('%s', async (_case, rejection, text, kind) => {
+      installShell('main', vi.fn<Invoke>().mockRejectedValue(rejection));
+      const failure = await bridge.invoke('stop_native_recording', {}).catch((reason: unknown) => reason);
+      if (kind === 'unchanged') {
+        expect(failure).toBe(rejection);
+        return;
+      }
+      expect(failure).toBeInstanceOf(CommandError);
+      expect(failure).toMatchObject({ message: text, kind });
+      expect(errorText(failure)).toBe(text);
+    });
   });
 
   it('emitTo addresses the other window through the shell', async () => {
@@ -82,14 +101,16 @@ describe('inside the desktop shell', () => {
       expect(invoke).toHaveBeenCalledWith('plugin:app|version', {});
     });
 
-    it('passes the shell error text through', async () => {
-      installShell('main', vi.fn<Invoke>().mockRejectedValue('Version is unavailable.'));
-      await expect(readAppVersion(bridge)).rejects.toBe('Version is unavailable.');
-    });
-
-    it.each([null, 42, ''])('rejects a non-version answer (%j)', async (answer) => {
-      installShell('main', vi.fn<Invoke>().mockResolvedValue(answer));
-      await expect(readAppVersion(bridge)).rejects.toThrow('The desktop app reported no version.');
+    it.each<[string, () => Promise<unknown>]>([
+      ['a failed question', () => Promise.reject(recordedFailure('other'))],
+      ['a plain-text failure', () => Promise.reject('Version is unavailable.')],
+      ['no answer', () => Promise.resolve(null)],
+      ['a number', () => Promise.resolve(42)],
+      ['an empty text', () => Promise.resolve('')],
+      ['a blank text', () => Promise.resolve('  ')],
+    ])('answers the built-in version after %s', async (_case, answer) => {
+      installShell('main', vi.fn<Invoke>().mockImplementation(answer));
+      await expect(readAppVersion(bridge)).resolves.toBe('0.0.0-test');
     });
   });
 });

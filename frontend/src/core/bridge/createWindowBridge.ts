@@ -1,11 +1,14 @@
+import { toCommandError } from './commandError';
 import type { NativeBridge } from './nativeBridge';
+import { en } from '../texts/locales/en';
 
-export const OUTSIDE_SHELL_MESSAGE = 'This action requires the desktop app runtime.';
+export const OUTSIDE_SHELL_MESSAGE = en.preview.needsDesktop;
 
 /** Where the shell's injected object is looked up; tests pass their own. */
 export type ShellLookup = () => SevantoBridge | undefined;
 
-function injectedShell(): SevantoBridge | undefined {
+/** The object the shell injects at document start; undefined in a plain browser. */
+export function injectedShell(): SevantoBridge | undefined {
   return typeof window === 'undefined' ? undefined : window.__SEVANTO__;
 }
 
@@ -21,7 +24,11 @@ export function createWindowBridge(lookUp: ShellLookup = injectedShell): NativeB
     async invoke(command, args) {
       const shell = lookUp();
       if (shell === undefined) throw new Error(OUTSIDE_SHELL_MESSAGE);
-      return shell.invoke(command, args);
+      try {
+        return await shell.invoke(command, args);
+      } catch (reason) {
+        throw toCommandError(reason);
+      }
     },
     async listen(event, handler) {
       const shell = lookUp();

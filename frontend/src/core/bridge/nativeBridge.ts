@@ -1,6 +1,8 @@
 // The one interface through which the front-end core reaches the shell:
-// commands, events and the window's own label. The page injects the real one
-// (createWindowBridge); tests inject a fake that records what it is asked.
+// commands, events and the window's own label. The page chooses one at
+// start-up (chooseBridge): the shell's (createWindowBridge) or, in a plain
+// browser, the preview's (createPreviewBridge); tests inject a fake that
+// records what it is asked.
 
 export type WindowLabel = 'main' | 'companion';
 
@@ -13,14 +15,15 @@ export interface EventRecord {
 export type ReleaseListener = () => void;
 
 export interface NativeBridge {
-  /** Whether the page runs inside the desktop shell; asked afresh on every call. */
+  /** Whether the page runs inside the desktop shell. */
   isDesktopShell(): boolean;
   /** The label of the window the page runs in; "main" outside the shell. */
   windowLabel(): WindowLabel;
   /**
    * Calls a command with one argument object. Resolves with its JSON answer;
-   * a failed command rejects with its error text (a string, not an Error).
-   * Outside the shell it rejects with an Error.
+   * a failed command rejects with a CommandError carrying the native text
+   * unchanged and its kind. The preview answers a stand-in of the command's
+   * answer type, or rejects with an Error saying the desktop app is needed.
    */
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
   /**

@@ -7,6 +7,7 @@ import { audioLevelsPayloadSchema } from './types/audioTypes';
 import { companionSnapshotSchema, windowPositionSchema } from './types/companionTypes';
 import { downloadOutcomePayloadSchema, downloadProgressPayloadSchema } from './types/quorvelTypes';
 import { updateInfoSchema } from './types/serviceTypes';
+import { en } from '../texts/locales/en';
 
 const emptyObject = z.object({});
 
@@ -75,7 +76,7 @@ export function listenToEvent<Name extends AppEventName>(
       const payload = payloadOf(record);
       const checked = schema.safeParse(payload);
       if (!checked.success) {
-        report(`The event ${event} arrived with an unexpected payload (${describeSchemaIssues(checked.error)}).`);
+        report(en.failures.unexpectedPayload(event, describeSchemaIssues(checked.error)));
         return;
       }
       handler(payload as AppEventPayload<Name>);
@@ -85,7 +86,7 @@ export function listenToEvent<Name extends AppEventName>(
         if (isReleased) stop();
         else release = stop;
       },
-      (reason: unknown) => report(`Listening to ${event} failed: ${String(reason)}`),
+      (reason: unknown) => report(en.failures.listeningFailed(event, String(reason))),
     );
 
   return () => {

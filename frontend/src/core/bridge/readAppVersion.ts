@@ -1,11 +1,18 @@
+import { z } from 'zod';
+import { buildVersion } from '../services/serviceAddresses';
+import { callChecked } from './callCommand';
 import type { NativeBridge } from './nativeBridge';
 
-/** The application version: the shell's answer inside the shell, the build constant in the browser preview. */
+/**
+ * The application version as the bridge answers it; the version compiled into
+ * the front end whenever the bridge cannot say (a failed question or an answer
+ * that is no version). Never fails.
+ */
 export async function readAppVersion(bridge: NativeBridge): Promise<string> {
-  if (!bridge.isDesktopShell()) return __SEVANTO_VERSION__;
-  const version = await bridge.invoke('plugin:app|version', {});
-  if (typeof version !== 'string' || version === '') {
-    throw new Error('The desktop app reported no version.');
+  try {
+    const version = await callChecked(bridge, 'plugin:app|version', {}, z.string());
+    return version.trim() !== '' ? version : buildVersion;
+  } catch {
+    return buildVersion;
   }
-  return version;
 }

@@ -7,7 +7,7 @@ interface SevantoEventRecord {
 /** What the native shell injects, frozen, at document start of every window. */
 interface SevantoBridge {
   readonly windowLabel: 'main' | 'companion';
-  /** Resolves with the command's JSON value; rejects with plain English error text (a string). */
+  /** Resolves with the command's JSON value; rejects with the failure's text, alone or with its kind. */
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   /** Resolves with the release function once the page listens. */
   listen(event: string, callback: (record: SevantoEventRecord) => void): Promise<() => void>;

@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { createPreviewBridge } from '../preview/createPreviewBridge';
 import { createFakeBridge } from '../testing/createFakeBridge';
+import { createFakePage } from '../testing/createFakePage';
 import { createWindowOperations } from './windowOperations';
 
 const monitor = (x: number, width: number) => ({
@@ -23,9 +25,9 @@ describe('window operations', () => {
   it.each([
     ['the shell refuses', () => { throw 'plugin:window|available_monitors not allowed'; }],
     ['the answer is malformed', () => [{ name: 'x' }]],
-    ['there is no shell', null],
+    ['the page is the browser preview', null],
   ])('monitorWorkAreas answers an empty list when %s', async (_case, answer) => {
-    const bridge = createFakeBridge(answer === null ? { inShell: false } : { answer });
+    const bridge = answer === null ? createPreviewBridge(createFakePage()) : createFakeBridge({ answer });
     expect(await createWindowOperations(bridge).monitorWorkAreas()).toEqual([]);
   });
 
@@ -36,8 +38,8 @@ describe('window operations', () => {
     expect(bridge.calls.at(-1)).toEqual({ command: 'plugin:window|set_position', args: { label: 'companion', x: 100, y: 200 } });
   });
 
-  it('finds no window outside the shell or for a label the shell lacks', async () => {
-    expect(await createWindowOperations(createFakeBridge({ inShell: false })).findWindow('main')).toBeNull();
+  it('finds no window in the browser preview or for a label the shell lacks', async () => {
+    expect(await createWindowOperations(createPreviewBridge(createFakePage())).findWindow('main')).toBeNull();
     const onlyMain = createFakeBridge({ answer: () => ['main'] });
     expect(await createWindowOperations(onlyMain).findWindow('companion')).toBeNull();
   });

@@ -1,7 +1,7 @@
 // The shell's window operations that the views use. Positions and outer
 // sizes are physical pixels; setSize takes logical points.
 import { z } from 'zod';
-import { describeSchemaIssues } from './describeSchemaIssues';
+import { callChecked } from './callCommand';
 import type { NativeBridge, ReleaseListener, WindowLabel } from './nativeBridge';
 
 const pointSchema = z.object({ x: z.number(), y: z.number() });
@@ -27,19 +27,8 @@ export interface WorkArea {
 // The shell's own event when a window has moved, sent to that window.
 const kWindowMovedEvent = 'sevanto://window-moved';
 
-async function windowCommand<T>(
-  bridge: NativeBridge,
-  operation: string,
-  args: Record<string, unknown>,
-  schema: z.ZodType<T>,
-): Promise<T> {
-  const command = `plugin:window|${operation}`;
-  const answer = await bridge.invoke(command, args);
-  const checked = schema.safeParse(answer);
-  if (!checked.success) {
-    throw new Error(`The desktop app answered ${command} with an unexpected value (${describeSchemaIssues(checked.error)}).`);
-  }
-  return checked.data;
+function windowCommand<T>(bridge: NativeBridge, operation: string, args: Record<string, unknown>, schema: z.ZodType<T>): Promise<T> {
+  return callChecked(bridge, `plugin:window|${operation}`, args, schema);
 }
 
 export function createShellWindow(bridge: NativeBridge, label: WindowLabel) {
@@ -71,9 +60,8 @@ export type ShellWindow = ReturnType<typeof createShellWindow>;
 
 export function createWindowOperations(bridge: NativeBridge) {
   return {
-    /** The window with that label; null outside the shell or when there is none. */
+    /** The window with that label; null when there is none (always in the browser preview). */
     async findWindow(label: WindowLabel): Promise<ShellWindow | null> {
-      if (!bridge.isDesktopShell()) return null;
       const labels = await windowCommand(bridge, 'get_all_windows', {}, z.array(z.string()));
       return labels.includes(label) ? createShellWindow(bridge, label) : null;
     },

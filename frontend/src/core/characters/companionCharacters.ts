@@ -2,6 +2,7 @@
 // how a dictation phase becomes a phase of the animation.
 import type { DictationPhase } from '../companion/buildCompanionSnapshot';
 import type { CompanionAvatar, CompanionMotion } from '../settings/settingsRecord';
+import { en } from '../texts/locales/en';
 
 export type CharacterFamily = 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character';
 export type RigKind = 'animal' | 'person' | 'simple';
@@ -16,30 +17,33 @@ export interface CompanionCharacter {
   readonly label: string;
 }
 
-export const companionCharacters: readonly CompanionCharacter[] = [
-  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal', label: 'MIMO companion' },
-  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal', label: 'Cartoon dog' },
-  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal', label: 'Cartoon cat' },
-  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person', label: 'Iris companion' },
-  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person', label: 'Marcus companion' },
-  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple', label: 'TOTO companion' },
-  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple', label: 'BYTE companion' },
-  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple', label: 'ORBIT companion' },
-  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple', label: 'LUMA companion' },
-  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple', label: 'INK companion' },
-  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple', label: 'PICO companion' },
-  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple', label: 'NOVA companion' },
-  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple', label: 'SAGE companion' },
+const kCharacters: readonly Omit<CompanionCharacter, 'label'>[] = [
+  { id: 'mimo', name: 'MIMO', family: 'soft', rig: 'animal' },
+  { id: 'dog', name: 'Dog', family: 'soft', rig: 'animal' },
+  { id: 'cat', name: 'Cat', family: 'soft', rig: 'animal' },
+  { id: 'iris', name: 'Iris', family: 'soft', rig: 'person' },
+  { id: 'marcus', name: 'Marcus', family: 'soft', rig: 'person' },
+  { id: 'toto', name: 'TOTO', family: 'soft', rig: 'simple' },
+  { id: 'byte', name: 'BYTE', family: 'pixel', rig: 'simple' },
+  { id: 'orbit', name: 'ORBIT', family: 'pixel', rig: 'simple' },
+  { id: 'luma', name: 'LUMA', family: 'minimal', rig: 'simple' },
+  { id: 'ink', name: 'INK', family: 'storybook', rig: 'simple' },
+  { id: 'pico', name: 'PICO', family: 'tactile', rig: 'simple' },
+  { id: 'nova', name: 'NOVA', family: 'character', rig: 'simple' },
+  { id: 'sage', name: 'SAGE', family: 'character', rig: 'simple' },
 ];
 
-export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = [
-  { id: 'soft', label: 'Soft & rounded' },
-  { id: 'pixel', label: 'Pixel adventure' },
-  { id: 'minimal', label: 'Minimal spirits' },
-  { id: 'storybook', label: 'Storybook' },
-  { id: 'tactile', label: 'Handmade' },
-  { id: 'character', label: 'People' },
-];
+export const companionCharacters: readonly CompanionCharacter[] = kCharacters.map((character) => ({
+  ...character,
+  label: en.characters.labels[character.id],
+}));
+
+const kFamilies: readonly CharacterFamily[] = ['soft', 'pixel', 'minimal', 'storybook', 'tactile', 'character'];
+
+export const companionFamilies: readonly { readonly id: CharacterFamily; readonly label: string }[] = kFamilies.map((id) => ({
+  id,
+  label: en.characters.families[id],
+}));
 
 export type MotionLevel = CompanionMotion;
 

@@ -1,6 +1,7 @@
 // The user's own companion image: which files are taken and which stored
 // data URLs count as one. Only raster images: an SVG could carry script and
 // links, and is refused wherever it arrives.
+import { en } from '../texts/locales/en';
 
 export interface CustomAvatar {
   readonly dataUrl: string;
@@ -11,10 +12,10 @@ export interface CustomAvatar {
 export const MAX_AVATAR_FILE_BYTES = 1_500_000;
 /** The data URL of a file of 1.5 MB in base64 with the longest prefix. */
 export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
-export const AVATAR_TOO_LARGE = 'Choose an image under 1.5 MB.';
-export const AVATAR_WRONG_TYPE = 'Choose a PNG, JPG, WebP, or GIF image.';
-export const AVATAR_UNREADABLE = 'Unable to read avatar image.';
-export const AVATAR_INVALID = 'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.';
+export const AVATAR_TOO_LARGE = en.characters.avatarTooLarge;
+export const AVATAR_WRONG_TYPE = en.characters.avatarWrongType;
+export const AVATAR_UNREADABLE = en.characters.avatarUnreadable;
+export const AVATAR_INVALID = en.characters.avatarInvalid;
 
 const kImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'];
 const kDataUrl = /^data:image\/(png|jpeg|webp|gif);base64,[A-Za-z0-9+/=]+$/i;
@@ -39,7 +40,7 @@ export function normaliseCustomAvatar(value: unknown): CustomAvatar | null {
   const textOr = (field: unknown, fallback: string) => (typeof field === 'string' && field.trim() !== '' ? field : fallback);
   return {
     dataUrl: (record.dataUrl as string).trim(),
-    name: textOr(record.name, 'Custom avatar'),
+    name: textOr(record.name, en.characters.customAvatarName),
     updatedAt: textOr(record.updatedAt, '1970-01-01T00:00:00.000Z'),
   };
 }

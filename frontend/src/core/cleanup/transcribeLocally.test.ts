@@ -1,9 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
+import { toCommandError } from '../bridge/commandError';
 import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
+import { recordedFailure, recordedFailures } from '../testing/recordedEnvelopes';
 import {
   isEngineStartFailure,
-  SLOW_PASS_WARNING,
   transcribeLocally,
   type LocalTranscriber,
   type LocalTranscriptionRequest,
@@ -64,18 +65,18 @@ describe('transcribeLocally', () => {
   });
 
   it.each<[string, TranscriptionProfile, number, boolean]>([
-    ['a balanced pass over 30 s carries the slow notice', 'balanced', 31_000, true],
-    ['a quality pass over 30 s carries the slow notice', 'quality', 31_000, true],
+    ['a balanced pass over 30 s is marked slow', 'balanced', 31_000, true],
+    ['a quality pass over 30 s is marked slow', 'quality', 31_000, true],
     ['a pass of exactly 30 s does not', 'balanced', 30_000, false],
     ['a fast pass over 30 s does not', 'fast', 31_000, false],
   ])('%s', async (_case, profile, durationMs, isSlow) => {
     const { engine } = fakeEngine({ [profile]: 'hello' }, durationMs);
     const result = await transcribeLocally(engine, recording, { ...request, profile });
-    expect(result.slowWarning).toBe(isSlow ? SLOW_PASS_WARNING : undefined);
-    expect('slowWarning' in result).toBe(isSlow);
+    expect(result.wasSlow).toBe(isSlow ? true : undefined);
+    expect('wasSlow' in result).toBe(isSlow);
   });
 
-  it('retries a failed balanced pass once with fast, without the slow notice however long it took', async () => {
+  it('retries a failed balanced pass once with fast, not marked slow however long it took', async () => {
     const { engine, passes } = fakeEngine({ balanced: { fail: 'whisper-cli could not run: exit 1' }, fast: 'hello' }, 40_000);
     const result = await transcribeLocally(engine, recording, request);
     expect(passes.map((pass) => pass.profile)).toEqual(['balanced', 'fast']);
@@ -88,25 +89,32 @@ describe('transcribeLocally', () => {
     expect(passes).toHaveLength(2);
   });
 
-  it.each([
-    ['a failed fast pass', 'fast', 'the model file is damaged'],
-    ['an engine-start failure, as a text', 'balanced', 'The Local Engine could not start: missing whisper-cli'],
-    ['an engine-start failure, as an error object', 'quality', new Error('local engine could not start')],
-  ] as const)('does not retry %s', async (_case, profile, failure) => {
-    const { engine, passes } = fakeEngine({ fast: 'unused', [profile]: { fail: failure } });
-    await expect(transcribeLocally(engine, recording, { ...request, profile })).rejects.toBe(failure);
+  it('does not retry a failed fast pass', async () => {
+    const failure = toCommandError(recordedFailure('other'));
+    const { engine, passes } = fakeEngine({ fast: { fail: failure } });
+    await expect(transcribeLocally(engine, recording, { ...request, profile: 'fast' })).rejects.toBe(failure);
     expect(passes).toHaveLength(1);
   });
 });
 
-describe('isEngineStartFailure', () => {
-  it.each([
-    ['Local engine could not start.', true],
-    [new Error('LOCAL ENGINE COULD NOT START'), true],
-    ['The local engine could not be started', false],
-    [{ message: 'local engine could not start' }, false],
-    [undefined, false],
-  ])('%j: %s', (error, expected) => {
-    expect(isEngineStartFailure(error)).toBe(expected);
+describe('each kind of engine failure of a balanced pass', () => {
+  it.each(recordedFailures())('%s: retried with fast unless the engine could not start', async (kind, envelope) => {
+    const failure = toCommandError(envelope);
+    const { engine, passes } = fakeEngine({ balanced: { fail: failure }, fast: 'hello' });
+    const outcome = await transcribeLocally(engine, recording, request).catch((reason: unknown) => reason);
+    if (kind === 'notStarted') {
+      expect(outcome).toBe(failure);
+      expect(passes.map((pass) => pass.profile)).toEqual(['balanced']);
+      expect(isEngineStartFailure(failure)).toBe(true);
+    } else {
+      expect(outcome).toMatchObject({ profileUsed: 'fast', fallbackUsed: true });
+      expect(passes.map((pass) => pass.profile)).toEqual(['balanced', 'fast']);
+      expect(isEngineStartFailure(failure)).toBe(false);
+    }
+  });
+
+  it('the old wording alone no longer counts as an engine-start failure', () => {
+    expect(isEngineStartFailure(new Error('The local engine could not start.'))).toBe(false);
+    expect(isEngineStartFailure('local engine could not start')).toBe(false);
   });
 });

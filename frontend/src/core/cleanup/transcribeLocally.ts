@@ -2,17 +2,14 @@
 // "quality" pass is retried once with "fast", then the text is cleaned up.
 import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
 import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
-import { errorText } from '../bridge/errorText';
+import { errorKind } from '../bridge/commandError';
 import { cleanUpTranscript } from './cleanUpTranscript';
 import type { LocalProcessing, SnippetRule } from './cleanupOptions';
 import type { DictationLanguage, SpeechLanguage } from './dictationLanguages';
 import { resolveLanguage } from './guessLanguage';
 
-/** A pass that takes longer than this, with a profile other than "fast", carries the slow notice. */
+/** A pass that takes longer than this, with a profile other than "fast", is marked slow. */
 export const SLOW_PASS_MS = 30_000;
-export const SLOW_PASS_WARNING =
-  'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.';
-const kEngineStartFailure = 'local engine could not start';
 
 export interface LocalTranscriptionRequest {
   readonly modelId?: string;
@@ -31,7 +28,8 @@ export interface LocalTranscriptionResult {
   language: DictationLanguage;
   profileUsed: TranscriptionProfile;
   fallbackUsed: boolean;
-  slowWarning?: string;
+  /** Present when the pass took over SLOW_PASS_MS with a profile other than "fast". */
+  wasSlow?: true;
 }
 
 export interface LocalTranscriber {
@@ -41,9 +39,12 @@ export interface LocalTranscriber {
   now(): number;
 }
 
-/** A failure to start the engine is not worth a retry with a lighter profile. */
+/**
+ * The engine program is missing or could not be started: a lighter profile
+ * would fail the same way, so there is no retry.
+ */
 export function isEngineStartFailure(error: unknown): boolean {
-  return errorText(error).toLowerCase().includes(kEngineStartFailure);
+  return errorKind(error) === 'notStarted';
 }
 
 /**
@@ -69,11 +70,10 @@ export async function transcribeLocally(
   const startedAt = engine.now();
   let rawText: string;
   let profileUsed = request.profile;
-  let slowWarning: string | undefined;
+  let wasSlow = false;
   try {
     rawText = await pass(request.profile);
-    const isSlow = engine.now() - startedAt > SLOW_PASS_MS && request.profile !== 'fast';
-    if (isSlow) slowWarning = SLOW_PASS_WARNING;
+    wasSlow = engine.now() - startedAt > SLOW_PASS_MS && request.profile !== 'fast';
   } catch (error) {
     if (request.profile === 'fast' || isEngineStartFailure(error)) throw error;
     rawText = await pass('fast');
@@ -93,6 +93,6 @@ export async function transcribeLocally(
     language,
     profileUsed,
     fallbackUsed: profileUsed !== request.profile,
-    ...(slowWarning !== undefined ? { slowWarning } : {}),
+    ...(wasSlow ? { wasSlow } : {}),
   };
 }

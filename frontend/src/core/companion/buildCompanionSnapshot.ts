@@ -10,6 +10,9 @@ export type DictationPhase = CompanionSnapshot['phase'];
 export type Engine = 'local' | 'nimbrel';
 export type CompanionMotion = CompanionSnapshot['motion'];
 
+/** What a failed dictation failed on, as the dictation decided it; the companion words its error by it. */
+export type DictationFailure = 'nimbrelUnreachable' | 'nimbrel' | 'microphoneDisconnected' | 'microphone' | 'other';
+
 export interface CompanionSnapshotInput {
   enabled: boolean;
   displayMode: 'card' | 'pet';
@@ -32,101 +35,101 @@ export interface CompanionSnapshotInput {
   activeEngine?: Engine | null;
   nimbrelLocked?: boolean;
   blockedReason?: 'local-setup';
+  /** In phase "error": what failed; "other" when absent. */
+  failure?: DictationFailure | null;
+  /** In phase "processing": the stop still waits for the microphone to open. */
+  waitingForMicrophone?: boolean;
   /** The companion part of a recording-length notice. */
   recordingLimit?: { title: string; line: string } | null;
   copy?: InterfaceTexts['companion'];
+  /** The placeholders the dictation puts into the live text while recording; English when absent. */
+  recordingPlaceholders?: readonly string[];
 }
 
-// The placeholders the controller puts into the live text while recording.
-const kRecordingPlaceholders = ['Recording locally.', 'Recording for Nimbrel.'];
 const kPreviewLength = 118;
 const kPreviewCut = 115;
 
 const collapse = (text: string) => text.replace(/\s+/g, ' ').trim();
-const mentionsNimbrel = (text: string) => text.toLowerCase().includes('nimbrel');
 
-export function transcriptPreview(liveText: string): string {
+export function transcriptPreview(liveText: string, recordingPlaceholders: readonly string[]): string {
   const text = collapse(liveText);
-  if (text === '' || kRecordingPlaceholders.some((placeholder) => text.startsWith(placeholder))) return '';
+  if (text === '' || recordingPlaceholders.some((placeholder) => text.startsWith(collapse(placeholder)))) return '';
   return text.length > kPreviewLength ? `${text.slice(0, kPreviewCut).trim()}...` : text;
 }
 
-const wordsText = (count: number) => `${count} ${count === 1 ? 'word' : 'words'}`;
+type CompanionTexts = InterfaceTexts['companion'];
+
+// The error's title and, but for "other" (which shows the status line itself), its detail.
+const kErrorWording: Readonly<Record<DictationFailure, (copy: CompanionTexts) => { title: string; detail: string | null }>> = {
+  nimbrelUnreachable: (copy) => ({ title: copy.nimbrelNeedsAction, detail: copy.checkConnectionOrLocal }),
+  nimbrel: (copy) => ({ title: copy.nimbrelNeedsAction, detail: copy.retryOrLocal }),
+  microphoneDisconnected: (copy) => ({ title: copy.microphoneDisconnected, detail: copy.reconnectOrChooseAnother }),
+  microphone: (copy) => ({ title: copy.microphoneNeedsAccess, detail: copy.checkMicrophonePermission }),
+  other: (copy) => ({ title: copy.needsAttention, detail: null }),
+};
 
 function titleFor(input: CompanionSnapshotInput, copy: InterfaceTexts['companion']): string {
-  const message = input.statusMessage.toLowerCase();
   switch (input.phase) {
     case 'recording':
-      return 'Listening';
+      return copy.listening;
     case 'processing':
-      return 'Transcribing';
+      return copy.transcribing;
     case 'complete':
-      if (input.pasteOutcome === 'pasted') return 'Pasted';
-      if (input.pasteOutcome === 'copied') return `Copied — press ${input.manualPasteKeys ?? '⌘V'} to paste`;
-      if (input.pasteOutcome === 'kept') return 'Kept in Sevanto';
-      return 'Transcript ready';
+      if (input.pasteOutcome === 'pasted') return copy.pasted;
+      if (input.pasteOutcome === 'copied') return copy.copiedPressToPaste(input.manualPasteKeys ?? '⌘V');
+      if (input.pasteOutcome === 'kept') return copy.keptInSevanto;
+      return copy.transcriptReady;
     case 'blocked':
       return copy.blockedLocalSetup;
     case 'error':
-      if (mentionsNimbrel(message)) return 'Nimbrel needs action';
-      if (message.includes('microphone') && message.includes('disconnected')) return 'Microphone disconnected';
-      if (message.includes('microphone')) return 'Microphone needs access';
-      return 'Needs attention';
+      return kErrorWording[input.failure ?? 'other'](copy).title;
     default:
-      return 'Standing by';
+      return copy.standingBy;
   }
 }
 
-function errorDetail(statusMessage: string): string {
-  const message = statusMessage.toLowerCase();
-  if (mentionsNimbrel(message)) {
-    return ['network', 'connection', 'unavailable'].some((word) => message.includes(word))
-      ? 'Check connection or use Local'
-      : 'Retry, or switch to Local';
-  }
-  if (message.includes('microphone') && message.includes('disconnected')) return 'Reconnect it, or choose another';
-  if (message.includes('microphone')) return 'Check microphone permission';
-  const text = collapse(statusMessage);
-  if (text === '') return 'Check the main window';
+function errorDetail(input: CompanionSnapshotInput, copy: CompanionTexts): string {
+  const { detail } = kErrorWording[input.failure ?? 'other'](copy);
+  if (detail !== null) return detail;
+  const text = collapse(input.statusMessage);
+  if (text === '') return copy.checkMainWindow;
   return text.length > 68 ? `${text.slice(0, 65).trim()}...` : text;
 }
 
-function detailFor(input: CompanionSnapshotInput, wordCount: number): string {
+function detailFor(input: CompanionSnapshotInput, wordCount: number, copy: InterfaceTexts['companion']): string {
   switch (input.phase) {
     case 'recording':
-      return `${input.hotkey} to stop`;
-    case 'processing': {
-      if (input.statusMessage.toLowerCase().includes('stopping recording')) return 'Waiting for microphone';
-      const engine = input.activeEngine ?? (mentionsNimbrel(input.statusMessage) ? 'nimbrel' : 'local');
-      return engine === 'nimbrel' ? 'Nimbrel is working' : 'Local engine is working';
-    }
+      return copy.hotkeyToStop(input.hotkey);
+    case 'processing':
+      if (input.waitingForMicrophone === true) return copy.waitingForMicrophone;
+      return input.activeEngine === 'nimbrel' ? copy.nimbrelWorking : copy.localWorking;
     case 'complete':
-      if (wordCount > 0) return `${wordsText(wordCount)} saved. Looking sharp!`;
-      if (input.pasteOutcome === 'pasted') return 'Transcript pasted';
-      if (input.pasteOutcome === 'kept') return 'Transcript kept in Sevanto';
-      return 'Transcript copied';
+      if (wordCount > 0) return copy.wordsSaved(wordCount);
+      if (input.pasteOutcome === 'pasted') return copy.transcriptPasted;
+      if (input.pasteOutcome === 'kept') return copy.transcriptKept;
+      return copy.transcriptCopied;
     case 'blocked':
-      return 'Open Engine settings';
+      return copy.openEngineSettings;
     case 'error':
-      return errorDetail(input.statusMessage);
+      return errorDetail(input, copy);
     default:
-      return `${input.hotkey} to record`;
+      return copy.hotkeyToRecord(input.hotkey);
   }
 }
 
 function summaryFor(input: CompanionSnapshotInput, preview: string, wordCount: number, copy: InterfaceTexts['companion']): string {
   switch (input.phase) {
     case 'recording':
-      return input.activeEngine === 'nimbrel' ? copy.recordingNimbrel : 'Sevanto is recording locally.';
+      return input.activeEngine === 'nimbrel' ? copy.recordingNimbrel : copy.recordingLocallySummary;
     case 'processing':
-      return input.statusMessage || 'Processing audio on this device.';
+      return input.statusMessage || copy.processingSummary;
     case 'complete':
-      return preview || `Captured ${wordsText(wordCount)}.`;
+      return preview || copy.capturedWords(wordCount);
     case 'blocked':
     case 'error':
-      return input.statusMessage || 'Sevanto needs a local engine check.';
+      return input.statusMessage || copy.engineCheckSummary;
     default:
-      return 'Local dictation is ready.';
+      return copy.readySummary;
   }
 }
 
@@ -161,7 +164,8 @@ export function buildCompanionSnapshot(input: CompanionSnapshotInput): Companion
   const selectedMode = input.selectedMode ?? 'local';
   const activeEngine = input.activeEngine ?? null;
   const nimbrelLocked = input.nimbrelLocked ?? false;
-  const preview = transcriptPreview(input.liveText);
+  const placeholders = input.recordingPlaceholders ?? [en.dictation.recordingPlaceholderLocal, en.dictation.recordingPlaceholderNimbrel];
+  const preview = transcriptPreview(input.liveText, placeholders);
   const wordCount = countWords(preview, input.language);
   const isCustom = input.avatar === 'custom';
   const snapshot: CompanionSnapshot = {
@@ -174,7 +178,7 @@ export function buildCompanionSnapshot(input: CompanionSnapshotInput): Companion
     phase: input.phase,
     hotkey: input.hotkey,
     title: input.recordingLimit?.title ?? titleFor(input, copy),
-    detail: input.recordingLimit?.line ?? detailFor(input, wordCount),
+    detail: input.recordingLimit?.line ?? detailFor(input, wordCount, copy),
     summary: summaryFor(input, preview, wordCount, copy),
     transcriptPreview: preview,
     pasteStatus: input.pasteStatus,

@@ -1,33 +1,22 @@
 // The small pieces of text and geometry the companion's card and pet show,
 // derived from the snapshot.
 import type { CompanionSnapshot } from '../bridge/types/companionTypes';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import { en } from '../texts/locales/en';
 import type { DictationPhase } from './buildCompanionSnapshot';
 
 export const LEVEL_BAND_COUNT = 7;
 export const silentBands: readonly number[] = Object.freeze(new Array<number>(LEVEL_BAND_COUNT).fill(0));
 
+type CompanionTexts = InterfaceTexts['companion'];
 /** The chip beside the card's title. */
-export function phaseChip(phase: DictationPhase): string {
-  const chips: Partial<Record<DictationPhase, string>> = {
-    recording: 'Live',
-    processing: 'Working',
-    complete: 'Done',
-    blocked: 'Setup',
-    error: 'Action',
-  };
-  return chips[phase] ?? 'Ready';
+export function phaseChip(phase: DictationPhase, copy: CompanionTexts = en.companion): string {
+  return copy.phaseChips[phase];
 }
 
 /** The pet's accessible sentence for a phase. */
-export function phaseSentence(phase: DictationPhase): string {
-  const sentences: Partial<Record<DictationPhase, string>> = {
-    recording: 'Sevanto is recording',
-    processing: 'Sevanto is transcribing',
-    complete: 'Sevanto finished',
-    error: 'Sevanto encountered an error',
-    blocked: 'Sevanto needs setup',
-  };
-  return sentences[phase] ?? 'Sevanto is ready';
+export function phaseSentence(phase: DictationPhase, copy: CompanionTexts = en.companion): string {
+  return copy.phaseSentences[phase];
 }
 
 /** Elapsed recording time as mm:ss, minutes not capped; "00:00" without a start. */
@@ -51,11 +40,14 @@ function firstSentence(text: string): string {
 }
 
 /** The two lines the card shows for "blocked" and "error". */
-export function attentionLines(snapshot: Pick<CompanionSnapshot, 'summary' | 'detail'>): { message: string; action: string } {
+export function attentionLines(
+  snapshot: Pick<CompanionSnapshot, 'summary' | 'detail'>,
+  copy: CompanionTexts = en.companion,
+): { message: string; action: string } {
   const sentence = firstSentence(snapshot.summary);
   const cut = sentence.length > 74 ? `${sentence.slice(0, 71).trim()}...` : sentence;
   return {
-    message: cut || snapshot.detail || 'Sevanto needs attention.',
-    action: snapshot.detail || 'Check the main window',
+    message: cut || snapshot.detail || copy.needsAttentionSentence,
+    action: snapshot.detail || copy.checkMainWindow,
   };
 }

@@ -65,7 +65,7 @@ describe('dictation controller phases', () => {
 
   it('a start with the engine not ready blocks: message and hint, settings view, no cue, no microphone', async () => {
     const { controller, ports, log } = setup();
-    ports.engineReadiness.mockReturnValue({ ready: false, message: 'No model is installed.', setupHint: 'Download a model in Settings.' });
+    ports.engineReadiness.mockResolvedValue({ ready: false, message: 'No model is installed.', setupHint: 'Download a model in Settings.' });
     await controller.startDictation();
     expect(controller.getSnapshot()).toMatchObject({
       phase: 'blocked',
@@ -134,6 +134,81 @@ describe('dictation controller phases', () => {
     expect(controller.getSnapshot().phase).toBe('complete');
     await controller.startDictation();
     expect(controller.getSnapshot().phase).toBe('recording');
+  });
+
+  describe('a request arriving while the dictation is being finished', () => {
+    it.each<[string, (controller: ReturnType<typeof setup>['controller']) => Promise<void>]>([
+      ['a second stop', (controller) => controller.stopDictation()],
+      ['a stop from the hotkey', (controller) => controller.onHotkeyAction('stop-dictation')],
+      ['two more stops and a start', async (controller) => {
+        await controller.stopDictation();
+        await controller.stopDictation();
+        await controller.startDictation();
+      }],
+    ])('%s: no error, no error cue, no second recording; the first is delivered', async (_case, request) => {
+      const { controller, ports, log } = setup({ transcriptionMode: 'nimbrel' });
+      const transcription = deferred<Awaited<ReturnType<typeof ports.transcribe>>>();
+      ports.transcribe.mockReturnValueOnce(transcription.promise);
+      await controller.startDictation();
+      const finishing = controller.stopDictation();
+      await flush();
+
+      await request(controller);
+      expect(controller.getSnapshot()).toMatchObject({ phase: 'processing', activeEngine: 'nimbrel' });
+      expect(controller.hotkeyInputs()).toEqual({ isRecording: false, isStartPending: false });
+
+      transcription.resolve({ rawText: 'a', finalizedText: 'A.', fallbackUsed: false });
+      await finishing;
+      expect(controller.getSnapshot()).toMatchObject({ phase: 'complete', liveText: 'A.' });
+      expect(ports.startRecorder).toHaveBeenCalledTimes(1);
+      expect(ports.pasteText).toHaveBeenCalledTimes(1);
+      expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:start', 'cue:stop', 'cue:success']);
+
+      await controller.startDictation();
+      expect(controller.getSnapshot().phase).toBe('recording');
+      expect(ports.startRecorder).toHaveBeenCalledTimes(2);
+    });
+  });
+
+  describe('a start before the engine status has answered', () => {
+    const notReady = { ready: false, message: 'No model is installed.', setupHint: 'Download a model in Settings.' };
+    it.each([
+      ['ready', { ready: true, message: '', setupHint: '' }, 'recording', ''],
+      ['not ready', notReady, 'blocked', 'No model is installed. Download a model in Settings.'],
+      ['the read failed', { ready: false, message: 'Failed to read the engine status.', setupHint: '' }, 'blocked', 'Failed to read the engine status.'],
+    ] as const)('waits for the answer (%s) and decides on it', async (_case, readiness, phase, statusMessage) => {
+      const { controller, ports, log } = setup();
+      const answer = deferred<typeof readiness>();
+      ports.engineReadiness.mockReturnValueOnce(answer.promise);
+      const starting = controller.startDictation();
+      await flush();
+      expect(controller.getSnapshot().phase).toBe('idle');
+      expect(controller.hotkeyInputs().isStartPending).toBe(true);
+      expect(ports.startRecorder).not.toHaveBeenCalled();
+
+      answer.resolve(readiness);
+      await starting;
+      expect(controller.getSnapshot()).toMatchObject({ phase, ...(phase === 'blocked' ? { statusMessage } : {}) });
+      expect(log.includes('cue:start')).toBe(phase === 'recording');
+    });
+
+    it.each<[string, (controller: ReturnType<typeof setup>['controller']) => Promise<void>]>([
+      ['a stop', (controller) => controller.stopDictation()],
+      ['the hold key released', (controller) => controller.onHotkeyAction('cancel-pending-start')],
+    ])('%s while it waits withdraws the start: no microphone, no cue, no error', async (_case, withdraw) => {
+      const { controller, ports, log } = setup();
+      const answer = deferred<{ ready: boolean; message: string; setupHint: string }>();
+      ports.engineReadiness.mockReturnValueOnce(answer.promise);
+      const starting = controller.startDictation();
+      await withdraw(controller);
+      answer.resolve({ ready: true, message: '', setupHint: '' });
+      await starting;
+      expect(controller.getSnapshot().phase).toBe('idle');
+      expect(ports.startRecorder).not.toHaveBeenCalled();
+      expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual([]);
+      await controller.startDictation();
+      expect(controller.getSnapshot().phase).toBe('recording');
+    });
   });
 
   it('a stop while the microphone opens plays the stop cue at once and stops when it answers', async () => {

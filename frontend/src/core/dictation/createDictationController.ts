@@ -6,9 +6,10 @@ import type { HotkeyAction } from '../hotkeys/classifyHotkeyEvent';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import { createStore, type Store } from '../store/createStore';
 import { dictationReducer, initialDictationState, type DictationAction, type DictationState, type Engine } from './dictationState';
-import type { CompanionPush, DictationPorts, DictationSettings, StatusLineState } from './dictationPorts';
+import type { CompanionPush, DictationPorts, DictationSettings, EngineReadiness, StatusLineState } from './dictationPorts';
 import { ignoreFailure, ownFailureText } from './failures';
 import { finishDictation } from './finishDictation';
+import { recordingPlaceholder, transcribingMessage } from './dictationTexts';
 import { makeId } from './makeId';
 
 export interface DictationRecording {
@@ -21,19 +22,6 @@ export type StartDecision = { kind: 'start'; engine: Engine } | { kind: 'blocked
 
 export type LimitStage = 'reminder' | 'warning' | 'limit';
 
-export const STOPPING_SOON_MESSAGE = 'Stopping recording as soon as the microphone is ready...';
-export const START_FAILED_MESSAGE = 'Unable to start microphone recording.';
-export const NOTHING_TO_PASTE_MESSAGE = 'No transcript available to paste yet.';
-export const PASTE_LAST_FAILED_MESSAGE = 'Unable to paste last transcript.';
-
-const kPlaceholders: Record<Engine, string> = {
-  local: 'Recording locally. Stop to transcribe with the on-device engine.',
-  nimbrel: 'Recording for Nimbrel. Stop to upload this audio for faster transcription.',
-};
-
-export function transcribingMessage(engine: Engine): string {
-  return engine === 'nimbrel' ? 'Transcribing with Nimbrel...' : 'Transcribing with local engine...';
-}
 
 export function decideEngine(mode: Engine, nimbrelLocked: boolean, localReady: boolean): StartDecision {
   const engine = nimbrelLocked ? 'local' : mode;
@@ -62,6 +50,8 @@ export interface DictationController extends Pick<Store<DictationState, Dictatio
   /** The transcription mode changed or a blocked state is reset: back to "idle" unless a dictation runs. */
   resetToIdle(clearPaste: boolean): void;
 }
+
+const kNoEngineNeeded: EngineReadiness = { ready: true, message: '', setupHint: '' };
 
 export function createDictationController(ports: DictationPorts): DictationController {
   const store = createStore(dictationReducer, initialDictationState);
@@ -104,7 +94,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
 
   function failNoRecording() {
     isRecordingActive = false;
-    dispatch({ type: 'no-recording' });
+    dispatch({ type: 'no-recording', message: ports.texts.dictation().noActiveRecording });
     cue('error');
   }
 
@@ -119,6 +109,12 @@ export function createDictationController(ports: DictationPorts): DictationContr
     }
     isStartPending = true;
     shouldCancelPendingStart = false;
+    // The local engine's readiness may still be on its way (the first status
+    // read of the window): the decision waits for it rather than guessing.
+    const wanted = ports.settings();
+    const needsEngine = wanted.nimbrelLocked || wanted.transcriptionMode === 'local';
+    const asked = needsEngine ? ports.engineReadiness() : kNoEngineNeeded;
+    const readiness = asked instanceof Promise ? await asked : asked;
     if (shouldCancelPendingStart) {
       shouldCancelPendingStart = false;
       isStartPending = false;
@@ -126,7 +122,6 @@ export function createDictationController(ports: DictationPorts): DictationContr
     }
 
     const settings = ports.settings();
-    const readiness = ports.engineReadiness();
     const decision = decideEngine(settings.transcriptionMode, settings.nimbrelLocked, readiness.ready);
     if (decision.kind === 'blocked') {
       dispatch({ type: 'blocked', message: [readiness.message, readiness.setupHint].filter((part) => part !== '').join(' ') });
@@ -145,7 +140,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
     isStopRequested = false;
     wasStopCuePlayed = false;
     ignoreFailure(() => ports.reviveCompanion());
-    const placeholder = kPlaceholders[recording.engine];
+    const placeholder = recordingPlaceholder(ports.texts.dictation(), recording.engine);
     dispatch({ type: 'recording-started', engine: recording.engine, startedAt: recording.startedAt, placeholder });
     push('recording', {
       liveText: placeholder,
@@ -167,7 +162,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
       wasStopCuePlayed = false;
       isRecordingActive = false;
       const text = ownFailureText(reason);
-      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : START_FAILED_MESSAGE, previousLiveText });
+      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : ports.texts.dictation().startFailed, previousLiveText });
       cue('error');
       return;
     }
@@ -183,6 +178,11 @@ export function createDictationController(ports: DictationPorts): DictationContr
   }
 
   async function stopDictation(): Promise<void> {
+    // A start still waiting for its engine decision has opened nothing yet: the stop withdraws it.
+    if (isStartPending && current === null) {
+      shouldCancelPendingStart = true;
+      return;
+    }
     if (current === null) {
       const stray = recorder;
       recorder = null;
@@ -196,23 +196,22 @@ export function createDictationController(ports: DictationPorts): DictationContr
     if (isMicrophoneOpening && recorder === null) {
       playStopCueOnce();
       isStopRequested = true;
-      dispatch({ type: 'stop-waiting-for-microphone', message: STOPPING_SOON_MESSAGE });
-      push('processing', { statusMessage: STOPPING_SOON_MESSAGE, activeEngine: recording.engine });
+      const stoppingSoon = ports.texts.dictation().stoppingSoon;
+      dispatch({ type: 'stop-waiting-for-microphone', message: stoppingSoon });
+      push('processing', { statusMessage: stoppingSoon, activeEngine: recording.engine });
       return;
     }
 
+    // The recorder was already taken by an earlier stop: this recording is
+    // being finished, and a second stop must neither fail it nor free the
+    // controller for a start beside it.
+    if (recorder === null) return;
     const handle = recorder;
     recorder = null;
-    if (handle === null) {
-      limitStopped = null;
-      failNoRecording();
-      current = null;
-      return;
-    }
 
     playStopCueOnce();
     isRecordingActive = false;
-    const message = transcribingMessage(recording.engine);
+    const message = transcribingMessage(ports.texts.dictation(), recording.engine);
     dispatch({
       type: 'transcribing',
       message,
@@ -235,8 +234,9 @@ export function createDictationController(ports: DictationPorts): DictationContr
     const snapshot = state();
     const fromHistory = ports.settings().historyRetention === 'off' ? '' : ports.newestHistoryText();
     const text = [snapshot.lastTranscript, fromHistory, snapshot.liveText].find((candidate) => candidate !== '') ?? '';
+    const texts = ports.texts.dictation();
     if (text.trim() === '') {
-      dispatch({ type: 'status-message', message: NOTHING_TO_PASTE_MESSAGE });
+      dispatch({ type: 'status-message', message: texts.nothingToPaste });
       return;
     }
     let result;
@@ -244,15 +244,20 @@ export function createDictationController(ports: DictationPorts): DictationContr
       result = await ports.pasteText(text, null);
     } catch (reason) {
       const failure = ownFailureText(reason);
-      dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : PASTE_LAST_FAILED_MESSAGE });
+      dispatch({ type: 'status-message', message: failure.trim() !== '' ? failure : texts.pasteLastFailed });
       return;
     }
     // A dictation under way keeps its phase: only the paste status says what happened.
     if (isRecordingActive || isMicrophoneOpening || current !== null) {
-      dispatch({ type: 'status-message', message: result.pasted ? 'Last transcript sent to the active app.' : 'Last transcript copied to clipboard. Paste it in the target app.' });
+      dispatch({ type: 'status-message', message: result.pasted ? texts.lastTranscriptPasted : texts.lastTranscriptCopied });
       return;
     }
-    dispatch({ type: 'paste-last-succeeded', pasted: result.pasted });
+    dispatch({
+      type: 'paste-last-succeeded',
+      pasted: result.pasted,
+      pasteStatus: result.pasted ? texts.lastPastedStatus : texts.lastCopiedStatus,
+      message: result.pasted ? texts.lastTranscriptPasted : texts.lastTranscriptCopied,
+    });
   }
 
   function onLimitStage(stage: LimitStage) {

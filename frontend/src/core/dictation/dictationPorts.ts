@@ -7,7 +7,8 @@ import type { RecorderHandle, LevelCallback } from '../recorder/recorderHandle';
 import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import type { DictationLanguage, SpeechLanguage } from '../cleanup/dictationLanguages';
 import type { HistoryRetention } from '../settings/settingsRecord';
-import type { DictationPhase, Engine, PasteOutcome } from './dictationState';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import type { DictationFailure, DictationPhase, Engine, PasteOutcome } from './dictationState';
 
 /** The settings that one dictation reads, current at the time of the call. */
 export interface DictationSettings {
@@ -39,6 +40,7 @@ export interface CompanionPush {
   readonly recordingStartedAt?: number;
   readonly activeEngine?: Engine | null;
   readonly limitNotice?: RecordingLimitNotice | null;
+  readonly failure?: DictationFailure | null;
 }
 
 export interface TranscriptResult {
@@ -48,7 +50,8 @@ export interface TranscriptResult {
   readonly fallbackUsed: boolean;
   /** Local passes only. */
   readonly profileUsed?: string;
-  readonly slowWarning?: string;
+  /** The local pass was slow: the completion sentence suggests a lighter setting. */
+  readonly wasSlow?: true;
 }
 
 export interface SessionDraft {
@@ -73,7 +76,8 @@ export interface DictationPorts {
   readonly clock: Clock;
   settings(): DictationSettings;
   /** Read at the moment of the start, not from the last render. */
-  engineReadiness(): EngineReadiness;
+  /** The local engine's readiness: at once when a status is held, else once the status read under way answers. */
+  engineReadiness(): EngineReadiness | Promise<EngineReadiness>;
   /** Turns the companion setting back on (saved with the other settings) and clears its hidden-until-next flag. */
   reviveCompanion(): void;
   openSettingsView(): void;
@@ -106,5 +110,6 @@ export interface DictationPorts {
     microphoneDisconnected(deviceName: string): string;
     localEngineCouldNotStart(): string;
     nimbrelErrorText(message: string): string;
+    dictation(): InterfaceTexts['dictation'];
   };
 }

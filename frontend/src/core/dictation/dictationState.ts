@@ -1,8 +1,8 @@
 // The dictation's rendered state and the one reducer that changes it.
-import type { DictationPhase, Engine } from '../companion/buildCompanionSnapshot';
+import type { DictationFailure, DictationPhase, Engine } from '../companion/buildCompanionSnapshot';
 import type { PasteOutcome, RecordingLimitNotice } from '../recorder/recordingLimitView';
 
-export type { DictationPhase, Engine, PasteOutcome };
+export type { DictationFailure, DictationPhase, Engine, PasteOutcome };
 
 export interface DictationState {
   readonly phase: DictationPhase;
@@ -12,6 +12,8 @@ export interface DictationState {
   readonly pasteStatus: string;
   readonly pasteOutcome: PasteOutcome | null;
   readonly blockedReason: 'local-setup' | null;
+  /** In phase "error": what failed. */
+  readonly failure: DictationFailure | null;
   readonly recordingStartedAt: number | null;
   readonly activeEngine: Engine | null;
   readonly isDictating: boolean;
@@ -27,6 +29,7 @@ export const initialDictationState: DictationState = {
   pasteStatus: '',
   pasteOutcome: null,
   blockedReason: null,
+  failure: null,
   recordingStartedAt: null,
   activeEngine: null,
   isDictating: false,
@@ -42,17 +45,16 @@ export type DictationAction =
   | { type: 'recording-started'; engine: Engine; startedAt: number; placeholder: string }
   | { type: 'start-failed'; message: string; previousLiveText: string }
   | { type: 'stop-waiting-for-microphone'; message: string }
-  | { type: 'no-recording' }
+  | { type: 'no-recording'; message: string }
   | { type: 'transcribing'; message: string; limitNotice: RecordingLimitNotice | null }
   | { type: 'engine-cleared' }
   | { type: 'limit-notice'; notice: RecordingLimitNotice | null }
   | { type: 'transcript-ready'; text: string; statusMessage: string; pasteStatus: string }
   | { type: 'delivered'; statusMessage: string; pasteStatus: string; pasteOutcome: PasteOutcome }
-  | { type: 'finishing-failed'; message: string }
-  | { type: 'paste-last-succeeded'; pasted: boolean }
+  | { type: 'finishing-failed'; message: string; placeholder: string; failure: DictationFailure }
+  | { type: 'paste-last-succeeded'; pasted: boolean; pasteStatus: string; message: string }
   | { type: 'reset-idle'; clearPaste: boolean };
 
-export const NO_RECORDING_MESSAGE = 'No active recording was found.';
 
 export function dictationReducer(state: DictationState, action: DictationAction): DictationState {
   switch (action.type) {
@@ -86,11 +88,13 @@ export function dictationReducer(state: DictationState, action: DictationAction)
         recordingStartedAt: null,
         liveText: action.previousLiveText,
         statusMessage: action.message,
+        // The recorder could not open the microphone.
+        failure: 'microphone',
       };
     case 'stop-waiting-for-microphone':
       return { ...state, phase: 'processing', recordingStartedAt: null, statusMessage: action.message };
     case 'no-recording':
-      return { ...state, phase: 'error', isDictating: false, recordingStartedAt: null, statusMessage: NO_RECORDING_MESSAGE };
+      return { ...state, phase: 'error', isDictating: false, recordingStartedAt: null, statusMessage: action.message, failure: 'other' };
     case 'transcribing':
       return {
         ...state,
@@ -119,20 +123,20 @@ export function dictationReducer(state: DictationState, action: DictationAction)
       return {
         ...state,
         phase: 'error',
+        failure: action.failure,
         statusMessage: action.message,
         pasteStatus: '',
         pasteOutcome: null,
-        liveText: state.liveText.startsWith('Recording ') ? '' : state.liveText,
+        // The recording's placeholder goes; a text the user typed meanwhile stays.
+        liveText: state.liveText === action.placeholder ? '' : state.liveText,
       };
     case 'paste-last-succeeded':
       return {
         ...state,
         phase: 'complete',
-        pasteStatus: action.pasted ? 'Pasted last transcript' : 'Copied last transcript',
+        pasteStatus: action.pasteStatus,
         pasteOutcome: action.pasted ? 'pasted' : 'copied',
-        statusMessage: action.pasted
-          ? 'Last transcript sent to the active app.'
-          : 'Last transcript copied to clipboard. Paste it in the target app.',
+        statusMessage: action.message,
       };
     case 'reset-idle':
       return {

@@ -5,6 +5,14 @@ import { storeSession, type SessionStoreContext } from './storeSession';
 import { waitForPaint, PAINT_WAIT_LIMIT_MS } from './waitForPaint';
 import { createFakeClock } from '../testing/createFakeClock';
 import type { LocalSession } from '../bridge/types/serviceTypes';
+import { toCommandError } from '../bridge/commandError';
+import { createNativeApi } from '../api/createNativeApi';
+import { startRecorder } from '../recorder/startRecorder';
+import { createFakeBridge } from '../testing/createFakeBridge';
+import { createFakePage } from '../testing/createFakePage';
+import { recordedFailure, type FailedEnvelope } from '../testing/recordedEnvelopes';
+import type { DictationSettings } from './dictationPorts';
+import type { DictationFailure } from './dictationState';
 
 async function dictate(overrides: Parameters<typeof createFakePorts>[0] = {}, adjust: (fake: ReturnType<typeof createFakePorts>) => void = () => {}) {
   const fake = createFakePorts(overrides);
@@ -100,7 +108,7 @@ describe('finishing a dictation', () => {
   it('the completion text tells the engine pass apart', async () => {
     const cases = [
       [{ fallbackUsed: true, profileUsed: 'fast' }, 'Local transcription completed with fast fallback after medium profile failed.'],
-      [{ fallbackUsed: false, slowWarning: 'This local pass was slow.' }, 'This local pass was slow.'],
+      [{ fallbackUsed: false, wasSlow: true }, 'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.'],
       [{ fallbackUsed: false }, 'Local transcription completed with balanced profile.'],
     ] as const;
     for (const [answer, text] of cases) {
@@ -125,31 +133,51 @@ describe('finishing a dictation', () => {
 });
 
 describe('finishing failures', () => {
-  const errorCases = [
-    ['microphone unplugged', {}, 'stop', 'The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one.',
-      'The microphone USB Mic was disconnected during recording. Reconnect it.'],
-    ['engine could not start', {}, 'transcribe', 'The local engine could not start: whisper-cli is missing.', 'The local engine could not start.'],
-    ['local failure with text', {}, 'transcribe', '  Model file is damaged.  ', 'Model file is damaged.'],
-    ['local failure without text', {}, 'transcribe', '', 'Local dictation failed. Check microphone permission and local model setup, then try again.'],
-    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', 'quota exceeded', 'Nimbrel: quota exceeded'],
-  ] as const;
+  /** What the native recorder's stop rejects with when the shell answers this envelope. */
+  const nativeStop = async (openedDevice: string, envelope: FailedEnvelope): Promise<unknown> => {
+    const bridge = createFakeBridge({
+      answer: ({ command }) => {
+        if (command === 'start_native_recording') return { startedAt: 1_000, sampleRate: 48_000, deviceName: openedDevice, requestedDeviceMissing: false };
+        throw envelope;
+      },
+    });
+    const page = createFakePage();
+    const handle = await startRecorder({ bridge, page, native: createNativeApi({ bridge, page }) }, { source: 'microphone' });
+    return handle.stop().then(() => new Error('the stop should have failed'), (reason: unknown) => reason);
+  };
+  const errorCases: readonly (readonly [string, Partial<DictationSettings>, 'stop' | 'transcribe', () => unknown, string, DictationFailure])[] = [
+    ['the microphone vanished: the device the recording opened', {}, 'stop', () => nativeStop('USB Mic', recordedFailure('disconnected')),
+      'The microphone USB Mic was disconnected during recording. Reconnect it.', 'microphoneDisconnected'],
+    ['nothing captured: the recorder’s text', {}, 'stop', () => nativeStop('USB Mic', { ok: false, error: 'No microphone audio was captured.', kind: 'other' }),
+      'No microphone audio was captured.', 'microphone'],
+    ['the engine could not start: the engine-start text', {}, 'transcribe', () => toCommandError(recordedFailure('notStarted')), 'The local engine could not start.', 'other'],
+    ['a model not installed: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('notFound')), 'Model small is not installed yet.', 'other'],
+    ['another engine failure: its own text', {}, 'transcribe', () => toCommandError(recordedFailure('other')), recordedFailure('other').error, 'other'],
+    ['local failure with text', {}, 'transcribe', () => '  Model file is damaged.  ', 'Model file is damaged.', 'other'],
+    ['local failure without text', {}, 'transcribe', () => '', 'Local dictation failed. Check microphone permission and local model setup, then try again.', 'other'],
+    ['Nimbrel failure', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => 'quota exceeded', 'Nimbrel: quota exceeded', 'nimbrel'],
+    ['Nimbrel never reached', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => toCommandError(recordedFailure('network')),
+      `Nimbrel: ${recordedFailure('network').error}`, 'nimbrelUnreachable'],
+    ['Nimbrel timed out', { transcriptionMode: 'nimbrel' as const }, 'transcribe', () => toCommandError(recordedFailure('timeout')),
+      `Nimbrel: ${recordedFailure('timeout').error}`, 'nimbrelUnreachable'],
+  ];
 
-  it.each(errorCases)('%s: error phase, its wording, the error cue, no paste or save', async (_name, settings, where, reason, expected) => {
+  it.each(errorCases)('%s: error phase, its wording and failure, the error cue, no paste or save', async (_name, settings, where, reason, expected, failure) => {
     const { state, ports, log } = await dictate(settings, ({ ports, log }) => {
       if (where === 'stop') {
         const handle = fakeHandle(log);
-        handle.stop = async () => { throw reason; };
+        handle.stop = async () => { throw await reason(); };
         ports.startRecorder.mockResolvedValueOnce(handle);
       } else {
-        ports.transcribe.mockRejectedValueOnce(reason);
+        ports.transcribe.mockImplementationOnce(async () => { throw await reason(); });
       }
     });
-    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null });
+    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null, failure });
     expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:stop', 'cue:error']);
     expect(ports.pasteText).not.toHaveBeenCalled();
     expect(ports.storeSession).not.toHaveBeenCalled();
     expect(ports.track).toHaveBeenCalledWith('dictation_failed', expect.objectContaining({ errorCode: expect.any(String) }));
-    expect(ports.pushCompanion).toHaveBeenLastCalledWith('error', expect.objectContaining({ statusMessage: expected, liveText: '' }));
+    expect(ports.pushCompanion).toHaveBeenLastCalledWith('error', expect.objectContaining({ statusMessage: expected, liveText: '', failure }));
   });
 });
 

@@ -1,15 +1,17 @@
 // Turns a stopped recording into delivered text: marker, stop, transcription,
 // the paint wait, paste (or copy), history and the closing cue.
+import { errorKind, type CommandErrorKind } from '../bridge/commandError';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { ClipboardMarker } from '../bridge/types/shellTypes';
 import { resolveLanguage, countWords } from '../cleanup/guessLanguage';
 import { isEngineStartFailure } from '../cleanup/transcribeLocally';
 import type { RecorderHandle } from '../recorder/recorderHandle';
-import { parseMicrophoneDisconnected } from '../recorder/microphoneDisconnected';
+import { MicrophoneDisconnectedError } from '../recorder/microphoneDisconnected';
 import type { RecordingLimitNotice } from '../recorder/recordingLimitView';
 import { analyticsErrorCode } from '../statistics/analyticsErrorCode';
-import type { DictationAction, DictationPhase, DictationState, Engine } from './dictationState';
+import type { DictationAction, DictationFailure, DictationPhase, DictationState, Engine } from './dictationState';
 import type { CompanionPush, DictationPorts, TranscriptResult } from './dictationPorts';
+import { recordingPlaceholder, type DictationTexts } from './dictationTexts';
 import { ignoreFailure, ownFailureText } from './failures';
 
 export interface FinishingJob {
@@ -27,7 +29,8 @@ export interface FinishingHost {
   push(phase: DictationPhase, overrides: CompanionPush): void;
 }
 
-export const LOCAL_FAILURE_MESSAGE = 'Local dictation failed. Check microphone permission and local model setup, then try again.';
+// A Nimbrel request that failed on these never reached the service.
+const kUnreachableKinds: ReadonlySet<CommandErrorKind> = new Set(['network', 'timeout']);
 
 const kByEngine = {
   local: { privacyMode: 'local-only', provider: 'local-whisper' },
@@ -35,32 +38,45 @@ const kByEngine = {
 } as const;
 
 class StageFailure {
-  constructor(readonly reason: unknown) {}
+  constructor(
+    readonly reason: unknown,
+    readonly stage: 'recording' | 'transcription',
+  ) {}
 }
 
 function rejectionText(reason: unknown): string {
   return ownFailureText(reason).trim();
 }
 
-function completionText(engine: Engine, result: TranscriptResult, selectedTier: string): string {
-  if (engine === 'nimbrel') return result.fallbackUsed ? 'Nimbrel completed through the backup route.' : 'Nimbrel transcription completed.';
-  if (result.fallbackUsed) return `Local transcription completed with fast fallback after ${selectedTier} profile failed.`;
-  if (result.slowWarning !== undefined) return result.slowWarning;
-  return `Local transcription completed with ${result.profileUsed ?? 'balanced'} profile.`;
+
+function completionText(texts: DictationTexts, engine: Engine, result: TranscriptResult, selectedTier: string): string {
+  if (engine === 'nimbrel') return result.fallbackUsed ? texts.nimbrelBackupRoute : texts.nimbrelCompleted;
+  if (result.fallbackUsed) return texts.localFastFallback(selectedTier);
+  if (result.wasSlow === true) return texts.slowLocalPass;
+  return texts.localCompleted(result.profileUsed ?? 'balanced');
 }
 
-function progressText(shouldPaste: boolean, isHistoryOn: boolean): string {
-  if (shouldPaste) return isHistoryOn ? 'Pasting and saving...' : 'Pasting...';
-  return isHistoryOn ? 'Saving...' : '';
+function progressText(texts: DictationTexts, shouldPaste: boolean, isHistoryOn: boolean): string {
+  if (shouldPaste) return isHistoryOn ? texts.pastingAndSaving : texts.pasting;
+  return isHistoryOn ? texts.saving : '';
 }
 
 function dictationErrorText(ports: DictationPorts, engine: Engine, reason: unknown): string {
-  const disconnected = parseMicrophoneDisconnected(reason);
-  if (disconnected !== null) return ports.texts.microphoneDisconnected(disconnected.deviceName);
+  if (reason instanceof MicrophoneDisconnectedError) return ports.texts.microphoneDisconnected(reason.deviceName);
   if (engine === 'nimbrel') return ports.texts.nimbrelErrorText(rejectionText(reason));
   if (isEngineStartFailure(reason)) return ports.texts.localEngineCouldNotStart();
   const text = rejectionText(reason);
-  return text !== '' ? text : LOCAL_FAILURE_MESSAGE;
+  return text !== '' ? text : ports.texts.dictation().localFailed;
+}
+
+/** What a dictation failed on, from where it failed and the failure's own kind. */
+function failureOf(engine: Engine, stage: StageFailure['stage'] | null, reason: unknown): DictationFailure {
+  if (reason instanceof MicrophoneDisconnectedError) return 'microphoneDisconnected';
+  if (stage === 'recording') return 'microphone';
+  if (stage === 'transcription' && engine === 'nimbrel') {
+    return kUnreachableKinds.has(errorKind(reason)) ? 'nimbrelUnreachable' : 'nimbrel';
+  }
+  return 'other';
 }
 
 function timeOfDay(now: number): string {
@@ -73,6 +89,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
   const { engine } = recording;
   const identity = kByEngine[engine];
   const settings = ports.settings();
+  const texts = ports.texts.dictation();
   const isHistoryOn = settings.historyRetention !== 'off';
 
   let marker: ClipboardMarker | null = null;
@@ -91,7 +108,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('recording', reason), ...identity });
       ports.noteRecordingOutcome(reason);
-      throw new StageFailure(reason);
+      throw new StageFailure(reason, 'recording');
     }
     ports.noteRecordingOutcome('ok');
     const capturedMs = handle.capturedDurationMs ?? ports.clock.now() - handle.startedAt;
@@ -100,23 +117,24 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
       result = await ports.transcribe(engine, audio, durationSeconds);
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('transcription', reason), ...identity });
-      throw new StageFailure(reason);
+      throw new StageFailure(reason, 'transcription');
     }
     if (engine === 'local') ignoreFailure(() => ports.refreshEngineStatus());
   } catch (failure) {
     const reason = failure instanceof StageFailure ? failure.reason : failure;
     const message = dictationErrorText(ports, engine, reason);
-    dispatch({ type: 'finishing-failed', message });
+    const cause = failureOf(engine, failure instanceof StageFailure ? failure.stage : null, reason);
+    dispatch({ type: 'finishing-failed', message, placeholder: recordingPlaceholder(ports.texts.dictation(), engine), failure: cause });
     host.cue('error');
-    host.push('error', { liveText: '', statusMessage: message, pasteStatus: '', activeEngine: engine });
+    host.push('error', { liveText: '', statusMessage: message, pasteStatus: '', activeEngine: engine, failure: cause });
     return;
   }
 
   const finalText = result.finalizedText;
   const language = result.language ?? resolveLanguage(languageSetting(ports), finalText);
   const wordCount = countWords(finalText, language);
-  const completion = completionText(engine, result, settings.selectedTier);
-  const progress = progressText(shouldPaste, isHistoryOn);
+  const completion = completionText(texts, engine, result, settings.selectedTier);
+  const progress = progressText(texts, shouldPaste, isHistoryOn);
   const readyMessage = progress === '' ? completion : `${completion} ${progress}`;
   dispatch({ type: 'transcript-ready', text: finalText, statusMessage: readyMessage, pasteStatus: progress });
   host.push('complete', { liveText: finalText, statusMessage: readyMessage, pasteStatus: progress, activeEngine: engine });
@@ -130,12 +148,12 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
     try {
       paste = await ports.pasteText(finalText, marker);
     } catch (reason) {
-      pasteError = rejectionText(reason) || 'Clipboard paste failed.';
+      pasteError = rejectionText(reason) || texts.pasteFailed;
       try {
         const copy = await ports.copyText(finalText);
         paste = { pasted: false, copied: copy.copied, method: `fallback-${copy.method || 'clipboard'}` };
       } catch (copyReason) {
-        copyFailure = `${pasteError}; clipboard fallback failed: ${rejectionText(copyReason) || 'Clipboard copy failed.'}`;
+        copyFailure = texts.pasteAndCopyFailed(pasteError, rejectionText(copyReason) || texts.copyFailed);
         ports.track('dictation_failed', { errorCode: analyticsErrorCode('paste', reason), ...identity });
       }
     }
@@ -146,7 +164,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
   if (isHistoryOn) {
     try {
       await ports.storeSession({
-        title: `Message ${timeOfDay(ports.clock.now())}`,
+        title: texts.sessionTitle(timeOfDay(ports.clock.now())),
         mode: 'message',
         language,
         ...identity,
@@ -157,7 +175,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
       });
       isSaved = true;
     } catch (reason) {
-      saveError = rejectionText(reason) || 'History save failed.';
+      saveError = rejectionText(reason) || texts.historySaveFailed;
     }
   }
 
@@ -170,31 +188,32 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
   const pasted = paste?.pasted === true;
   const copied = paste?.copied === true;
   const isKept = paste?.method === 'clipboard-changed-kept';
-  const pasteStatus = pasted ? 'Pasted into active app' : isKept ? 'Kept in Sevanto' : copied ? 'Copied to clipboard' : 'Transcript kept in Sevanto';
+  const pasteStatus = pasted ? texts.pastedStatus : isKept ? texts.keptStatus : copied ? texts.copiedStatus : texts.notDeliveredStatus;
   const pasteOutcome = pasted ? 'pasted' : copied ? 'copied' : 'kept';
 
   ports.track('dictation_completed', { outcome: pasteOutcome, durationSeconds, wordCount, ...identity, language });
   if (pasted) ports.track('paste_completed', {});
 
-  let statusMessage: string;
+  let outcomeNote: string;
   if (copyFailure !== '' && saveError !== '') {
-    statusMessage = `${completion} Transcript is shown here, but paste/copy failed (${copyFailure}) and history could not be saved (${saveError}).`;
+    outcomeNote = texts.notDeliveredNotSaved(copyFailure, saveError);
   } else if (copyFailure !== '') {
-    statusMessage = `${completion} Transcript is shown here, but could not be pasted or copied: ${copyFailure}`;
+    outcomeNote = texts.notDelivered(copyFailure);
   } else if (saveError !== '') {
-    statusMessage = `${completion} Transcript is ready, but history could not be saved: ${saveError}`;
+    outcomeNote = texts.notSaved(saveError);
   } else if (pasteError !== '' && copied) {
-    statusMessage = `${completion} Auto paste failed (${pasteError}), so Sevanto copied the transcript to the clipboard.`;
+    outcomeNote = texts.copiedAfterPasteFailed(pasteError);
   } else if (isKept) {
     const hint = settings.pasteLastLabel !== null
-      ? `Press ${settings.pasteLastLabel} to paste it.`
-      : isHistoryOn ? 'You can paste it from History.' : 'Open Sevanto to copy it.';
-    statusMessage = `${completion} You copied something while Sevanto was transcribing, so the transcript was not pasted. ${hint}`;
+      ? texts.pasteWithHotkey(settings.pasteLastLabel)
+      : isHistoryOn ? texts.pasteFromHistory : texts.openToCopy;
+    outcomeNote = `${texts.keptAfterClipboardChange} ${hint}`;
   } else if (copied || pasted || !shouldPaste) {
-    statusMessage = completion;
+    outcomeNote = '';
   } else {
-    statusMessage = `${completion} Transcript is available in Sevanto, but could not be copied to the clipboard.`;
+    outcomeNote = texts.notCopied;
   }
+  const statusMessage = outcomeNote === '' ? completion : `${completion} ${outcomeNote}`;
   dispatch({ type: 'delivered', statusMessage, pasteStatus, pasteOutcome });
   host.cue('success');
   host.push('complete', { liveText: finalText, statusMessage, pasteStatus, pasteOutcome, activeEngine: engine, limitNotice: notice });

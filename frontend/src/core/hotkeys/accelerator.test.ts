@@ -32,30 +32,38 @@ describe('reading accelerators', () => {
 });
 
 describe('comparing chords', () => {
+  // [a, b, the same chord on macOS, on Linux and Windows]
   it.each([
-    ['CommandOrControl+Shift+V', 'Command+Shift+V', true],
-    ['CommandOrControl+Shift+V', 'Control+Shift+V', true],
-    ['Command+Shift+V', 'Control+Shift+V', false],
-    ['CommandOrControl+Shift+Space', 'shift+super+Space', true],
-    ['CommandOrControl+Shift+Space', 'SHIFT+SUPER+space', true],
-    ['CommandOrControl+Shift+Space', 'Ctrl+Shift+Spacebar', true],
-    ['CommandOrControl+Shift+Space', 'CommandOrControl+Space', false],
-    ['CommandOrControl+Alt+D', 'Ctrl+Alt+KeyD', true],
-    ['CommandOrControl+1', 'Ctrl+Digit1', false],
-    ['Alt+Esc', 'Option+Escape', true],
-    ['Alt+Enter', 'Alt+Return', true],
-    ['Ctrl+Shift', 'Ctrl+Shift', false],
-    ['', '', false],
-    [' ', 'Ctrl+A', false],
-  ])('%j and %j: %s', (a, b, same) => {
-    expect(isSameChord(a, b)).toBe(same);
-    expect(isSameChord(b, a)).toBe(same);
+    ['CommandOrControl+Shift+V', 'Command+Shift+V', true, false],
+    ['CommandOrControl+Shift+V', 'Super+Shift+V', true, false],
+    ['CommandOrControl+Shift+V', 'Meta+Shift+V', true, false],
+    ['CommandOrControl+Shift+V', 'Control+Shift+V', true, true],
+    ['Command+Shift+V', 'Control+Shift+V', false, false],
+    ['Super+Shift+V', 'Command+Shift+V', true, true],
+    ['CommandOrControl+Super+Shift+V', 'Ctrl+Super+Shift+V', true, true],
+    ['CommandOrControl+Super+Shift+V', 'CommandOrControl+Shift+V', true, false],
+    ['CommandOrControl+Shift+Space', 'shift+super+Space', true, false],
+    ['CommandOrControl+Shift+Space', 'SHIFT+CTRL+space', true, true],
+    ['CommandOrControl+Shift+Space', 'Ctrl+Shift+Spacebar', true, true],
+    ['CommandOrControl+Shift+Space', 'CommandOrControl+Space', false, false],
+    ['CommandOrControl+Alt+D', 'Ctrl+Alt+KeyD', true, true],
+    ['CommandOrControl+1', 'Ctrl+Digit1', false, false],
+    ['Alt+Esc', 'Option+Escape', true, true],
+    ['Alt+Enter', 'Alt+Return', true, true],
+    ['Ctrl+Shift', 'Ctrl+Shift', false, false],
+    ['', '', false, false],
+    [' ', 'Ctrl+A', false, false],
+  ] as const)('%j and %j: %s on macOS, %s elsewhere', (a, b, onMac, elsewhere) => {
+    for (const [platform, same] of [['macos', onMac], ['linux', elsewhere], ['windows', elsewhere]] as const) {
+      expect([platform, isSameChord(a, b, platform)]).toEqual([platform, same]);
+      expect([platform, isSameChord(b, a, platform)]).toEqual([platform, same]);
+    }
   });
 
   it('ignores white space, "_" and "-" in key names only where the settings record compares', () => {
-    expect(isSameChord('Ctrl+Page_Down', 'Ctrl+PageDown')).toBe(false);
-    expect(isSameStoredChord('Ctrl+Page_Down', 'Ctrl+PageDown')).toBe(true);
-    expect(isSameStoredChord('Ctrl+Page Down', 'Control+page-down')).toBe(true);
+    expect(isSameChord('Ctrl+Page_Down', 'Ctrl+PageDown', 'linux')).toBe(false);
+    expect(isSameStoredChord('Ctrl+Page_Down', 'Ctrl+PageDown', 'linux')).toBe(true);
+    expect(isSameStoredChord('Ctrl+Page Down', 'Control+page-down', 'linux')).toBe(true);
   });
 });
 

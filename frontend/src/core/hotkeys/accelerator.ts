@@ -72,42 +72,48 @@ export function isValidAccelerator(text: string): boolean {
   return keyParts.length > 0 && [...modifiers].some((modifier) => modifier !== 'shift');
 }
 
+export type HotkeyPlatform = 'macos' | 'windows' | 'linux';
+
+/** The platform whose chords the desktop shell registers: the settings record and the shell's events compare as it does. */
+export const SHELL_HOTKEY_PLATFORM: HotkeyPlatform = 'linux';
+
 type ConcreteModifier = Exclude<ModifierKind, 'primary'>;
 
-// The modifier sets an accelerator can stand for: the primary modifier is
-// command in one reading and control in the other.
-function readings(modifiers: ReadonlySet<ModifierKind>): string[] {
+// The modifier sets an accelerator can stand for. On macOS the primary
+// modifier is command in one reading and control in the other. Elsewhere it
+// is Control alone, and command (Super, Meta, Win) is a modifier of its own.
+function readings(modifiers: ReadonlySet<ModifierKind>, platform: HotkeyPlatform): string[] {
   const readingWith = (primary: ConcreteModifier) =>
     [...new Set([...modifiers].map((m) => (m === 'primary' ? primary : m)))].sort().join(',');
+  if (platform !== 'macos') return [readingWith('control')];
   return modifiers.has('primary') ? [readingWith('command'), readingWith('control')] : [readingWith('command')];
 }
 
-function namesSameChord(a: string, b: string, keyOf: (parsed: ParsedAccelerator) => string): boolean {
+function namesSameChord(a: string, b: string, platform: HotkeyPlatform, keyOf: (parsed: ParsedAccelerator) => string): boolean {
   if (a.trim() === '' || b.trim() === '') return false;
   const first = parseAccelerator(a);
   const second = parseAccelerator(b);
   const key = keyOf(first);
   if (key === '' || key !== keyOf(second)) return false;
-  const theirs = readings(second.modifiers);
-  return readings(first.modifiers).some((reading) => theirs.includes(reading));
+  const theirs = readings(second.modifiers, platform);
+  return readings(first.modifiers, platform).some((reading) => theirs.includes(reading));
 }
 
 /**
- * Whether two accelerators name the same chord: both non-blank, the same
- * non-empty key name and the same modifiers, where the primary modifier
- * matches command or control. So "CommandOrControl+Shift+V" is the same
- * chord as "Command+Shift+V" and as "Control+Shift+V".
+ * Whether two accelerators name the same chord on a platform: both
+ * non-blank, the same non-empty key name and the same modifiers. On macOS the
+ * primary modifier matches command or control, so "CommandOrControl+Shift+V"
+ * is the same chord as "Command+Shift+V" and as "Control+Shift+V"; on Linux
+ * and Windows it matches Control only, and "Super+Shift+V" is another chord.
  */
-export function isSameChord(a: string, b: string): boolean {
-  return namesSameChord(a, b, (parsed) => parsed.key);
+export function isSameChord(a: string, b: string, platform: HotkeyPlatform): boolean {
+  return namesSameChord(a, b, platform, (parsed) => parsed.key);
 }
 
 /** isSameChord as the settings record tests it: key names also lose white space, "_" and "-". */
-export function isSameStoredChord(a: string, b: string): boolean {
-  return namesSameChord(a, b, (parsed) => parsed.key.replace(/[\s_-]/g, ''));
+export function isSameStoredChord(a: string, b: string, platform: HotkeyPlatform): boolean {
+  return namesSameChord(a, b, platform, (parsed) => parsed.key.replace(/[\s_-]/g, ''));
 }
-
-export type HotkeyPlatform = 'macos' | 'windows' | 'linux';
 
 /** The platform a browser platform text names: "win" means Windows, "linux" or "x11" Linux, anything else macOS. */
 export function detectPlatform(platformText: string): HotkeyPlatform {
@@ -128,6 +134,11 @@ export function browserPlatformText(): string {
   if (typeof navigator === 'undefined') return '';
   const hints = navigator as NavigatorPlatformHints;
   return hints.userAgentData?.platform || hints.platform || hints.userAgent || '';
+}
+
+/** The platform as the hardware profile names it; detected from the browser when it names none of the three. */
+export function hotkeyPlatformOf(platform: string | undefined): HotkeyPlatform {
+  return platform === 'macos' || platform === 'windows' || platform === 'linux' ? platform : detectPlatform(browserPlatformText());
 }
 
 const labels: Readonly<Record<ModifierKind, Readonly<Record<HotkeyPlatform, string>>>> = {
@@ -156,10 +167,7 @@ function partLabel(part: string, platform: HotkeyPlatform): string {
  * three is detected from the browser.
  */
 export function hotkeyLabel(accelerator: string, platform: string | undefined): string {
-  const target: HotkeyPlatform =
-    platform === 'macos' || platform === 'windows' || platform === 'linux'
-      ? platform
-      : detectPlatform(browserPlatformText());
+  const target = hotkeyPlatformOf(platform);
   const parts = accelerator
     .split('+')
     .map((part) => partLabel(part.trim(), target))

@@ -1,5 +1,5 @@
 // What a pressed or released global shortcut means for the dictation.
-import { isSameChord } from './accelerator';
+import { isSameChord, SHELL_HOTKEY_PLATFORM } from './accelerator';
 import type { ShortcutEvent } from './globalShortcutApi';
 import type { HotkeySettings } from './hotkeySettings';
 
@@ -16,7 +16,7 @@ export function classifyHotkeyEvent(
   isRecording: boolean,
   isStartPending = false,
 ): HotkeyAction {
-  if (isSameChord(event.shortcut, hotkeys.dictation)) {
+  if (isSameChord(event.shortcut, hotkeys.dictation, SHELL_HOTKEY_PLATFORM)) {
     if (hotkeys.activationMode === 'toggle') {
       if (event.state !== 'Pressed') return 'none';
       return isRecording ? 'stop-dictation' : 'start-dictation';
@@ -25,6 +25,6 @@ export function classifyHotkeyEvent(
     if (isRecording) return 'stop-dictation';
     return isStartPending ? 'cancel-pending-start' : 'none';
   }
-  if (isSameChord(event.shortcut, hotkeys.pasteLast) && event.state === 'Pressed') return 'paste-last';
+  if (isSameChord(event.shortcut, hotkeys.pasteLast, SHELL_HOTKEY_PLATFORM) && event.state === 'Pressed') return 'paste-last';
   return 'none';
 }

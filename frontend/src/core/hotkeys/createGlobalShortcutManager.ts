@@ -4,6 +4,7 @@
 // operation runs in turn on one queue; a newer update or a dispose makes the
 // older updates answer stale and leave nothing registered behind them.
 import type { GlobalShortcutApi, ShortcutHandler } from './globalShortcutApi';
+import { en } from '../texts/locales/en';
 
 export type HotkeyRole = 'dictation' | 'pasteLast';
 
@@ -37,9 +38,9 @@ export interface GlobalShortcutManager {
   dispose(): Promise<void>;
 }
 
-export const UNCONFIRMED_MESSAGE = 'The operating system did not confirm the shortcut registration.';
-export const REGISTER_FAILED_MESSAGE = 'Unable to register this global shortcut.';
-export const NOTHING_RECORDED_MESSAGE = 'Record a shortcut first.';
+export const UNCONFIRMED_MESSAGE = en.globalShortcuts.unconfirmed;
+export const REGISTER_FAILED_MESSAGE = en.globalShortcuts.registerFailed;
+export const NOTHING_RECORDED_MESSAGE = en.globalShortcuts.nothingRecorded;
 
 /** The text of a facility failure, plain text or error object; the fallback when it has none. */
 function failureText(reason: unknown): string {

@@ -1,13 +1,16 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { RecordedKeyPress } from './acceleratorFromKeyEvent';
-import {
-  ALREADY_ASSIGNED_MESSAGE,
-  createHotkeyRecorder,
-  MODIFIER_REQUIRED_MESSAGE,
-  PROBE_REFUSED_MESSAGE,
-} from './createHotkeyRecorder';
+import { createHotkeyRecorder as createRecorder, type HotkeyRecorderOptions } from './createHotkeyRecorder';
+import { en } from '../texts/locales/en';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
 import { deferred } from '../testing/deferred';
+import { hotkeyLabel, type HotkeyPlatform } from './accelerator';
+
+const createHotkeyRecorder = (options: Omit<HotkeyRecorderOptions, 'texts'>) => createRecorder({ ...options, texts: en.hotkeyRecorder });
+const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
+const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
+const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
+const PLUS_KEY_MESSAGE = 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.';
 
 const press = (key: string, held: Partial<Omit<RecordedKeyPress, 'key'>> = {}): RecordedKeyPress => ({
   key,
@@ -34,6 +37,50 @@ describe('the hotkey recorder', () => {
     recorder.handleKeyPress(keyPress);
     expect(onChange).toHaveBeenCalledWith(accelerator);
     expect(recorder.getSnapshot()).toEqual({ mode: 'idle', error: null });
+  });
+
+  it.each<[HotkeyPlatform, RecordedKeyPress, string, string]>([
+    ['linux', press('K', { metaKey: true, shiftKey: true }), 'Super+Shift+K', 'Super+Shift+K'],
+    ['linux', press('k', { ctrlKey: true, metaKey: true }), 'CommandOrControl+Super+K', 'Ctrl+Super+K'],
+    ['linux', press('k', { ctrlKey: true }), 'CommandOrControl+K', 'Ctrl+K'],
+    ['macos', press('k', { metaKey: true, shiftKey: true }), 'CommandOrControl+Shift+K', '⌘⇧K'],
+  ])('on %s records %j as %s, labelled %s', (platform, keyPress, accelerator, label) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, platform });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(onChange.mock.calls).toEqual([[accelerator]]);
+    expect(hotkeyLabel(accelerator, platform)).toBe(label);
+  });
+
+  it.each<[string, RecordedKeyPress, string]>([
+    ['Shift and a letter', press('K', { shiftKey: true }), MODIFIER_REQUIRED_MESSAGE],
+    ['Control, Shift and "+"', press('+', { ctrlKey: true, shiftKey: true }), PLUS_KEY_MESSAGE],
+    ['Alt and "+" on the keypad', press('+', { altKey: true }), PLUS_KEY_MESSAGE],
+    ['a reserved chord', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+  ])('refuses %s with a sentence, keeps recording and hands nothing on', (_case, keyPress, message) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'], platform: 'linux' });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(recorder.getSnapshot()).toEqual({ mode: 'recording', error: message });
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
+  // The paste-last default is reserved; Super is a modifier of its own on Linux only.
+  it.each<[HotkeyPlatform, RecordedKeyPress, string | null]>([
+    ['linux', press('V', { metaKey: true, shiftKey: true }), null],
+    ['linux', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+    ['linux', press('v', { ctrlKey: true, metaKey: true, shiftKey: true }), null],
+    ['macos', press('v', { metaKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+    ['macos', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],
+  ])('on %s, against CommandOrControl+Shift+V, %j is refused with: %s', (platform, keyPress, refusal) => {
+    const onChange = vi.fn();
+    const recorder = createHotkeyRecorder({ onChange, reservedShortcuts: ['CommandOrControl+Shift+V'], platform });
+    recorder.start();
+    recorder.handleKeyPress(keyPress);
+    expect(recorder.getSnapshot().error).toBe(refusal);
+    expect(onChange).toHaveBeenCalledTimes(refusal === null ? 1 : 0);
   });
 
   it('waits past lone modifiers, refuses chords without Command, Control or Alt, and stops on Escape', () => {

@@ -1,12 +1,15 @@
 // The logic of one hotkey recorder row: "Change" starts recording, the next
-// key press with Command, Control or Alt becomes the new accelerator (after a
+// key press with Command, Control, Alt (or Super on Linux) becomes the new accelerator (after a
 // probe of the system, when one is given), Escape gives up. The view shows
 // the snapshot and hands every key press to handleKeyPress while
 // isCapturing holds.
 import { createStore, type Unsubscribe } from '../store/createStore';
-import { isSameChord, parseAccelerator } from './accelerator';
+import { isSameChord, parseAccelerator, type HotkeyPlatform } from './accelerator';
 import { acceleratorFromKeyEvent, type RecordedKeyPress } from './acceleratorFromKeyEvent';
 import type { ShortcutProbeResult } from './createGlobalShortcutManager';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+
+export type HotkeyRecorderTexts = InterfaceTexts['hotkeyRecorder'];
 
 export type RecorderMode = 'idle' | 'recording' | 'checking';
 
@@ -22,6 +25,10 @@ export interface HotkeyRecorderOptions {
   readonly onChange: (accelerator: string) => void;
   /** Asks the system whether it would grant an accelerator. */
   readonly probeShortcut?: (accelerator: string) => Promise<ShortcutProbeResult>;
+  /** How key presses read (Linux records the Super key as "Super"); "macos" when absent. */
+  readonly platform?: HotkeyPlatform;
+  /** The refusals, in the display language. */
+  readonly texts: HotkeyRecorderTexts;
 }
 
 export interface HotkeyRecorder {
@@ -37,16 +44,10 @@ export interface HotkeyRecorder {
   stop(): void;
 }
 
-export const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
-export const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
-export const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
-
 /** The button's text in each mode. */
-export const recorderButtonText: Readonly<Record<RecorderMode, string>> = {
-  idle: 'Change',
-  recording: 'Press keys...',
-  checking: 'Checking…',
-};
+export function recorderButtonText(texts: HotkeyRecorderTexts, mode: RecorderMode): string {
+  return mode === 'idle' ? texts.change : mode === 'recording' ? texts.pressKeys : texts.checking;
+}
 
 type Action =
   | { readonly type: 'started' }
@@ -91,7 +92,7 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
     }
     if (mine !== attempt) return;
     if (result.ok) accept(accelerator);
-    else dispatch({ type: 'refused', message: result.message || PROBE_REFUSED_MESSAGE });
+    else dispatch({ type: 'refused', message: result.message || options.texts.probeRefused });
   };
 
   return {
@@ -108,16 +109,22 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
         dispatch({ type: 'stopped' });
         return;
       }
-      const accelerator = acceleratorFromKeyEvent(press);
+      const platform = options.platform ?? 'macos';
+      const accelerator = acceleratorFromKeyEvent(press, platform);
       if (accelerator === null) return;
+      // "+" joins the parts of an accelerator, so a chord on it cannot be written down.
+      if (press.key === '+') {
+        dispatch({ type: 'refused', message: options.texts.plusKey });
+        return;
+      }
       const { modifiers } = parseAccelerator(accelerator);
-      if (!modifiers.has('primary') && !modifiers.has('alt')) {
-        dispatch({ type: 'refused', message: MODIFIER_REQUIRED_MESSAGE });
+      if (!modifiers.has('primary') && !modifiers.has('alt') && !modifiers.has('command')) {
+        dispatch({ type: 'refused', message: options.texts.modifierRequired });
         return;
       }
       const reserved = options.reservedShortcuts ?? [];
-      if (reserved.some((other) => isSameChord(accelerator, other) || isSameChord(other, accelerator))) {
-        dispatch({ type: 'refused', message: ALREADY_ASSIGNED_MESSAGE });
+      if (reserved.some((other) => isSameChord(accelerator, other, platform) || isSameChord(other, accelerator, platform))) {
+        dispatch({ type: 'refused', message: options.texts.alreadyAssigned });
         return;
       }
       if (options.probeShortcut === undefined) accept(accelerator);

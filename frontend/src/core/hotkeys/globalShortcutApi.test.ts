@@ -57,3 +57,14 @@ describe('the global-shortcut facility', () => {
     await expect(api.register('Alt+K', () => {})).rejects.toBe('Another application already uses the shortcut Alt+K.');
   });
 });
+
+describe('facility answers are checked like command answers', () => {
+  it.each<[string, (api: ReturnType<typeof setUp>['api']) => Promise<unknown>, string]>([
+    ['register', (api) => api.register('Alt+K', () => {}), 'plugin:global-shortcut|register'],
+    ['unregister', (api) => api.unregister('Alt+K'), 'plugin:global-shortcut|unregister'],
+    ['is-registered', (api) => api.isRegistered('Alt+K'), 'plugin:global-shortcut|is_registered'],
+  ])('%s rejects a malformed answer with an error naming the operation', async (_case, run, command) => {
+    const { api } = setUp(() => 'yes');
+    await expect(run(api)).rejects.toMatchObject({ name: 'CommandAnswerError', command });
+  });
+});

@@ -4,6 +4,7 @@
 // window as "global-shortcut" with the handler's number; this page keeps the
 // handlers and hands each event to the one it names.
 import { z } from 'zod';
+import { callChecked } from '../bridge/callCommand';
 import type { NativeBridge, ReleaseListener } from '../bridge/nativeBridge';
 
 export type ShortcutState = 'Pressed' | 'Released';
@@ -66,7 +67,7 @@ export function createGlobalShortcutApi(bridge: NativeBridge, random: () => numb
       const id = nextHandler++;
       handlers.set(id, handler);
       try {
-        await bridge.invoke('plugin:global-shortcut|register', { shortcuts: list, handler: id });
+        await callChecked(bridge, 'plugin:global-shortcut|register', { shortcuts: list, handler: id }, z.null());
       } catch (reason) {
         forgetUnusedHandlers();
         throw reason;
@@ -76,12 +77,12 @@ export function createGlobalShortcutApi(bridge: NativeBridge, random: () => numb
     },
     async unregister(shortcuts) {
       const list = asList(shortcuts);
-      await bridge.invoke('plugin:global-shortcut|unregister', { shortcuts: list });
+      await callChecked(bridge, 'plugin:global-shortcut|unregister', { shortcuts: list }, z.null());
       for (const shortcut of list) handlerOf.delete(shortcut);
       forgetUnusedHandlers();
     },
     async isRegistered(shortcut) {
-      return (await bridge.invoke('plugin:global-shortcut|is_registered', { shortcut })) === true;
+      return callChecked(bridge, 'plugin:global-shortcut|is_registered', { shortcut }, z.boolean());
     },
   };
 }

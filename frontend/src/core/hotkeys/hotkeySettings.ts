@@ -1,5 +1,5 @@
 // The hotkeys of the settings record and how a stored value is taken over.
-import { isSameStoredChord, isValidAccelerator } from './accelerator';
+import { isSameStoredChord, isValidAccelerator, SHELL_HOTKEY_PLATFORM } from './accelerator';
 
 export type ActivationMode = 'toggle' | 'hold';
 
@@ -40,9 +40,10 @@ function field(value: unknown, key: string): unknown {
 /** Any stored value in, hotkey settings out; paste last never takes the dictation chord. */
 export function normalizeHotkeys(value: unknown): HotkeySettings {
   const dictation = takeAccelerator(field(value, 'dictation'), DEFAULT_DICTATION_HOTKEY);
-  const pasteLastFallback = isSameStoredChord(DEFAULT_PASTE_LAST_HOTKEY, dictation) ? '' : DEFAULT_PASTE_LAST_HOTKEY;
+  const isDictationChord = (text: string) => isSameStoredChord(text, dictation, SHELL_HOTKEY_PLATFORM);
+  const pasteLastFallback = isDictationChord(DEFAULT_PASTE_LAST_HOTKEY) ? '' : DEFAULT_PASTE_LAST_HOTKEY;
   const candidate = takeAccelerator(field(value, 'pasteLast'), pasteLastFallback);
-  const pasteLast = isSameStoredChord(candidate, dictation) ? pasteLastFallback : candidate;
+  const pasteLast = isDictationChord(candidate) ? pasteLastFallback : candidate;
   const mode = field(value, 'activationMode');
   return { dictation, pasteLast, activationMode: mode === 'hold' ? 'hold' : 'toggle' };
 }

@@ -1,19 +1,15 @@
 // The sentences a failed Nimbrel dictation is told with: from the service's
 // reply, and the one the main window finally shows.
+import { en } from '../texts/locales/en';
 
-const kCouldNotFinish =
-  'Nimbrel could not finish this recording. Try again, or switch to Local if you need the transcript now.';
-const kRetryAdvice = ' Try again, or switch to Local if you need the transcript now.';
-const kCouldNotFinishHestora =
-  'Nimbrel could not finish this recording. Try again, or switch to Hestora if you need the transcript now.';
-const kRetryAdviceHestora = ' Try again, or switch to Hestora if you need the transcript now.';
+const { couldNotFinish: kCouldNotFinish, retryAdvice: kRetryAdvice } = en.nimbrel;
+const { couldNotFinishHestora: kCouldNotFinishHestora, retryAdviceHestora: kRetryAdviceHestora } = en.nimbrel;
 
 const kSentencesByCode: Readonly<Record<string, string>> = {
   nimbrel_transcription_failed: kCouldNotFinish,
-  invalid_nimbrel_audio: "Nimbrel could not read this recording. Try recording again; if it repeats, switch to Local.",
+  invalid_nimbrel_audio: en.nimbrel.unreadableAudio,
 };
-const kAutomaticLanguageRefused =
-  'Nimbrel service rejected automatic language detection. Update Sevanto, then try again. Switch to Local if you need the transcript now.';
+const kAutomaticLanguageRefused = en.nimbrel.automaticLanguageRefused;
 
 function collapseWhiteSpace(text: string): string {
   return text.replace(/\s+/g, ' ').trim();
@@ -24,7 +20,7 @@ export function withRetryAdvice(message: string): string {
   const collapsed = collapseWhiteSpace(message);
   if (collapsed === '') return kCouldNotFinish;
   const lower = collapsed.toLowerCase();
-  return lower.includes('try') || lower.includes('switch to local') ? collapsed : collapsed + kRetryAdvice;
+  return lower.includes('try') || lower.includes('switch to local') ? collapsed : `${collapsed} ${kRetryAdvice}`;
 }
 
 /** The sentence for a reply outside 2xx; `reply` is the reply body as an object (no keys when it was none). */
@@ -35,9 +31,7 @@ export function nimbrelReplyErrorText(reply: Readonly<Record<string, unknown>>, 
   // Compared as received: a padded code is not this refusal.
   if (reply.error === 'invalid_nimbrel_request' && requestedLanguage === 'auto') return kAutomaticLanguageRefused;
   if (typeof reply.message === 'string' && reply.message.trim() !== '') return withRetryAdvice(reply.message);
-  if (code !== '') {
-    return `Nimbrel could not finish this recording (${code.replaceAll('_', ' ')}). Try again, or switch to Local if you need the transcript now.`;
-  }
+  if (code !== '') return en.nimbrel.couldNotFinishWithCode(code.replaceAll('_', ' '));
   return kCouldNotFinish;
 }
 
@@ -46,5 +40,5 @@ export function nimbrelErrorText(message: string): string {
   const collapsed = collapseWhiteSpace(message);
   if (collapsed === '') return kCouldNotFinishHestora;
   const lower = collapsed.toLowerCase();
-  return lower.includes('switch to local') || lower.includes('hestora') ? collapsed : collapsed + kRetryAdviceHestora;
+  return lower.includes('switch to local') || lower.includes('hestora') ? collapsed : `${collapsed} ${kRetryAdviceHestora}`;
 }

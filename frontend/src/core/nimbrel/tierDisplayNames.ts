@@ -1,6 +1,3 @@
+import { en } from '../texts/locales/en';
 /** The speed tiers as the main view, the local-engine screens and the settings show them. */
-export const tierDisplayNames = {
-  fast: { name: 'Fast', sub: 'Quicker · may sacrifice quality' },
-  medium: { name: 'Medium', sub: 'Recommended' },
-  slow: { name: 'Quality', sub: 'Most accurate · may take longer' },
-} as const satisfies Record<'fast' | 'medium' | 'slow', { name: string; sub: string }>;
+export const tierDisplayNames: Readonly<Record<'fast' | 'medium' | 'slow', { readonly name: string; readonly sub: string }>> = en.tiers;

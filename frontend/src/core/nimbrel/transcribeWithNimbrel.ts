@@ -12,11 +12,12 @@ import type { PageFacilities } from '../page/pageFacilities';
 import { previewNimbrelUserId } from '../preview/previewNimbrelUserId';
 import { describeNimbrelFailure, NimbrelError } from './NimbrelError';
 import { nimbrelReplyErrorText } from './nimbrelErrorText';
+import { en } from '../texts/locales/en';
 
-export const NO_TRANSCRIPT_MESSAGE = 'Nimbrel returned no transcript.';
+export const NO_TRANSCRIPT_MESSAGE = en.nimbrel.noTranscript;
 // The native client's words for its own time limit, used when the preview's
 // request runs into a limit it was given.
-export const PREVIEW_TIMEOUT_MESSAGE = 'Nimbrel timed out while transcribing with Nimbrel. Try again in a moment.';
+export const PREVIEW_TIMEOUT_MESSAGE = en.nimbrel.timedOut;
 export const NETWORK_ERROR_CODE = 'nimbrel_network_error';
 
 export interface NimbrelRequestBody {

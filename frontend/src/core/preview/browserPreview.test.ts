@@ -1,111 +1,147 @@
 import { describe, expect, it } from 'vitest';
-import { createNativeApi, type NativeApi } from '../api/createNativeApi';
-import { createFakeBridge } from '../testing/createFakeBridge';
+import { nativeCommandList } from '../../generated/nativeCommandList';
+import { createNativeApi } from '../api/createNativeApi';
+import { nativeCommands } from '../bridge/nativeCommands';
+import { buildVersion } from '../services/serviceAddresses';
 import { createCopyDocument, createFakePage, FIXED_NOW, type FakePage } from '../testing/createFakePage';
 import { sampleSession, sampleTiers } from '../testing/sampleAnswers';
+import { createPreviewBridge } from './createPreviewBridge';
 import { previewQuorvelModels } from './previewAnswers';
 
 function previewApi(page: FakePage = createFakePage()) {
-  const bridge = createFakeBridge({ inShell: false });
+  const bridge = createPreviewBridge(page);
   return { api: createNativeApi({ bridge, page }), bridge, page };
 }
 
-const wav = new Blob([new Uint8Array([1])], { type: 'audio/wav' });
 const nowIso = new Date(FIXED_NOW).toISOString();
+const needsDesktop = 'This action requires the desktop app runtime.';
 
-// Every wrapper outside the shell: [name, call, preview answer].
-const answers: [string, (api: NativeApi) => Promise<unknown>, unknown][] = [
-  ['getPermissionStatus', (api) => api.getPermissionStatus(),
-    { microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only' }],
-  ['getClipboardMarker', (api) => api.getClipboardMarker(), null],
-  ['pasteText', (api) => api.pasteText('hi', { kind: 'text', signature: '1' }), { pasted: false, copied: true, method: 'clipboard' }],
-  ['copyText', (api) => api.copyText('hi'), { copied: true, method: 'clipboard' }],
-  ['saveSession', (api) => api.saveSession(sampleSession()), undefined],
-  ['listSessions', (api) => api.listSessions(), []],
-  ['pruneSessions', (api) => api.pruneSessions({ maxAgeDays: 30, maxCount: 100 }), { deleted: 0 }],
-  ['clearSessions', (api) => api.clearSessions(), undefined],
-  ['deleteSession', (api) => api.deleteSession('x'), undefined],
-  ['getQuorvelStatus', (api) => api.getQuorvelStatus(), {
+// What the preview answers: [command, arguments, answer].
+const answers: [string, Record<string, unknown>, unknown][] = [
+  ['request_permissions', {}, { microphone: 'not-determined', accessibility: 'denied', pasteAutomation: 'not-verified' }],
+  ['clipboard_marker', {}, { kind: 'empty', signature: '' }],
+  ['paste_text', { text: 'hi', expectedClipboardMarker: { kind: 'text', signature: '1' } }, { pasted: false, copied: true, method: 'clipboard' }],
+  ['copy_text', { text: 'hi' }, { copied: true, method: 'clipboard' }],
+  ['save_session', { session: sampleSession() }, null],
+  ['list_sessions', {}, []],
+  ['prune_sessions', { maxAgeDays: 30, maxCount: 100 }, { deleted: 0 }],
+  ['clear_sessions', {}, null],
+  ['delete_session', { sessionId: 'x' }, null],
+  ['quorvel_status', {}, {
     ready: false, modelId: 'tiny', modelName: 'Tiny', backend: 'cpu', backendLabel: 'CPU optimized',
     accelerationStatus: 'cpu-active', gpuDetected: false, gpuBackendAvailable: false,
     message: 'Quorvel requires the desktop app runtime.',
     setupHint: 'Open Sevanto.app, then download or import a local model in Settings -> Engine.' }],
-  ['getHardwareProfile', (api) => api.getHardwareProfile(), {
+  ['quorvel_models', {}, previewQuorvelModels],
+  ['hardware_profile', {}, {
     platform: 'web', arch: 'browser', cpuCores: 8, memoryTotalBytes: 16 * 1024 ** 3, accelerators: [],
     performanceClass: 'cpuStrong', recommendedModelId: 'tiny', recommendedProfile: 'fast',
     reason: 'The browser preview only estimates this device; the desktop app measures it.' }],
-  ['detectGpu', (api) => api.detectGpu(), []],
-  ['getRunnableTiers', (api) => api.getRunnableTiers(), {
+  ['detect_gpu', {}, []],
+  ['runnable_tiers', {}, {
     fast: { modelId: 'tiny', realtimeFactor: 0.3, predicted: true, downloaded: true, withinBudget: true },
     medium: { modelId: 'tiny', realtimeFactor: 0.3, predicted: false, downloaded: true, withinBudget: true },
     slow: { modelId: 'large-v3', realtimeFactor: 3.2, predicted: true, downloaded: false, withinBudget: false },
     fingerprint: 'web-preview', benchmarkedAt: '' }],
-  ['writeRunnableTiers', (api) => api.writeRunnableTiers(sampleTiers), undefined],
-  ['finalizeCalibration', (api) => api.finalizeCalibration(0.5, 'medium-q5_0'), {
+  ['write_runnable_tiers', { tiers: sampleTiers }, null],
+  ['finalize_calibration', { measuredMediumRtf: 0.5, mediumModelId: 'medium-q5_0' }, {
     fast: { modelId: 'tiny', realtimeFactor: 0.5, predicted: true, downloaded: true, withinBudget: true },
     medium: { modelId: 'tiny', realtimeFactor: 0.5, predicted: false, downloaded: true, withinBudget: true },
     slow: { modelId: 'large-v3', realtimeFactor: 2.5, predicted: true, downloaded: false, withinBudget: false },
     fingerprint: 'web-preview', benchmarkedAt: nowIso }],
-  ['rerunBenchmark', (api) => api.rerunBenchmark(), undefined],
-  ['cancelQuorvelDownload', (api) => api.cancelQuorvelDownload('tiny'), false],
-  ['getAnonymousDeviceId', (api) => api.getAnonymousDeviceId(), 'device-0b6f9d1e-2c3a-4b5d-8e7f-1a2b3c4d5e6f'],
-  ['requestUpdateCheck', (api) => api.requestUpdateCheck(), { kind: 'upToDate', info: null, error: null }],
-  ['runConnectionCheck', (api) => api.runConnectionCheck(),
+  ['rerun_benchmark', {}, null],
+  ['cancel_quorvel_download', { modelId: 'tiny' }, false],
+  ['anonymous_device_id', {}, 'device-0b6f9d1e-2c3a-4b5d-8e7f-1a2b3c4d5e6f'],
+  ['updater_check_now', {}, { kind: 'upToDate', info: null, error: null }],
+  ['network_diagnostics_check', {},
     { checkedAt: nowIso, summary: 'ok', message: 'Connection checks are only available in the desktop app.', items: [] }],
-  ['setTrayStatus', (api) => api.setTrayStatus('a', 'b'), undefined],
-  ['getLaunchAtLoginStatus', (api) => api.getLaunchAtLoginStatus(), 'unsupported'],
-  ['openLaunchAtLoginSettings', (api) => api.openLaunchAtLoginSettings(), undefined],
-  ['listInputDevices', (api) => api.listInputDevices(), null],
-  ['getDataLocations', (api) => api.getDataLocations(), null],
-  ['openExternalUrl', (api) => api.openExternalUrl('https://sevanto.app'), undefined],
+  ['tray_set_status', { statusLine: 'a', tooltip: 'b' }, null],
+  ['launch_at_login_status', {}, 'unsupported'],
+  ['open_launch_at_login_settings', {}, null],
+  ['list_input_devices', {}, { defaultName: null, devices: [] }],
+  ['open_external_url', { url: 'https://sevanto.app' }, null],
+  ['plugin:app|version', {}, buildVersion],
+  ['plugin:window|get_all_windows', {}, []],
+  ['plugin:window|available_monitors', {}, []],
+  ['plugin:window|primary_monitor', {}, null],
 ];
 
-const refusals: [string, (api: NativeApi) => Promise<unknown>, string][] = [
-  ['openPermissionSettings', (api) => api.openPermissionSettings('microphone'),
-    'Opening system permission settings requires the desktop app runtime.'],
-  ['benchmarkTier', (api) => api.benchmarkTier('tiny'), 'Benchmark requires the desktop app runtime.'],
-  ['selectQuorvelModel', (api) => api.selectQuorvelModel('tiny'), 'Quorvel model selection requires the desktop app runtime.'],
-  ['downloadQuorvelModel', (api) => api.downloadQuorvelModel('tiny'), 'Quorvel model download requires the desktop app runtime.'],
-  ['importQuorvelModel', (api) => api.importQuorvelModel('tiny', '/x.bin'), 'Quorvel model import requires the desktop app runtime.'],
-  ['deleteQuorvelModel', (api) => api.deleteQuorvelModel('tiny'), 'Quorvel model deletion requires the desktop app runtime.'],
-  ['transcribeWithQuorvel', (api) => api.transcribeWithQuorvel(new Blob([], { type: 'audio/webm' }),
-    { language: 'en', dictionary: [], mode: 'message', source: 'button', profile: 'fast' }), 'Quorvel requires the desktop app runtime.'],
-  ['transcribeWithQuorvel (WAV)', (api) => api.transcribeWithQuorvel(wav,
-    { language: 'en', dictionary: [], mode: 'message', source: 'button', profile: 'fast' }), 'Quorvel requires the desktop app runtime.'],
-  ['requestNimbrelTranscription', (api) => api.requestNimbrelTranscription('https://api.sevanto.app', {}, {}),
-    'Native Nimbrel transcription requires the desktop app runtime.'],
-  ['installUpdate', (api) => api.installUpdate(), 'Installing updates requires the desktop app runtime.'],
-  ['setLaunchAtLogin', (api) => api.setLaunchAtLogin(true), 'Start at login requires the desktop app runtime.'],
-  ['openDataFolder', (api) => api.openDataFolder(), 'Opening the data folder requires the desktop app runtime.'],
-  ['startNativeRecording', (api) => api.startNativeRecording(null), 'This action requires the desktop app runtime.'],
-  ['stopNativeRecording', (api) => api.stopNativeRecording(), 'This action requires the desktop app runtime.'],
-  ['playSoundCue', (api) => api.playSoundCue('start', null), 'This action requires the desktop app runtime.'],
-  ['companionApplyNativePanel', (api) => api.companionApplyNativePanel(), 'This action requires the desktop app runtime.'],
-  ['companionSetHitShapes', (api) => api.companionSetHitShapes([], true), 'This action requires the desktop app runtime.'],
-  ['startDictation', (api) => api.startDictation(), 'This action requires the desktop app runtime.'],
-  ['stopDictation', (api) => api.stopDictation(), 'This action requires the desktop app runtime.'],
+// What the preview refuses: [command, arguments, sentence].
+const refusals: [string, Record<string, unknown>, string][] = [
+  ['open_permission_settings', { target: 'microphone' }, 'Opening system permission settings requires the desktop app runtime.'],
+  ['benchmark_tier', { modelId: 'tiny' }, 'Benchmark requires the desktop app runtime.'],
+  ['select_quorvel_model', { modelId: 'tiny' }, 'Quorvel model selection requires the desktop app runtime.'],
+  ['download_quorvel_model', { modelId: 'tiny' }, 'Quorvel model download requires the desktop app runtime.'],
+  ['import_quorvel_model', { modelId: 'tiny', sourcePath: '/x.bin' }, 'Quorvel model import requires the desktop app runtime.'],
+  ['delete_quorvel_model', { modelId: 'tiny' }, 'Quorvel model deletion requires the desktop app runtime.'],
+  ['transcribe_quorvel', { audioBase64: 'UklGRg==' }, 'Quorvel requires the desktop app runtime.'],
+  ['nimbrel_transcription_request', { apiBaseUrl: 'https://api.sevanto.app' }, 'Native Nimbrel transcription requires the desktop app runtime.'],
+  ['updater_install', {}, 'Installing updates requires the desktop app runtime.'],
+  ['set_launch_at_login', { enabled: true }, 'Start at login requires the desktop app runtime.'],
+  ['open_data_folder', {}, 'Opening the data folder requires the desktop app runtime.'],
+  ['data_locations', {}, needsDesktop],
+  ['start_native_recording', { deviceName: null }, needsDesktop],
+  ['stop_native_recording', {}, needsDesktop],
+  ['play_sound_cue', { cue: 'start', variant: null }, needsDesktop],
+  ['companion_apply_native_panel', {}, needsDesktop],
+  ['companion_set_hit_shapes', { shapes: [], solid: true }, needsDesktop],
+  ['start_dictation', {}, needsDesktop],
+  ['stop_dictation', {}, needsDesktop],
+  ['plugin:window|show', { label: 'main' }, needsDesktop],
+  ['plugin:global-shortcut|register', { shortcuts: ['Alt+Space'] }, needsDesktop],
+  ['toString', {}, needsDesktop],
 ];
+
+describe('the preview bridge', () => {
+  it.each(answers)('answers %s with its stand-in', async (command, args, expected) => {
+    await expect(createPreviewBridge(createFakePage()).invoke(command, args)).resolves.toEqual(expected);
+  });
+
+  it.each(refusals)('refuses %s with its sentence as an Error', async (command, args, sentence) => {
+    const failure = await createPreviewBridge(createFakePage()).invoke(command, args).catch((reason: unknown) => reason);
+    expect(failure).toEqual(new Error(sentence));
+  });
+
+  it('answers every native command with a value of its own answer type, or refuses it', async () => {
+    const bridge = createPreviewBridge(createFakePage());
+    const named = new Set([...answers, ...refusals].map(([command]) => command));
+    for (const { name } of nativeCommandList) {
+      expect(named.has(name), name).toBe(true);
+      const outcome = await bridge.invoke(name, answers.find(([command]) => command === name)?.[1] ?? {}).then(
+        (answer) => nativeCommands[name].answer.safeParse(answer).success,
+        (reason: unknown) => reason instanceof Error,
+      );
+      expect(outcome, name).toBe(true);
+    }
+  });
+
+  it('is the page that runs outside the shell: window "main", no events', async () => {
+    const bridge = createPreviewBridge(createFakePage());
+    expect([bridge.isDesktopShell(), bridge.windowLabel()]).toEqual([false, 'main']);
+    await expect(bridge.emitTo('companion', 'companion-state', {})).resolves.toBeUndefined();
+    const release = await bridge.listen('companion-state', () => {});
+    expect(release()).toBeUndefined();
+  });
+});
+
+describe('the wrappers over the preview bridge', () => {
+  it('refine the stand-in microphone row from the browser\'s own permission', async () => {
+    const page = createFakePage({ queryMicrophonePermission: async () => 'granted' });
+    expect(await previewApi(page).api.getPermissionStatus()).toEqual({
+      microphone: 'granted', accessibility: 'denied', pasteAutomation: 'not-verified', microphoneNative: 'not-determined',
+    });
+  });
+
+  it('refuse a recording that is not WAV before the preview refuses the engine', async () => {
+    const options = { language: 'en', dictionary: [], mode: 'message', source: 'button', profile: 'fast' } as const;
+    const { api } = previewApi();
+    await expect(api.transcribeWithQuorvel(new Blob([new Uint8Array([1])], { type: 'audio/wav' }), options)).rejects.toThrow(
+      new Error('Quorvel requires the desktop app runtime.'),
+    );
+  });
+});
 
 describe('the browser preview', () => {
-  it.each(answers)('%s answers the preview value and calls nothing', async (_name, call, expected) => {
-    const { api, bridge } = previewApi();
-    await expect(call(api)).resolves.toEqual(expected);
-    expect(bridge.calls).toEqual([]);
-  });
-
-  it.each(refusals)('%s refuses with its sentence as an Error and calls nothing', async (_name, call, sentence) => {
-    const { api, bridge } = previewApi();
-    const failure = await call(api).catch((reason: unknown) => reason);
-    expect(failure).toEqual(new Error(sentence));
-    expect(bridge.calls).toEqual([]);
-  });
-
-  it('every wrapper of the API has a preview row', () => {
-    const { api } = previewApi();
-    const covered = new Set([...answers, ...refusals].map(([name]) => name.split(' ')[0]));
-    expect(Object.keys(api).filter((name) => !covered.has(name))).toEqual(['listQuorvelModels']);
-  });
-
   it('lists the fixed catalogue, in order, nothing installed or selected', async () => {
     const models = await previewApi().api.listQuorvelModels();
     expect(models.map(({ id, label, sizeLabel }) => [id, label, sizeLabel])).toEqual([

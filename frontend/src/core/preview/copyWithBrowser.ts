@@ -1,8 +1,8 @@
 import type { CopyDocument, PageFacilities } from '../page/pageFacilities';
+import { en } from '../texts/locales/en';
 
-export const COPY_BLOCKED_MESSAGE =
-  'Clipboard copy was blocked by the browser preview. Use the desktop app or grant clipboard permission.';
-export const COPY_UNAVAILABLE_MESSAGE = 'Clipboard copy is not available in this preview.';
+export const COPY_BLOCKED_MESSAGE = en.preview.copyBlocked;
+export const COPY_UNAVAILABLE_MESSAGE = en.preview.copyUnavailable;
 
 /**
  * Copies through a hidden, read-only text area and the document's copy

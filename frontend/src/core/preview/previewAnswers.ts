@@ -1,21 +1,18 @@
 // The browser preview's substitute answers and refusals.
 import type { HardwareProfile, QuorvelModel, QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
 import type { NetworkDiagnosticsReport } from '../bridge/types/serviceTypes';
+import type { PermissionStatus } from '../bridge/types/shellTypes';
+import { en } from '../texts/locales/en';
 
-export const previewRefusals = {
-  openPermissionSettings: 'Opening system permission settings requires the desktop app runtime.',
-  openExternalUrl: 'Opening external links requires a browser or desktop app runtime.',
-  benchmarkTier: 'Benchmark requires the desktop app runtime.',
-  selectQuorvelModel: 'Quorvel model selection requires the desktop app runtime.',
-  downloadQuorvelModel: 'Quorvel model download requires the desktop app runtime.',
-  importQuorvelModel: 'Quorvel model import requires the desktop app runtime.',
-  deleteQuorvelModel: 'Quorvel model deletion requires the desktop app runtime.',
-  transcribeWithQuorvel: 'Quorvel requires the desktop app runtime.',
-  requestNimbrelTranscription: 'Native Nimbrel transcription requires the desktop app runtime.',
-  installUpdate: 'Installing updates requires the desktop app runtime.',
-  setLaunchAtLogin: 'Start at login requires the desktop app runtime.',
-  openDataFolder: 'Opening the data folder requires the desktop app runtime.',
-} as const;
+export const previewRefusals = en.preview.refusals;
+
+// The page can neither ask the system nor paste: the microphone row is then
+// refined from the browser's own permission, as inside the shell.
+export const previewPermissions: PermissionStatus = {
+  microphone: 'not-determined',
+  accessibility: 'denied',
+  pasteAutomation: 'not-verified',
+};
 
 export const previewQuorvelStatus: QuorvelStatus = {
   ready: false,
@@ -26,8 +23,8 @@ export const previewQuorvelStatus: QuorvelStatus = {
   accelerationStatus: 'cpu-active',
   gpuDetected: false,
   gpuBackendAvailable: false,
-  message: 'Quorvel requires the desktop app runtime.',
-  setupHint: 'Open Sevanto.app, then download or import a local model in Settings -> Engine.',
+  message: en.preview.refusals.transcribeWithQuorvel,
+  setupHint: en.preview.quorvelSetupHint,
 };
 
 export const previewRunnableTiers: RunnableTiers = {
@@ -38,34 +35,20 @@ export const previewRunnableTiers: RunnableTiers = {
   benchmarkedAt: '',
 };
 
-function catalogueEntry(
-  id: string,
-  label: string,
-  useCase: string,
-  speed: string,
-  quality: string,
-  sizeLabel: string,
-  notes: string,
-): QuorvelModel {
-  return { id, label, useCase, speed, quality, sizeLabel, notes, installed: false, selected: false };
-}
+const kCatalogue = [
+  ['tiny', '~75 MB'],
+  ['base', '~142 MB'],
+  ['small', '~469 MB'],
+  ['medium-q5_0', '~540 MB'],
+  ['large-v3-turbo-q5_0', '~600 MB'],
+  ['large-v3-turbo', '~1.6 GB'],
+  ['large-v3', '~3.1 GB'],
+] as const;
 
-export const previewQuorvelModels: readonly QuorvelModel[] = [
-  catalogueEntry('tiny', 'Tiny', 'Smoke test / very old machines', 'Fastest', 'Low', '~75 MB',
-    'Use only to test permissions and end-to-end flow.'),
-  catalogueEntry('base', 'Base', 'Ultra-fast short dictation', 'Very fast', 'Basic', '~142 MB',
-    'Good for quick feasibility checks; weaker on names and mixed language.'),
-  catalogueEntry('small', 'Small', 'Quorvel default dictation', 'Fast', 'Good', '~469 MB',
-    'Best first local model for resource-aware dictation testing.'),
-  catalogueEntry('medium-q5_0', 'Medium Q5', 'Longer dictation and CPU-friendly higher accuracy', 'Moderate', 'Better',
-    '~540 MB', 'Quantized model for better local dictation without a large memory footprint.'),
-  catalogueEntry('large-v3-turbo-q5_0', 'Large v3 Turbo Q5', 'Recommended high-end local dictation', 'Moderate', 'High',
-    '~600 MB', 'Best balance for strong local dictation on Apple Silicon and capable Windows machines.'),
-  catalogueEntry('large-v3-turbo', 'Large v3 Turbo', 'Fast high-quality transcription', 'Slower', 'High', '~1.6 GB',
-    'Fast and strong, but pruned for speed; not the highest-accuracy Whisper option.'),
-  catalogueEntry('large-v3', 'Large v3', 'Highest accuracy local transcription', 'Slowest', 'Highest', '~3.1 GB',
-    'Use when quality matters more than disk, memory, and latency.'),
-];
+export const previewQuorvelModels: readonly QuorvelModel[] = kCatalogue.map(([id, sizeLabel]) => {
+  const { label, useCase, speed, quality, notes } = en.preview.models[id];
+  return { id, label, useCase, speed, quality, sizeLabel, notes, installed: false, selected: false };
+});
 
 const kGiB = 1024 ** 3;
 
@@ -82,7 +65,7 @@ export function previewHardwareProfile(logicalProcessors: number | undefined, de
     performanceClass,
     recommendedModelId: 'tiny',
     recommendedProfile: 'fast',
-    reason: 'The browser preview only estimates this device; the desktop app measures it.',
+    reason: en.preview.hardwareReason,
   };
 }
 
@@ -101,7 +84,7 @@ export function previewConnectionReport(now: number): NetworkDiagnosticsReport {
   return {
     checkedAt: new Date(now).toISOString(),
     summary: 'ok',
-    message: 'Connection checks are only available in the desktop app.',
+    message: en.preview.connectionCheck,
     items: [],
   };
 }

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import { createNativeApi } from '../api/createNativeApi';
 import type { LocalSession } from '../bridge/types/serviceTypes';
-import { createFakeBridge } from '../testing/createFakeBridge';
+import { createPreviewBridge } from './createPreviewBridge';
 import { createFakePage, FIXED_NOW } from '../testing/createFakePage';
 import { sampleSession } from '../testing/sampleAnswers';
 import { PREVIEW_HISTORY_KEY } from './previewHistory';
 
 function preview() {
   const page = createFakePage();
-  const api = createNativeApi({ bridge: createFakeBridge({ inShell: false }), page });
+  const api = createNativeApi({ bridge: createPreviewBridge(page), page });
   const stored = () => page.storage?.getItem(PREVIEW_HISTORY_KEY) ?? null;
   const store = (value: unknown) => page.storage?.setItem(PREVIEW_HISTORY_KEY, typeof value === 'string' ? value : JSON.stringify(value));
   return { api, page, stored, store };
@@ -56,11 +56,12 @@ describe('preview history repair', () => {
     expect(JSON.parse(stored() ?? 'null')).toEqual(good);
   });
 
-  it('an entry with any summary is kept: the summary is not examined', async () => {
-    const { api, store } = preview();
+  it('an entry with any summary is kept: the summary is not examined, and one of another shape is listed as none', async () => {
+    const { api, store, stored } = preview();
     const kept = { ...entry('a'), summary: 'not a summary object' };
     store([kept]);
-    expect(await api.listSessions()).toEqual([kept]);
+    expect(await api.listSessions()).toEqual([{ ...kept, summary: null }]);
+    expect(JSON.parse(stored() ?? 'null')).toEqual([kept]);
   });
 
   it('a record with only damaged entries is removed', async () => {

@@ -5,9 +5,10 @@ import type { PageFacilities } from '../page/pageFacilities';
 import { encodeWav, WAV_SAMPLE_RATE } from './encodeWav';
 import { levelBands } from './levelBands';
 import type { LevelCallback, RecorderHandle } from './recorderHandle';
+import { en } from '../texts/locales/en';
 
-export const MICROPHONE_TIMEOUT_MESSAGE = 'Microphone setup timed out. Open Sevanto, allow microphone access, and try again.';
-export const MICROPHONE_UNAVAILABLE_MESSAGE = 'Microphone capture is not available in this browser.';
+export const MICROPHONE_TIMEOUT_MESSAGE = en.microphone.pageSetupTimedOut;
+export const MICROPHONE_UNAVAILABLE_MESSAGE = en.microphone.pageCaptureUnavailable;
 
 const kSetupTimeoutMs = 10_000;
 const kProcessorFrames = 4096;

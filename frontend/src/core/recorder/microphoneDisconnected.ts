@@ -1,6 +1,6 @@
-import { errorText } from '../bridge/errorText';
+import { errorKind } from '../bridge/commandError';
 
-/** The native recorder's sentence for a microphone that went away while recording, with its name. */
+/** The microphone of a running recording went away; carries the name of the device that was opened. */
 export class MicrophoneDisconnectedError extends Error {
   constructor(
     message: string,
@@ -11,12 +11,14 @@ export class MicrophoneDisconnectedError extends Error {
   }
 }
 
-const kDisconnected = /^The microphone (.+) was disconnected during recording\./;
-
-/** The disconnect error a failure stands for, or null; the sentence without a device name does not count. */
-export function parseMicrophoneDisconnected(reason: unknown): MicrophoneDisconnectedError | null {
+/**
+ * The disconnect error a failed stop stands for, or null. The recorder says
+ * so by the failure's kind; the name is the device the recording opened, as
+ * the start answered it. Without a name there is nothing to tell the user
+ * beyond the recorder's own text, so that failure does not count.
+ */
+export function asMicrophoneDisconnected(reason: unknown, openedDevice: string | null): MicrophoneDisconnectedError | null {
   if (reason instanceof MicrophoneDisconnectedError) return reason;
-  const text = typeof reason === 'string' || reason instanceof Error ? errorText(reason) : '';
-  const match = kDisconnected.exec(text);
-  return match?.[1] ? new MicrophoneDisconnectedError(text, match[1]) : null;
+  if (errorKind(reason) !== 'disconnected' || openedDevice === null || openedDevice === '') return null;
+  return new MicrophoneDisconnectedError((reason as Error).message, openedDevice);
 }

@@ -5,11 +5,9 @@ import { createFakeBridge, type Answer } from '../testing/createFakeBridge';
 import { createFakePage, FIXED_NOW } from '../testing/createFakePage';
 import type { PageFacilities } from '../page/pageFacilities';
 import { MICROPHONE_TIMEOUT_MESSAGE } from './capturePageMicrophone';
-import { MicrophoneDisconnectedError, parseMicrophoneDisconnected } from './microphoneDisconnected';
+import { recordedFailure, type FailedEnvelope } from '../testing/recordedEnvelopes';
+import { MicrophoneDisconnectedError } from './microphoneDisconnected';
 import { startRecorder } from './startRecorder';
-
-const DISCONNECTED =
-  'The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one in Settings › Engine, and try again.';
 
 function shellRecorder(answer: Answer) {
   const bridge = createFakeBridge({ answer });
@@ -51,25 +49,20 @@ describe('the native recorder inside the shell', () => {
     expect(new Uint8Array(await audio.arrayBuffer())).toEqual(Uint8Array.from([82, 73, 70, 70, 36, 0, 0, 0]));
   });
 
-  it.each([
-    ['the disconnect sentence with a name', DISCONNECTED, 'USB Mic'],
-    ['the sentence without a name', 'The microphone was disconnected during recording. Reconnect it.', null],
-    ['another failure', 'No active native recording was found.', null],
-  ])('stop failing with %s', async (_case, text, deviceName) => {
+  it.each<[string, FailedEnvelope, string | null, string | null]>([
+    ['a disconnect, with the opened device', recordedFailure('disconnected'), 'Built-in Audio Analog Stereo', 'Built-in Audio Analog Stereo'],
+    ['a disconnect whose start named no device', recordedFailure('disconnected'), null, null],
+    ['a disconnect sentence of another kind', { ...recordedFailure('disconnected'), kind: 'other' }, 'USB Mic', null],
+    ['another failure', recordedFailure('notFound'), 'USB Mic', null],
+  ])('stop failing with %s', async (_case, envelope, openedDevice, disconnectedName) => {
     const { start } = shellRecorder(({ command }) => {
-      if (command === 'start_native_recording') return started;
-      throw text;
+      if (command === 'start_native_recording') return { ...started, deviceName: openedDevice };
+      throw envelope;
     });
     const failure = await (await start()).stop().catch((reason: unknown) => reason);
-    if (deviceName === null) expect(failure).toBe(text);
-    else expect(failure).toEqual(expect.objectContaining({ name: 'MicrophoneDisconnectedError', message: text, deviceName }));
-  });
-
-  it('parseMicrophoneDisconnected returns an existing disconnect error unchanged', () => {
-    const error = new MicrophoneDisconnectedError(DISCONNECTED, 'USB Mic');
-    expect(parseMicrophoneDisconnected(error)).toBe(error);
-    expect(parseMicrophoneDisconnected(new Error(DISCONNECTED))?.deviceName).toBe('USB Mic');
-    expect(parseMicrophoneDisconnected(42)).toBeNull();
+    expect(failure).toMatchObject({ message: envelope.error });
+    if (disconnectedName === null) expect(failure).not.toBeInstanceOf(MicrophoneDisconnectedError);
+    else expect(failure).toEqual(expect.objectContaining({ name: 'MicrophoneDisconnectedError', deviceName: disconnectedName }));
   });
 });
 

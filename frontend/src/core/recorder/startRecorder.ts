@@ -4,7 +4,7 @@ import type { NativeApi } from '../api/createNativeApi';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { PageFacilities } from '../page/pageFacilities';
 import { capturePageMicrophone } from './capturePageMicrophone';
-import { parseMicrophoneDisconnected } from './microphoneDisconnected';
+import { asMicrophoneDisconnected } from './microphoneDisconnected';
 import type { LevelCallback, RecorderHandle } from './recorderHandle';
 
 export interface RecorderContext {
@@ -41,7 +41,7 @@ async function startNativeRecorder({ native, page }: RecorderContext, deviceName
       try {
         stopped = await native.stopNativeRecording();
       } catch (reason) {
-        throw parseMicrophoneDisconnected(reason) ?? reason;
+        throw asMicrophoneDisconnected(reason, handle.deviceName) ?? reason;
       }
       if (Number.isFinite(stopped.durationMs) && stopped.durationMs > 0) handle.capturedDurationMs = stopped.durationMs;
       return new Blob([base64ToBytes(stopped.audioBase64)], { type: stopped.mimeType || 'audio/wav' });

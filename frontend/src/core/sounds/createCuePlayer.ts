@@ -6,6 +6,7 @@ import type { NativeBridge } from '../bridge/nativeBridge';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { PageFacilities } from '../page/pageFacilities';
 import { DEFAULT_SOUND_THEME } from './soundThemes';
+import { en } from '../texts/locales/en';
 
 const kCueGain = 0.92;
 
@@ -55,7 +56,7 @@ export function createCuePlayer({ bridge, page, cueAssets }: CuePlayerContext) {
     if (loading === undefined) {
       loading = (async () => {
         const response = await page.fetchAsset(path);
-        if (!response.ok) throw new Error(`Unable to load sound asset: ${response.status}`);
+        if (!response.ok) throw new Error(en.failures.soundAssetFailed(response.status));
         const bytes = await response.arrayBuffer();
         return context.decodeAudioData(bytes.slice(0));
       })();

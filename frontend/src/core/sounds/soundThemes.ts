@@ -1,6 +1,7 @@
 // The sound themes the user chooses between. A theme sets all four cues; its
 // id is what the settings store and what the native player receives as the
 // cue's variant. Labels and descriptions are English in every language.
+import { en } from '../texts/locales/en';
 
 export interface SoundTheme {
   readonly id: string;
@@ -10,19 +11,11 @@ export interface SoundTheme {
 
 /** In the order the settings list them. */
 export const soundThemes = [
-  { id: 'none', label: 'Off', description: 'Mute start, stop, success, and error sounds.' },
-  { id: 'drum-warm-conga', label: 'Warm conga', description: 'Soft, clear percussion with a rounded low-mid body.' },
-  {
-    id: 'water-soft-droplet',
-    label: 'Soft droplet',
-    description: 'Gentle water drops, short and quiet for repeated dictation.',
-  },
-  {
-    id: 'bubble-air-pop',
-    label: 'Air bubble',
-    description: 'Light bubble pops with soft transients and minimal fatigue.',
-  },
-  { id: 'electro-neon-switch', label: 'Neon switch', description: 'Medium-pitched futuristic electronic UI sounds.' },
+  { id: 'none', ...en.soundThemes.none },
+  { id: 'drum-warm-conga', ...en.soundThemes['drum-warm-conga'] },
+  { id: 'water-soft-droplet', ...en.soundThemes['water-soft-droplet'] },
+  { id: 'bubble-air-pop', ...en.soundThemes['bubble-air-pop'] },
+  { id: 'electro-neon-switch', ...en.soundThemes['electro-neon-switch'] },
 ] as const satisfies readonly SoundTheme[];
 
 export type SoundThemeId = (typeof soundThemes)[number]['id'];

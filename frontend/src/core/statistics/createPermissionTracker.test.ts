@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PermissionReport } from '../api/shellWrappers';
+import { previewPermissions } from '../preview/previewAnswers';
 import { observedMicrophoneState, recordingOutcomeOf, type RecordingOutcome } from './createPermissionTracker';
 
 const shellReport = (native: string, merged: string) =>
@@ -26,8 +27,7 @@ describe('observedMicrophoneState', () => {
     ['undecided, then a silent recording', shellReport('not-determined', 'not-determined'), 'silent', 'no_audio'],
     ['an odd native value falls back to the merged one', shellReport('restricted', 'denied'), null, 'denied'],
     ['nothing tells', shellReport('not-determined', 'not-determined'), null, null],
-    ['the preview without a recording', { microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only' },
-      null, null],
+    ['the preview without a recording', { ...previewPermissions, microphoneNative: 'not-determined' }, null, null],
   ])('%s', (_case, report, outcome, expected) => {
     expect(observedMicrophoneState(report, outcome)).toBe(expected);
   });

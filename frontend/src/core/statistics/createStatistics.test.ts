@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PermissionReport } from '../api/shellWrappers';
+import { previewPermissions } from '../preview/previewAnswers';
 import { createFakePage, FIXED_NOW, type FakePage } from '../testing/createFakePage';
 import { ANALYTICS_OUTBOX_KEY } from './analyticsOutbox';
 import { createStatistics, type Statistics } from './createStatistics';
@@ -128,7 +129,7 @@ describe('with the opt-in off', () => {
   it('sends no census from the browser preview', async () => {
     const { statistics, service } = setup({ inShell: false });
     statistics.startMainWindow();
-    await statistics.evaluateMicrophone({ microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only' });
+    await statistics.evaluateMicrophone({ ...previewPermissions, microphone: 'granted', microphoneNative: 'not-determined' });
     await settle();
     expect(service.seen).toEqual([]);
   });

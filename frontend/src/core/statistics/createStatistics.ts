@@ -13,6 +13,7 @@ import { createPermissionTracker, type PermissionTracker } from './createPermiss
 import { createAnonymousIdHash } from './createAnonymousIdHash';
 import { sendStatistics } from './serviceRequests';
 import type { StatisticsSettingsAccess } from './statisticsSettings';
+import { en } from '../texts/locales/en';
 
 export interface StatisticsContext {
   isDesktopShell(): boolean;
@@ -54,7 +55,7 @@ export function createStatistics(context: StatisticsContext): Statistics {
     isFirstOpenSent: () => settings.load().analyticsFirstOpenSent,
     markFirstOpenSent: () => settings.update({ analyticsFirstOpenSent: true }),
     newEventId: () => {
-      if (page.randomUUID === null) throw new Error('This web view offers no random UUIDs.');
+      if (page.randomUUID === null) throw new Error(en.failures.noRandomUuid);
       return page.randomUUID();
     },
     onDebug,

@@ -1,6 +1,7 @@
 // An in-memory bridge for tests: records every call, answers from a handler,
 // and delivers events to the listeners the core registered.
 import { vi } from 'vitest';
+import { toCommandError } from '../bridge/commandError';
 import type { EventRecord, NativeBridge, WindowLabel } from '../bridge/nativeBridge';
 
 export interface RecordedCall {
@@ -14,7 +15,11 @@ export interface FakeBridge extends NativeBridge {
   readonly calls: RecordedCall[];
   inShell: boolean;
   label: WindowLabel;
-  /** How commands answer: a value resolves; throw a value to reject with it. */
+  /**
+   * How commands answer: a value resolves. A thrown failed envelope
+   * (`recordedFailure`) reaches the caller as the window bridge hands it on, a
+   * CommandError with the text and kind; any other thrown value as it is.
+   */
   answer: Answer;
   /** Delivers an event record to every listener of that event, as the shell does. */
   deliver(event: string, payload: unknown): void;
@@ -36,7 +41,11 @@ export function createFakeBridge(options: { inShell?: boolean; answer?: Answer }
     invoke: vi.fn(async (command: string, args: Record<string, unknown>) => {
       const call = { command, args };
       bridge.calls.push(call);
-      return bridge.answer(call);
+      try {
+        return await bridge.answer(call);
+      } catch (reason) {
+        throw typeof reason === 'object' && reason !== null && 'ok' in reason ? toCommandError(reason) : reason;
+      }
     }),
     async listen(event, handler) {
       if (held !== null) await held;

@@ -2,9 +2,10 @@
 // each port can be replaced per test.
 import { vi } from 'vitest';
 import { createFakeClock } from '../testing/createFakeClock';
+import { en } from '../texts/locales/en';
 import type { PasteResult } from '../bridge/types/shellTypes';
 import type { RecorderHandle } from '../recorder/recorderHandle';
-import type { DictationPorts, DictationSettings, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
+import type { DictationPorts, DictationSettings, EngineReadiness, StatusLineState, TranscriptResult } from '../dictation/dictationPorts';
 
 export { deferred } from './deferred';
 
@@ -42,7 +43,7 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
   const ports = {
     clock,
     settings: () => settings,
-    engineReadiness: vi.fn(() => ({ ready: true, message: '', setupHint: '' })),
+    engineReadiness: vi.fn((): EngineReadiness | Promise<EngineReadiness> => ({ ready: true, message: '', setupHint: '' })),
     reviveCompanion: vi.fn(() => void log.push('revive-companion')),
     openSettingsView: vi.fn(() => void log.push('open-settings')),
     playCue: vi.fn((cue: string) => void log.push(`cue:${cue}`)),
@@ -81,6 +82,7 @@ export function createFakePorts(settingsOverrides: Partial<DictationSettings> = 
       microphoneDisconnected: (name: string) => `The microphone ${name} was disconnected during recording. Reconnect it.`,
       localEngineCouldNotStart: () => 'The local engine could not start.',
       nimbrelErrorText: (message: string) => `Nimbrel: ${message}`,
+      dictation: () => en.dictation,
     },
   } satisfies DictationPorts;
   return { ports, log, settings, clock };

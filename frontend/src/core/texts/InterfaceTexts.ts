@@ -137,6 +137,9 @@ export interface InterfaceTexts {
     /** Without a used device, names the system default microphone. */
     readonly fallback: (missingName: string, usedName?: OptionalText) => string;
     readonly disconnected: (deviceName: string) => string;
+    /** The page's own capture, in the browser preview. */
+    readonly pageSetupTimedOut: string;
+    readonly pageCaptureUnavailable: string;
   };
 
   readonly localEngine: {
@@ -265,6 +268,45 @@ export interface InterfaceTexts {
     readonly nextRecordingLocal: string;
     readonly nextRecordingNimbrel: string;
     readonly blockedLocalSetup: string;
+    /** Titles, by phase and by what went wrong. */
+    readonly listening: string;
+    readonly transcribing: string;
+    readonly pasted: string;
+    readonly copiedPressToPaste: (pasteKeys: string) => string;
+    readonly keptInSevanto: string;
+    readonly transcriptReady: string;
+    readonly nimbrelNeedsAction: string;
+    readonly microphoneDisconnected: string;
+    readonly microphoneNeedsAccess: string;
+    readonly needsAttention: string;
+    readonly standingBy: string;
+    /** Details under the title. */
+    readonly hotkeyToStop: (hotkey: string) => string;
+    readonly hotkeyToRecord: (hotkey: string) => string;
+    readonly waitingForMicrophone: string;
+    readonly nimbrelWorking: string;
+    readonly localWorking: string;
+    readonly wordsSaved: (count: number) => string;
+    readonly transcriptPasted: string;
+    readonly transcriptKept: string;
+    readonly transcriptCopied: string;
+    readonly openEngineSettings: string;
+    readonly checkConnectionOrLocal: string;
+    readonly retryOrLocal: string;
+    readonly reconnectOrChooseAnother: string;
+    readonly checkMicrophonePermission: string;
+    readonly checkMainWindow: string;
+    /** Summaries. */
+    readonly recordingLocallySummary: string;
+    readonly processingSummary: string;
+    readonly capturedWords: (count: number) => string;
+    readonly engineCheckSummary: string;
+    readonly readySummary: string;
+    /** The chip beside the card's title, by phase; `idle` also for any other phase. */
+    readonly phaseChips: { readonly [Phase in 'idle' | 'recording' | 'processing' | 'complete' | 'blocked' | 'error']: string };
+    /** The pet's accessible sentence, by phase. */
+    readonly phaseSentences: { readonly [Phase in 'idle' | 'recording' | 'processing' | 'complete' | 'blocked' | 'error']: string };
+    readonly needsAttentionSentence: string;
   };
 
   readonly tray: {
@@ -383,4 +425,168 @@ export interface InterfaceTexts {
     readonly stoppedBanner: (minutes: number, transcript: string | null) => string;
     readonly dismiss: string;
   };
+
+  /** The dictation's own status lines, paste statuses and failures. */
+  readonly dictation: {
+    readonly recordingPlaceholderLocal: string;
+    readonly recordingPlaceholderNimbrel: string;
+    readonly stoppingSoon: string;
+    readonly transcribingLocal: string;
+    readonly transcribingNimbrel: string;
+    readonly startFailed: string;
+    readonly noActiveRecording: string;
+    readonly localFailed: string;
+    readonly slowLocalPass: string;
+    readonly nimbrelCompleted: string;
+    readonly nimbrelBackupRoute: string;
+    readonly localCompleted: (profile: string) => string;
+    readonly localFastFallback: (failedProfile: string) => string;
+    readonly pastingAndSaving: string;
+    readonly pasting: string;
+    readonly saving: string;
+    /** The title of a history entry, with the local time of day. */
+    readonly sessionTitle: (timeOfDay: string) => string;
+    readonly pasteFailed: string;
+    readonly copyFailed: string;
+    readonly historySaveFailed: string;
+    /** The paste failure, then the copy failure. */
+    readonly pasteAndCopyFailed: (pasteError: string, copyError: string) => string;
+    readonly pastedStatus: string;
+    readonly keptStatus: string;
+    readonly copiedStatus: string;
+    readonly notDeliveredStatus: string;
+    /** Each after the completion sentence. */
+    readonly notDeliveredNotSaved: (copyFailure: string, saveError: string) => string;
+    readonly notDelivered: (copyFailure: string) => string;
+    readonly notSaved: (saveError: string) => string;
+    readonly copiedAfterPasteFailed: (pasteError: string) => string;
+    readonly keptAfterClipboardChange: string;
+    readonly pasteWithHotkey: (hotkeyLabel: string) => string;
+    readonly pasteFromHistory: string;
+    readonly openToCopy: string;
+    readonly notCopied: string;
+    readonly nothingToPaste: string;
+    readonly pasteLastFailed: string;
+    readonly lastTranscriptPasted: string;
+    readonly lastTranscriptCopied: string;
+    readonly lastPastedStatus: string;
+    readonly lastCopiedStatus: string;
+  };
+
+  /** One hotkey row: its button in each mode and its refusals. */
+  readonly hotkeyRecorder: {
+    readonly change: string;
+    readonly pressKeys: string;
+    readonly checking: string;
+    readonly modifierRequired: string;
+    readonly alreadyAssigned: string;
+    readonly probeRefused: string;
+    readonly plusKey: string;
+  };
+
+  readonly globalShortcuts: {
+    readonly unconfirmed: string;
+    readonly registerFailed: string;
+    readonly nothingRecorded: string;
+  };
+
+  /** The companion's own window and the settings' companion library. */
+  readonly characters: {
+    readonly labels: { readonly [Character in CharacterIdText]: string };
+    readonly families: { readonly [Family in 'soft' | 'pixel' | 'minimal' | 'storybook' | 'tactile' | 'character']: string };
+    readonly reactions: { readonly [Reaction in 'hello' | 'listening' | 'thinking' | 'done']: string };
+    readonly customAvatarName: string;
+    readonly customAvatarAlt: (name?: OptionalText) => string;
+    readonly customAvatarOption: (name: string) => string;
+    readonly imageAbout: string;
+    readonly characterAbout: string;
+    readonly reactionsLabel: string;
+    readonly stylesLabel: string;
+    readonly allStyles: string;
+    readonly avatarListLabel: string;
+    readonly avatarTooLarge: string;
+    readonly avatarWrongType: string;
+    readonly avatarUnreadable: string;
+    readonly avatarInvalid: string;
+    readonly hideCompanion: string;
+    readonly floatingStatus: string;
+    readonly hiddenUntilNextDictation: string;
+  };
+
+  /** Kept English in every language, as the service's and the engine's own texts are. */
+  readonly nimbrel: {
+    readonly couldNotFinish: string;
+    readonly retryAdvice: string;
+    readonly couldNotFinishHestora: string;
+    readonly retryAdviceHestora: string;
+    readonly unreadableAudio: string;
+    readonly automaticLanguageRefused: string;
+    readonly couldNotFinishWithCode: (code: string) => string;
+    readonly noTranscript: string;
+    readonly timedOut: string;
+  };
+
+  readonly tiers: { readonly [Tier in 'fast' | 'medium' | 'slow']: { readonly name: string; readonly sub: string } };
+
+  /** Kept English in every language. */
+  readonly soundThemes: { readonly [Theme in SoundThemeIdText]: { readonly label: string; readonly description: string } };
+
+  readonly mainWindow: {
+    readonly version: (version: string) => string;
+    readonly versionPending: string;
+    readonly enginePending: string;
+    readonly desktopApp: string;
+    readonly browserPreview: string;
+  };
+
+  /** The browser preview's stand-ins for what only the desktop app can do or say; English, as the desktop app's own texts. */
+  readonly preview: {
+    readonly needsDesktop: string;
+    readonly refusals: { readonly [Wrapper in PreviewRefusal]: string };
+    readonly quorvelSetupHint: string;
+    readonly hardwareReason: string;
+    readonly connectionCheck: string;
+    readonly copyBlocked: string;
+    readonly copyUnavailable: string;
+    readonly noWindowToDrag: string;
+    readonly sampleTranscript: string;
+    readonly models: {
+      readonly [Model in PreviewModelId]: {
+        readonly label: string;
+        readonly useCase: string;
+        readonly speed: string;
+        readonly quality: string;
+        readonly notes: string;
+      };
+    };
+  };
+
+  /** Failures of the page itself, which reach the user as an error's text. */
+  readonly failures: {
+    readonly somethingWentWrong: string;
+    readonly unexpectedAnswer: (command: string, detail: string) => string;
+    readonly unexpectedPayload: (event: string, detail: string) => string;
+    readonly listeningFailed: (event: string, reason: string) => string;
+    readonly soundAssetFailed: (status: number) => string;
+    readonly noRandomUuid: string;
+    readonly noSha256: string;
+    readonly wavExpected: string;
+  };
 }
+
+type CharacterIdText = 'mimo' | 'dog' | 'cat' | 'iris' | 'marcus' | 'toto' | 'byte' | 'orbit' | 'luma' | 'ink' | 'pico' | 'nova' | 'sage';
+type SoundThemeIdText = 'none' | 'drum-warm-conga' | 'water-soft-droplet' | 'bubble-air-pop' | 'electro-neon-switch';
+type PreviewModelId = 'tiny' | 'base' | 'small' | 'medium-q5_0' | 'large-v3-turbo-q5_0' | 'large-v3-turbo' | 'large-v3';
+type PreviewRefusal =
+  | 'openPermissionSettings'
+  | 'openExternalUrl'
+  | 'benchmarkTier'
+  | 'selectQuorvelModel'
+  | 'downloadQuorvelModel'
+  | 'importQuorvelModel'
+  | 'deleteQuorvelModel'
+  | 'transcribeWithQuorvel'
+  | 'requestNimbrelTranscription'
+  | 'installUpdate'
+  | 'setLaunchAtLogin'
+  | 'openDataFolder';

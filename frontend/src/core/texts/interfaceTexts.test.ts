@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { parseMicrophoneDisconnected } from '../recorder/microphoneDisconnected';
 import { displayLocales } from './displayLocales';
 import { textPlaceholders, type InterfaceTexts } from './InterfaceTexts';
 import { en } from './locales/en';
@@ -19,11 +18,13 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 242 in all.
+// Leaves per section (top-level texts under ''), 470 in all.
 const kSectionSizes: Record<string, number> = {
-  '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 11,
+  '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 13,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
-  banners: 2, companion: 10, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
+  banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
+  dictation: 40, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
+  mainWindow: 5, preview: 55, failures: 8,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -41,6 +42,28 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'recordingLimit.warningBanner': [['⌘⇧Space', 1], [null, 2]],
   'recordingLimit.stoppedTitle': [[1], [20]],
   'recordingLimit.stoppedBanner': [[20, 'history'], [1, 'window'], [12, null]],
+  'dictation.localCompleted': [['balanced']],
+  'dictation.localFastFallback': [['quality']],
+  'dictation.sessionTitle': [['09:41:07']],
+  'dictation.pasteAndCopyFailed': [['No window to paste into.', 'The clipboard is busy.']],
+  'dictation.notDeliveredNotSaved': [['the clipboard is busy', 'the disk is full']],
+  'dictation.notDelivered': [['the clipboard is busy']],
+  'dictation.notSaved': [['the disk is full']],
+  'dictation.copiedAfterPasteFailed': [['No window to paste into.']],
+  'dictation.pasteWithHotkey': [['Ctrl+Shift+V']],
+  'companion.copiedPressToPaste': [['Ctrl+V']],
+  'companion.hotkeyToStop': [['Ctrl+Shift+Space']],
+  'companion.hotkeyToRecord': [['Ctrl+Shift+Space']],
+  'companion.wordsSaved': [[1], [3]],
+  'companion.capturedWords': [[1], [3]],
+  'characters.customAvatarAlt': [['me.png'], [null]],
+  'characters.customAvatarOption': [['me.png']],
+  'nimbrel.couldNotFinishWithCode': [['quota exceeded']],
+  'mainWindow.version': [['1.4.0']],
+  'failures.unexpectedAnswer': [['quorvel_status', 'ready: expected boolean']],
+  'failures.unexpectedPayload': [['companion-state', 'phase: invalid']],
+  'failures.listeningFailed': [['companion-state', 'refused']],
+  'failures.soundAssetFailed': [[404]],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -66,7 +89,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(242);
+    expect(leaves).toHaveLength(470);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
@@ -134,10 +157,6 @@ describe('English interface texts', () => {
       ],
     ];
     expect(cases.map(([actual]) => actual)).toEqual(cases.map(([, expected]) => expected));
-  });
-
-  it('word the disconnected microphone as the recorder recognises it', () => {
-    expect(parseMicrophoneDisconnected(en.microphone.disconnected('USB Audio (2)'))?.deviceName).toBe('USB Audio (2)');
   });
 });
 
