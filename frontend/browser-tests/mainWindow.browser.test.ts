@@ -65,10 +65,7 @@ describe('the main window in the browser preview', () => {
       return { deviceId: await native.getAnonymousDeviceId!(), permissions: await native.getPermissionStatus!() };
     }, session);
     expect(first.deviceId).toMatch(/^device-[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
-    // The preview's stand-in rows; the microphone row is the browser's own permission (granted to the test browser).
-    expect(first.permissions).toEqual({
-      microphone: 'granted', accessibility: 'denied', pasteAutomation: 'not-verified', microphoneNative: 'not-determined',
-    });
+    expect(first.permissions).toEqual({ microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only' });
 
     await page.reload();
     await page.waitForFunction(() => window.__SEVANTO_TEST_HOOKS__ !== undefined);

@@ -11,15 +11,15 @@ import type {
   PasteResult,
   PermissionSettingsTarget,
   PermissionStatus,
+  PreviewPermissionStatus,
 } from '../bridge/types/shellTypes';
 import type { PageFacilities } from '../page/pageFacilities';
 import type { WrapperContext } from './wrapperContext';
 
-/** The permission rows, the microphone refined by the web view's own permission. */
-export type PermissionReport = Omit<PermissionStatus, 'microphone'> & {
-  microphone: MicrophonePermission;
-  microphoneNative: MicrophonePermission;
-};
+/** The permission rows: the microphone refined by the web view's own permission, or the preview's fixed rows. */
+export type PermissionReport =
+  | (Omit<PermissionStatus, 'microphone'> & { microphone: MicrophonePermission; microphoneNative: MicrophonePermission })
+  | PreviewPermissionStatus;
 
 const kBrowserPermissionStates: Readonly<Record<string, MicrophonePermission>> = {
   granted: 'granted',
@@ -41,6 +41,7 @@ export function createShellWrappers({ bridge, page }: WrapperContext) {
   return {
     async getPermissionStatus(): Promise<PermissionReport> {
       const native = await callCommand(bridge, 'request_permissions', {});
+      if (native.microphone === 'web-preview') return native;
       const fromWebView = await queryBrowserMicrophonePermission(page);
       const isDecided = native.microphone === 'granted' || native.microphone === 'denied';
       const microphone = isDecided ? native.microphone : (fromWebView ?? native.microphone);

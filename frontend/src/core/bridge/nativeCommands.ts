@@ -35,6 +35,7 @@ import {
   pasteResultSchema,
   permissionSettingsTargetSchema,
   permissionStatusSchema,
+  previewPermissionStatusSchema,
 } from './types/shellTypes';
 
 export interface CommandSchema<Args extends z.ZodType, Answer extends z.ZodType> {
@@ -53,7 +54,7 @@ const modelIdArgs = z.object({ modelId: z.string() });
 const count = z.int().min(0).max(4294967295);
 
 export const nativeCommands = {
-  request_permissions: command(noArgs, permissionStatusSchema),
+  request_permissions: command(noArgs, z.union([permissionStatusSchema, previewPermissionStatusSchema])),
   open_permission_settings: command(z.object({ target: permissionSettingsTargetSchema }), nothing),
   open_external_url: command(z.object({ url: z.string() }), nothing),
   open_data_folder: command(noArgs, z.string()),

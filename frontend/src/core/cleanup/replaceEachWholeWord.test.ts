@@ -47,5 +47,5 @@ describe('replaceEachWholeWord', () => {
       if (fast !== plain) disagreements.push({ text, rules, fast, plain });
     }
     expect(disagreements).toEqual([]);
-  });
+  }, 30_000); // thousands of regular expressions: a loaded machine needs more than the default 5 s
 });

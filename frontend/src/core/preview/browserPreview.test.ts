@@ -18,7 +18,7 @@ const needsDesktop = 'This action requires the desktop app runtime.';
 
 // What the preview answers: [command, arguments, answer].
 const answers: [string, Record<string, unknown>, unknown][] = [
-  ['request_permissions', {}, { microphone: 'not-determined', accessibility: 'denied', pasteAutomation: 'not-verified' }],
+  ['request_permissions', {}, { microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only' }],
   ['clipboard_marker', {}, { kind: 'empty', signature: '' }],
   ['paste_text', { text: 'hi', expectedClipboardMarker: { kind: 'text', signature: '1' } }, { pasted: false, copied: true, method: 'clipboard' }],
   ['copy_text', { text: 'hi' }, { copied: true, method: 'clipboard' }],
@@ -125,10 +125,10 @@ describe('the preview bridge', () => {
 });
 
 describe('the wrappers over the preview bridge', () => {
-  it('refine the stand-in microphone row from the browser\'s own permission', async () => {
+  it('show the preview\'s own permission rows, whatever the browser allows', async () => {
     const page = createFakePage({ queryMicrophonePermission: async () => 'granted' });
     expect(await previewApi(page).api.getPermissionStatus()).toEqual({
-      microphone: 'granted', accessibility: 'denied', pasteAutomation: 'not-verified', microphoneNative: 'not-determined',
+      microphone: 'web-preview', accessibility: 'web-preview', pasteAutomation: 'clipboard-only',
     });
   });
 

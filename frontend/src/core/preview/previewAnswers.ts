@@ -1,17 +1,16 @@
 // The browser preview's substitute answers and refusals.
 import type { HardwareProfile, QuorvelModel, QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
 import type { NetworkDiagnosticsReport } from '../bridge/types/serviceTypes';
-import type { PermissionStatus } from '../bridge/types/shellTypes';
+import type { PreviewPermissionStatus } from '../bridge/types/shellTypes';
 import { en } from '../texts/locales/en';
 
 export const previewRefusals = en.preview.refusals;
 
-// The page can neither ask the system nor paste: the microphone row is then
-// refined from the browser's own permission, as inside the shell.
-export const previewPermissions: PermissionStatus = {
-  microphone: 'not-determined',
-  accessibility: 'denied',
-  pasteAutomation: 'not-verified',
+// The page can neither ask the system nor paste: its rows say so.
+export const previewPermissions: PreviewPermissionStatus = {
+  microphone: 'web-preview',
+  accessibility: 'web-preview',
+  pasteAutomation: 'clipboard-only',
 };
 
 export const previewQuorvelStatus: QuorvelStatus = {

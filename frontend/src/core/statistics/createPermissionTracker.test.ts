@@ -27,7 +27,7 @@ describe('observedMicrophoneState', () => {
     ['undecided, then a silent recording', shellReport('not-determined', 'not-determined'), 'silent', 'no_audio'],
     ['an odd native value falls back to the merged one', shellReport('restricted', 'denied'), null, 'denied'],
     ['nothing tells', shellReport('not-determined', 'not-determined'), null, null],
-    ['the preview without a recording', { ...previewPermissions, microphoneNative: 'not-determined' }, null, null],
+    ['the preview without a recording', previewPermissions, null, null],
   ])('%s', (_case, report, outcome, expected) => {
     expect(observedMicrophoneState(report, outcome)).toBe(expected);
   });

@@ -25,7 +25,7 @@ const kNativeValues = new Set(['granted', 'denied', 'not-determined']);
 
 /** The microphone state from the permission answer and the last recording's outcome; null when neither tells. */
 export function observedMicrophoneState(report: PermissionReport, outcome: RecordingOutcome | null): MicrophoneCensusState | null {
-  const native = report.microphoneNative;
+  const native = 'microphoneNative' in report ? report.microphoneNative : report.microphone;
   const merged = report.microphone;
   const value = kNativeValues.has(native) ? native : merged === 'granted' || merged === 'denied' ? merged : null;
   if (value === 'granted' || outcome === 'ok') return 'granted';

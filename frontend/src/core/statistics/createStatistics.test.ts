@@ -129,7 +129,7 @@ describe('with the opt-in off', () => {
   it('sends no census from the browser preview', async () => {
     const { statistics, service } = setup({ inShell: false });
     statistics.startMainWindow();
-    await statistics.evaluateMicrophone({ ...previewPermissions, microphone: 'granted', microphoneNative: 'not-determined' });
+    await statistics.evaluateMicrophone(previewPermissions);
     await settle();
     expect(service.seen).toEqual([]);
   });

@@ -9,20 +9,34 @@ export interface FailedEnvelope {
   readonly kind?: CommandErrorKind;
 }
 
-const kRecorded: Record<CommandErrorKind, string> = {
-  other: '{"ok":false,"error":"Quorvel transcription failed (1). Check that the selected local model can run on this device, or switch to a smaller tier.","kind":"other"}',
-  invalidArgument: '{"ok":false,"error":"Invalid audio payload: base64 text has a character outside the alphabet","kind":"invalidArgument"}',
-  notFound: '{"ok":false,"error":"Model small is not installed yet.","kind":"notFound"}',
-  permission: '{"ok":false,"error":"Failed to write the recording: Permission denied","kind":"permission"}',
-  disk: '{"ok":false,"error":"Failed to write the recording: No space left on device","kind":"disk"}',
-  network: '{"ok":false,"error":"Unable to reach the download server.","kind":"network"}',
-  cancelled: '{"ok":false,"error":"Download cancelled.","kind":"cancelled"}',
-  timeout: '{"ok":false,"error":"The request timed out.","kind":"timeout"}',
-  integrity: '{"ok":false,"error":"The downloaded model does not match its checksum.","kind":"integrity"}',
-  notStarted: '{"ok":false,"error":"Local engine runtime is missing. Install the latest Sevanto build.","kind":"notStarted"}',
-  disconnected:
-    '{"ok":false,"error":"The microphone USB Mic was disconnected during recording. Reconnect it, or choose another one in Settings › Engine, and try again.","kind":"disconnected"}',
+// Written by the native side itself (the end-to-end envelope test records
+// them from the running app).
+import recorded from '../bridge/__fixtures__/nativeFailures.json';
+
+// Kinds the recording has no failure of, with texts the native side words
+// for failures of that kind.
+const kOtherNativeFailures: Partial<Record<CommandErrorKind, string>> = {
+  other: 'Quorvel transcription failed (exit status: 1). Check that the selected local model can run on this device, or switch to a smaller tier.',
+  disk: 'Unable to read sevanto-0.4.0-linux-x86_64.tar.gz.',
+  network: 'Connection failed: Could not connect to server',
+  cancelled: 'Stopped whisper-cli: the work was cancelled.',
+  timeout: 'Timed out waiting for server response.',
+  integrity: 'The selected file is not the official Tiny model (size mismatch). Download it from the app instead, or email support@sevanto.app.',
 };
+
+function recordedByKind(): Record<CommandErrorKind, string> {
+  const byKind: Partial<Record<CommandErrorKind, string>> = {};
+  for (const envelope of Object.values(recorded) as FailedEnvelope[]) {
+    const kind = envelope.kind ?? 'other';
+    byKind[kind] ??= JSON.stringify(envelope);
+  }
+  for (const [kind, error] of Object.entries(kOtherNativeFailures) as [CommandErrorKind, string][]) {
+    byKind[kind] ??= JSON.stringify({ ok: false, error, kind });
+  }
+  return byKind as Record<CommandErrorKind, string>;
+}
+
+const kRecorded = recordedByKind();
 
 /** The recorded envelope of a failure of this kind. */
 export function recordedFailure(kind: CommandErrorKind): FailedEnvelope {

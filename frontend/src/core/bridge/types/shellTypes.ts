@@ -22,6 +22,14 @@ export const permissionStatusSchema = z.object({
 });
 export type PermissionStatus = z.infer<typeof permissionStatusSchema>;
 
+/** The browser preview's rows: it can ask the system nothing and only copy. */
+export const previewPermissionStatusSchema = z.object({
+  microphone: z.literal('web-preview'),
+  accessibility: z.literal('web-preview'),
+  pasteAutomation: z.literal('clipboard-only'),
+});
+export type PreviewPermissionStatus = z.infer<typeof previewPermissionStatusSchema>;
+
 export const permissionSettingsTargetSchema = z.enum(['microphone', 'accessibility', 'pasteAutomation']);
 export type PermissionSettingsTarget = z.infer<typeof permissionSettingsTargetSchema>;
 
