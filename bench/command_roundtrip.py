@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Round-trip time of a trivial command from the page to native code and back.
 
-Calls `stop_dictation` from the main window's page 1,000 times, one after the
-other, and prints the median and percentiles measured in the page.
+Calls `data_locations` (a serial command that only reads the environment)
+from the main window's page 1,000 times, one after the other, and prints the
+median and percentiles measured in the page.
 
     scripts/lib/with-test-services python3 bench/command_roundtrip.py
 """
@@ -34,7 +35,7 @@ return { median: at(0.5), p90: at(0.9), max: samples[samples.length - 1], mean: 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--calls", type=int, default=1000)
-    parser.add_argument("--command", default="stop_dictation")
+    parser.add_argument("--command", default="data_locations")
     options = parser.parse_args()
     with App() as app:
         app.wait_loaded()

@@ -23,7 +23,7 @@ namespace sevanto {
 
 CommandTable build_command_table(const CommandDependencies& deps) {
   CommandTable table;
-  add_link_and_dictation_commands(table, deps.opener, deps.events);
+  add_link_and_dictation_commands(table, deps.opener, deps.events, deps.runtime);
   add_data_folder_commands(table, deps.opener);
   autostart::add_autostart_commands(table, deps.opener, deps.runtime);
   permissions::add_permission_commands(table);

@@ -2,15 +2,18 @@
 // maker's own web pages and the support mail address.
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/result.h"
+#include "links/dictation_requests.h"
 #include "links/external_opener.h"
 
 namespace sevanto {
 
+class AsyncRuntime;
 class CommandTable;
 class EventSink;
 
@@ -39,9 +42,13 @@ Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted
 inline constexpr std::string_view kDictationStartRequested = "dictation-start-requested";
 inline constexpr std::string_view kDictationStopRequested = "dictation-stop-requested";
 
-// Adds open_external_url, start_dictation and stop_dictation. The dictation
-// commands pass the request on to "main" and answer at once: "session-" and
-// the Unix time in seconds, or "Dictation stopped".
-void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events);
+// Adds open_external_url, start_dictation, stop_dictation and
+// answer_dictation_request. The dictation commands pass the request on to
+// "main" and answer once its page has decided: accepted, "session-" and the
+// Unix time in seconds, or "Dictation stopped"; refused, the page's text.
+// The page answers with answer_dictation_request {requestId, accepted, error?}.
+void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events,
+                                     AsyncRuntime& runtime,
+                                     std::chrono::milliseconds answer_limit = kDictationAnswerLimit);
 
 }  // namespace sevanto

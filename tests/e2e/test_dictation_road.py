@@ -219,10 +219,16 @@ class DictationRoadTest(unittest.TestCase):
         before = len(self.sessions())
         target = PasteTarget()
         self.addCleanup(target.close)
+        # The page's controller decides: with nothing recording there is nothing to stop.
+        self.assertEqual(self.app.invoke_with_kind("companion", "stop_dictation"),
+                         ("error", "No active recording was found.", "other"))
         outcome, session = self.app.invoke("companion", "start_dictation")
         self.assertEqual(outcome, "ok")
         self.assertRegex(session, r"^session-\d{10}$")
+        self.assertAlmostEqual(int(session.split("-")[1]), time.time(), delta=60)
         self.wait_phase("recording")
+        self.assertEqual(self.app.invoke("companion", "start_dictation"),
+                         ("error", "A dictation is already under way."))
         time.sleep(1.5)
         self.assertEqual(self.app.invoke("companion", "stop_dictation"), ("ok", "Dictation stopped"))
         self.wait_phase("complete", timeout=60)
@@ -260,8 +266,8 @@ class DictationRoadTest(unittest.TestCase):
         time.sleep(0.5)  # the stop cue has ended
         stopped_again = time.monotonic()
         for _ in range(2):
-            self.assertEqual(self.app.invoke("main", "stop_dictation")[0], "ok")
-        self.assertEqual(self.app.invoke("main", "start_dictation")[0], "ok")
+            self.assertEqual(self.app.invoke("main", "stop_dictation"), ("error", "No active recording was found."))
+        self.assertEqual(self.app.invoke("main", "start_dictation"), ("error", "Finishing the previous dictation…"))
         time.sleep(0.5)
         self.assertEqual(self.phase(), "processing", self.status())
         self.assertEqual(self.status(), "Finishing the previous dictation…")

@@ -131,7 +131,10 @@ class InstallTest(unittest.TestCase):
         with installed_copy(os.path.join(self.prefix, "bin", "sevanto")):
             with App() as app:
                 app.wait_loaded()
-                self.assertEqual(app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+                # The page's dictation answers once it runs: nothing records, so there is nothing to stop.
+                app.wait_until(lambda: app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+                               what="the page's dictation")
+                self.assertEqual(app.invoke("main", "stop_dictation"), ("error", "No active recording was found."))
 
 
 if __name__ == "__main__":

@@ -126,17 +126,22 @@ class BridgeTest(unittest.TestCase):
     def setUpClass(cls):
         cls.app = App()
         cls.app.wait_loaded()
+        # The dictation commands are answered by the page's dictation, which runs from here on.
+        cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+                           what="the page's dictation")
 
     @classmethod
     def tearDownClass(cls):
         cls.app.close()
 
     def test_commands_answer_values_and_plain_error_texts(self):
-        status, session = self.app.invoke("main", "start_dictation")
-        self.assertEqual(status, "ok")
-        self.assertRegex(session, r"^session-\d{10}$")
-        self.assertAlmostEqual(int(session.split("-")[1]), time.time(), delta=60)
-        self.assertEqual(self.app.invoke("companion", "stop_dictation"), ("ok", "Dictation stopped"))
+        # No model is installed here: the page refuses the start with its setup text, and
+        # there is then nothing to stop. (Accepted starts and stops: test_dictation_road.)
+        status, refusal = self.app.invoke("main", "start_dictation")
+        self.assertEqual(status, "error")
+        self.assertNotEqual(refusal.strip(), "")
+        self.assertFalse(refusal.startswith("session-"), refusal)
+        self.assertEqual(self.app.invoke("companion", "stop_dictation"), ("error", "No active recording was found."))
         self.assertEqual(self.app.invoke("main", "no_such_command"), ("error", "Command no_such_command not found"))
         self.assertEqual(self.app.invoke("main", "Stop_dictation"), ("error", "Command Stop_dictation not found"))
         self.assertEqual(self.app.invoke("main", "open_external_url"),

@@ -8,6 +8,9 @@ import unittest
 import harness
 from harness import App
 
+# The main page's answer to stop_dictation while nothing records: a command that
+# goes through the bridge, to the page's dictation and back.
+NOTHING_TO_STOP = "No active recording was found."
 
 def descendants(pid):
     """Every process below `pid`, with its command line."""
@@ -43,13 +46,14 @@ class WebProcessTest(unittest.TestCase):
             app.wait_until(lambda: (app.state()["windows"]["main"].get("loadFinishedEpochMs") or 0) > before,
                            timeout=15, what="the main page to load again")
 
-            # WebKit may report the load before the page's scripts have run.
+            # WebKit may report the load before the page's scripts have run; a
+            # request the page missed answers after the native side's wait.
             def answers():
                 try:
-                    return app.invoke("main", "stop_dictation") == ("ok", "Dictation stopped")
+                    return app.invoke("main", "stop_dictation") == ("error", NOTHING_TO_STOP)
                 except harness.AppError:
                     return False
-            app.wait_until(answers, timeout=10, what="a command to answer in the reloaded page")
+            app.wait_until(answers, timeout=30, what="the reloaded page to answer a dictation request")
             self.assertIn("[shell] the page of the main window ended (it crashed); reloading it", app.stderr())
             self.assertIsNone(app.process.poll())
 
@@ -59,6 +63,9 @@ class CarelessPageTest(unittest.TestCase):
     def setUpClass(cls):
         cls.app = App()
         cls.app.wait_loaded()
+        # stop_dictation is answered by the page's dictation, which runs from here on.
+        cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+                           what="the page's dictation")
 
     @classmethod
     def tearDownClass(cls):
@@ -66,12 +73,14 @@ class CarelessPageTest(unittest.TestCase):
 
     def settle(self, expression):
         """Calls invoke() with the arguments `expression` builds in the page; a
-        refusal must be an Error of kind "invalidArgument"."""
+        refusal of the arguments must be an Error of kind "invalidArgument", one
+        by the page's dictation (nothing records) an Error of kind "other"."""
         return tuple(self.app.eval("main", f"""
             try {{ return ['ok', await window.__SEVANTO__.invoke('stop_dictation', {expression})]; }}
             catch (e) {{
-              return e instanceof Error && e.kind === 'invalidArgument' ? ['error', e.message] : ['odd', String(e)];
-            }}""", timeout=10))
+              if (e instanceof Error && e.kind === 'invalidArgument') return ['error', e.message];
+              return e instanceof Error && e.kind === 'other' ? ['refused', e.message] : ['odd', String(e)];
+            }}""", timeout=20))
 
     def test_every_call_settles(self):
         deep = "(() => { let v = 1; for (let i = 0; i < 100000; i++) v = [v]; return {deep: v}; })()"
@@ -84,7 +93,7 @@ class CarelessPageTest(unittest.TestCase):
             ("{list: [1, () => 2]}", ("error", "The argument args.list.1 is a function, which cannot be sent to Sevanto.")),
             ("{b: 10n}", ("error", "The argument args.b is a BigInt, which cannot be sent to Sevanto.")),
             (nested_past_the_limit, ("error", "The arguments are nested more than 64 levels deep.")),
-            ("{text: 'a\\uD800b'}", ("ok", "Dictation stopped")),
+            ("{text: 'a\\uD800b'}", ("refused", NOTHING_TO_STOP)),
         ]
         for expression, answer in cases:
             with self.subTest(expression):
@@ -97,7 +106,7 @@ class CarelessPageTest(unittest.TestCase):
             await window.__SEVANTO__.invoke('plugin:event|emit_to',
                 {target: 'main', event: 'surrogate-check', payload: 'a\\uD800b'});
             return true"""), True)
-        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("error", NOTHING_TO_STOP))
 
     def test_nothing_from_the_page_ends_the_web_process(self):
         self.assertEqual(self.app.invoke("main", "plugin:window|set_size", {"width": 25000, "height": 25000}),
@@ -113,7 +122,7 @@ class CarelessPageTest(unittest.TestCase):
         self.assertEqual(self.app.invoke("companion", "plugin:window|set_position", {"x": 99999, "y": -99999}),
                          ("ok", None))
         time.sleep(0.3)
-        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("ok", "Dictation stopped"))
+        self.assertEqual(self.app.invoke("main", "stop_dictation"), ("error", NOTHING_TO_STOP))
         self.assertNotIn("ended (", self.app.stderr())
 
 

@@ -33,6 +33,8 @@ const wrapperCases: WrapperCase[] = [
     sent: { statusLine: 'Recording', tooltip: 'Sevanto — recording' }, answer: null, result: undefined },
   { command: 'start_dictation', run: (api) => api.startDictation(), sent: {}, answer: 'session-1748779200' },
   { command: 'stop_dictation', run: (api) => api.stopDictation(), sent: {}, answer: 'Dictation stopped' },
+  { command: 'answer_dictation_request', run: (api) => api.answerDictationRequest('dictation-1', false, 'No active recording was found.'),
+    sent: { requestId: 'dictation-1', accepted: false, error: 'No active recording was found.' }, answer: null, result: undefined },
   { command: 'clipboard_marker', run: (api) => api.getClipboardMarker(), sent: {}, answer: { kind: 'text', signature: '00ff00ff00ff00ff' } },
   { command: 'copy_text', run: (api) => api.copyText('hi'), sent: { text: 'hi' }, answer: { copied: true, method: 'clipboard' } },
   { command: 'paste_text', run: (api) => api.pasteText('hi', { kind: 'empty', signature: '0' }),

@@ -1,5 +1,5 @@
-// The companion's panel commands and the two legacy dictation commands that
-// nothing calls.
+// The companion's panel commands, the two legacy dictation commands that
+// nothing in the page calls, and the main page's answer to them.
 import { callCommand } from '../bridge/callCommand';
 import type { HitShape } from '../bridge/types/shellTypes';
 import type { WrapperContext } from './wrapperContext';
@@ -21,6 +21,11 @@ export function createDirectCommands({ bridge }: WrapperContext) {
 
     async stopDictation(): Promise<string> {
       return callCommand(bridge, 'stop_dictation', {});
+    },
+
+    /** The dictation controller's decision on a start or stop request; a refusal carries its text. */
+    async answerDictationRequest(requestId: string, accepted: boolean, error?: string): Promise<void> {
+      await callCommand(bridge, 'answer_dictation_request', { requestId, accepted, ...(error !== undefined ? { error } : {}) });
     },
   };
 }

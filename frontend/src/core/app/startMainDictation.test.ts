@@ -112,8 +112,72 @@ describe('the main window dictation', () => {
     await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('recording'));
     bridge.deliver('dictation-stop-requested', null);
     await vi.waitFor(() => expect(dictation.controller.getSnapshot()).toMatchObject({ phase: 'complete', pasteOutcome: 'pasted' }));
+    // A request without an id asks for no answer.
+    expect(bridge.calls.map((call) => call.command)).not.toContain('answer_dictation_request');
     await dictation.dispose();
     expect(bridge.listenerCount('dictation-start-requested')).toBe(0);
+  });
+
+  describe('answers each start and stop request with the controller\'s decision', () => {
+    const notReady = { ...samples.sampleStatus, ready: false, message: 'No model.', setupHint: 'Download one.' };
+    const answered = (bridge: { calls: readonly RecordedCall[] }) =>
+      bridge.calls.filter((call) => call.command === 'answer_dictation_request').map((call) => call.args);
+    type Request = 'start' | 'stop';
+    it.each<[string, Record<string, unknown>, readonly Request[], readonly Record<string, unknown>[]]>([
+      ['a stop while idle is refused', {}, ['stop'],
+        [{ requestId: 'r1', accepted: false, error: 'No active recording was found.' }]],
+      ['a start, a second start and a stop', {}, ['start', 'start', 'stop'], [
+        { requestId: 'r1', accepted: true },
+        { requestId: 'r2', accepted: false, error: 'A dictation is already under way.' },
+        { requestId: 'r3', accepted: true },
+      ]],
+      ['a start without a ready engine is refused with the blocked text', { quorvel_status: notReady }, ['start'],
+        [{ requestId: 'r1', accepted: false, error: 'No model. Download one.' }]],
+      ['a start whose microphone fails is refused with its text', { start_native_recording: new Error('No microphone.') }, ['start'],
+        [{ requestId: 'r1', accepted: false, error: 'No microphone.' }]],
+    ])('%s', async (_case, overrides, requests, expected) => {
+      const { bridge, dictation } = await start((call) => {
+        if (call.command in overrides) {
+          const answer = overrides[call.command];
+          if (answer instanceof Error) throw answer;
+          return answer;
+        }
+        return answers[call.command]?.(call) ?? null;
+      });
+      await vi.waitFor(() => expect(bridge.listenerCount('dictation-stop-requested')).toBe(1));
+      for (const [index, request] of requests.entries()) {
+        bridge.deliver(`dictation-${request}-requested`, { requestId: `r${index + 1}` });
+        await vi.waitFor(() => expect(answered(bridge)).toHaveLength(index + 1));
+      }
+      expect(answered(bridge)).toEqual(expected);
+      await dictation.dispose();
+    });
+
+    it('refuses a second stop while the first one\'s recording is being finished', async () => {
+      const transcribed = deferred<void>();
+      const { bridge, dictation } = await start(async (call) => {
+        if (call.command === 'transcribe_quorvel') await transcribed.promise;
+        return answers[call.command]?.(call) ?? null;
+      });
+      await vi.waitFor(() => expect(bridge.listenerCount('dictation-stop-requested')).toBe(1));
+      bridge.deliver('dictation-start-requested', { requestId: 'r1' });
+      await vi.waitFor(() => expect(answered(bridge)).toHaveLength(1));
+      bridge.deliver('dictation-stop-requested', { requestId: 'r2' });
+      await vi.waitFor(() => expect(answered(bridge)).toHaveLength(2));
+      expect(dictation.controller.getSnapshot().phase).toBe('processing');
+      bridge.deliver('dictation-stop-requested', { requestId: 'r3' });
+      bridge.deliver('dictation-start-requested', { requestId: 'r4' });
+      await vi.waitFor(() => expect(answered(bridge)).toHaveLength(4));
+      expect(answered(bridge)).toEqual([
+        { requestId: 'r1', accepted: true },
+        { requestId: 'r2', accepted: true },
+        { requestId: 'r3', accepted: false, error: 'No active recording was found.' },
+        { requestId: 'r4', accepted: false, error: 'Finishing the previous dictation…' },
+      ]);
+      transcribed.resolve();
+      await vi.waitFor(() => expect(dictation.controller.getSnapshot().phase).toBe('complete'));
+      await dictation.dispose();
+    });
   });
 
   it('leaves "blocked" once the transcription mode changes', async () => {

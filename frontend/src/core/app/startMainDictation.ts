@@ -4,7 +4,7 @@
 import { placeCompanionWindow } from '../companion/companionPlacement';
 import { placementShellFor } from '../companion/placementShellFor';
 import type { Clock } from '../clock/clock';
-import { createDictationController, type DictationController } from '../dictation/createDictationController';
+import { createDictationController, type DictationController, type DictationDecision } from '../dictation/createDictationController';
 import { bindDictationHotkeys, hotkeyBindings } from '../dictation/bindDictationHotkeys';
 import { ignoreFailure } from '../dictation/failures';
 import { REGISTER_FAILED_MESSAGE, type HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
@@ -97,10 +97,17 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
   });
   const dictation = createDictationController(ports);
 
-  // The start_dictation and stop_dictation commands, from whichever page or tool called them.
+  // The start_dictation and stop_dictation commands, from whichever page or
+  // tool called them: the native side holds the caller's answer until the
+  // controller has decided.
+  const answerTo = (request: { requestId: string } | null) => (decision: DictationDecision) => {
+    if (request === null) return;
+    const refusal = decision.accepted ? undefined : decision.refusal;
+    ignoreFailure(() => core.native.answerDictationRequest(request.requestId, decision.accepted, refusal));
+  };
   const commandListeners = [
-    core.listen('dictation-start-requested', () => void dictation.startDictation()),
-    core.listen('dictation-stop-requested', () => void dictation.stopDictation()),
+    core.listen('dictation-start-requested', (request) => void dictation.startDictation(answerTo(request))),
+    core.listen('dictation-stop-requested', (request) => void dictation.stopDictation(answerTo(request))),
   ];
   const stopCompanionRequests = followCompanionRequests({
     core,

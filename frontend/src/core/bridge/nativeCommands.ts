@@ -63,6 +63,10 @@ export const nativeCommands = {
   tray_set_status: command(z.object({ statusLine: z.string(), tooltip: z.string() }), nothing),
   start_dictation: command(noArgs, z.string()),
   stop_dictation: command(noArgs, z.string()),
+  answer_dictation_request: command(
+    z.object({ requestId: z.string(), accepted: z.boolean(), error: z.string().optional() }),
+    nothing,
+  ),
   clipboard_marker: command(noArgs, clipboardMarkerSchema),
   copy_text: command(z.object({ text: z.string() }), copyResultSchema),
   paste_text: command(

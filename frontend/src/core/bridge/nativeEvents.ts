@@ -11,6 +11,8 @@ import { en } from '../texts/locales/en';
 
 const emptyObject = z.object({});
 
+const dictationRequestSchema = z.object({ requestId: z.string() }).nullable();
+
 export const appEvents = {
   'companion-state': companionSnapshotSchema,
   'companion-audio-levels': audioLevelsPayloadSchema,
@@ -25,9 +27,10 @@ export const appEvents = {
   'quorvel-download-failed': downloadOutcomePayloadSchema.required({ message: true }),
   'quorvel-download-cancelled': downloadOutcomePayloadSchema,
   'sevanto://update-available': updateInfoSchema,
-  // The start_dictation and stop_dictation commands, passed on to "main".
-  'dictation-start-requested': z.null(),
-  'dictation-stop-requested': z.null(),
+  // The start_dictation and stop_dictation commands, passed on to "main". The
+  // page answers the request id with its decision; null asks for no answer.
+  'dictation-start-requested': dictationRequestSchema,
+  'dictation-stop-requested': dictationRequestSchema,
 } as const;
 
 export type AppEventName = keyof typeof appEvents;

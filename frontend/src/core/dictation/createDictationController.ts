@@ -35,9 +35,17 @@ export interface HotkeyInputs {
   readonly isStartPending: boolean;
 }
 
+/** Whether the controller took up a start or stop request; a refusal says why. */
+export type DictationDecision = { readonly accepted: true } | { readonly accepted: false; readonly refusal: string };
+type Decided = (decision: DictationDecision) => void;
+const kAccepted: DictationDecision = { accepted: true };
+const refused = (refusal: string): DictationDecision => ({ accepted: false, refusal });
+
 export interface DictationController extends Pick<Store<DictationState, DictationAction>, 'getSnapshot' | 'subscribe'> {
-  startDictation(): Promise<void>;
-  stopDictation(): Promise<void>;
+  /** `decided` hears once whether the start was taken up: once the microphone is open, or why not. */
+  startDictation(decided?: Decided): Promise<void>;
+  /** `decided` hears once whether the stop was taken up, before the dictation is finished. */
+  stopDictation(decided?: Decided): Promise<void>;
   toggleDictation(): Promise<void>;
   pasteLastTranscript(): Promise<void>;
   onLimitStage(stage: LimitStage): void;
@@ -98,12 +106,15 @@ export function createDictationController(ports: DictationPorts): DictationContr
     cue('error');
   }
 
-  async function startDictation(): Promise<void> {
+  async function startDictation(decided: Decided = () => {}): Promise<void> {
     if (isRecordingActive || isMicrophoneOpening || isStartPending || current !== null) {
       if (!isRecordingActive && !isMicrophoneOpening && !isStartPending && current !== null) {
         const message = ports.texts.finishingPreviousDictation();
         dispatch({ type: 'status-message', message });
         push('processing', { statusMessage: message, activeEngine: current.engine });
+        decided(refused(message));
+      } else {
+        decided(refused(ports.texts.dictation().alreadyRecording));
       }
       return;
     }
@@ -118,15 +129,18 @@ export function createDictationController(ports: DictationPorts): DictationContr
     if (shouldCancelPendingStart) {
       shouldCancelPendingStart = false;
       isStartPending = false;
+      decided(refused(ports.texts.dictation().startWithdrawn));
       return;
     }
 
     const settings = ports.settings();
     const decision = decideEngine(settings.transcriptionMode, settings.nimbrelLocked, readiness.ready);
     if (decision.kind === 'blocked') {
-      dispatch({ type: 'blocked', message: [readiness.message, readiness.setupHint].filter((part) => part !== '').join(' ') });
+      const message = [readiness.message, readiness.setupHint].filter((part) => part !== '').join(' ');
+      dispatch({ type: 'blocked', message });
       ports.openSettingsView();
       isStartPending = false;
+      decided(refused(message !== '' ? message : ports.texts.dictation().startFailed));
       return;
     }
 
@@ -162,11 +176,14 @@ export function createDictationController(ports: DictationPorts): DictationContr
       wasStopCuePlayed = false;
       isRecordingActive = false;
       const text = ownFailureText(reason);
-      dispatch({ type: 'start-failed', message: text.trim() !== '' ? text : ports.texts.dictation().startFailed, previousLiveText });
+      const message = text.trim() !== '' ? text : ports.texts.dictation().startFailed;
+      dispatch({ type: 'start-failed', message, previousLiveText });
       cue('error');
+      decided(refused(message));
       return;
     }
     isMicrophoneOpening = false;
+    decided(kAccepted);
     recorder = handle;
     if (handle.requestedDeviceMissing && settings.microphoneName !== null && settings.microphoneName !== '') {
       dispatch({ type: 'status-message', message: ports.texts.microphoneFallback(settings.microphoneName, handle.deviceName) });
@@ -177,10 +194,11 @@ export function createDictationController(ports: DictationPorts): DictationContr
     }
   }
 
-  async function stopDictation(): Promise<void> {
+  async function stopDictation(decided: Decided = () => {}): Promise<void> {
     // A start still waiting for its engine decision has opened nothing yet: the stop withdraws it.
     if (isStartPending && current === null) {
       shouldCancelPendingStart = true;
+      decided(kAccepted);
       return;
     }
     if (current === null) {
@@ -188,6 +206,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
       recorder = null;
       if (stray !== null) stray.stop().catch(() => {});
       failNoRecording();
+      decided(refused(ports.texts.dictation().noActiveRecording));
       return;
     }
     const recording = current;
@@ -199,15 +218,20 @@ export function createDictationController(ports: DictationPorts): DictationContr
       const stoppingSoon = ports.texts.dictation().stoppingSoon;
       dispatch({ type: 'stop-waiting-for-microphone', message: stoppingSoon });
       push('processing', { statusMessage: stoppingSoon, activeEngine: recording.engine });
+      decided(kAccepted);
       return;
     }
 
     // The recorder was already taken by an earlier stop: this recording is
     // being finished, and a second stop must neither fail it nor free the
     // controller for a start beside it.
-    if (recorder === null) return;
+    if (recorder === null) {
+      decided(refused(ports.texts.dictation().noActiveRecording));
+      return;
+    }
     const handle = recorder;
     recorder = null;
+    decided(kAccepted);
 
     playStopCueOnce();
     isRecordingActive = false;

@@ -87,6 +87,7 @@ const refusals: [string, Record<string, unknown>, string][] = [
   ['companion_set_hit_shapes', { shapes: [], solid: true }, needsDesktop],
   ['start_dictation', {}, needsDesktop],
   ['stop_dictation', {}, needsDesktop],
+  ['answer_dictation_request', { requestId: 'dictation-1', accepted: true }, needsDesktop],
   ['plugin:window|show', { label: 'main' }, needsDesktop],
   ['plugin:global-shortcut|register', { shortcuts: ['Alt+Space'] }, needsDesktop],
   ['toString', {}, needsDesktop],

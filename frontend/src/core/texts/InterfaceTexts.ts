@@ -435,6 +435,8 @@ export interface InterfaceTexts {
     readonly transcribingNimbrel: string;
     readonly startFailed: string;
     readonly noActiveRecording: string;
+    readonly alreadyRecording: string;
+    readonly startWithdrawn: string;
     readonly localFailed: string;
     readonly slowLocalPass: string;
     readonly nimbrelCompleted: string;

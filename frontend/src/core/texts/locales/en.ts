@@ -496,6 +496,8 @@ export const en: InterfaceTexts = {
     transcribingNimbrel: 'Transcribing with Nimbrel...',
     startFailed: 'Unable to start microphone recording.',
     noActiveRecording: 'No active recording was found.',
+    alreadyRecording: 'A dictation is already under way.',
+    startWithdrawn: 'The dictation was stopped before it started.',
     localFailed: 'Local dictation failed. Check microphone permission and local model setup, then try again.',
     slowLocalPass: 'This local pass was slow. Switch to Fast profile or a lighter model for lower latency.',
     nimbrelCompleted: 'Nimbrel transcription completed.',
