@@ -18,10 +18,13 @@ using Clock = std::chrono::steady_clock;
 class SettlingExitTest : public ::testing::Test {
  protected:
   // Runs the main loop until the exit has been passed on (or 10 s); answers
-  // how long that took.
+  // how long that took. The loop never blocks: with no source left to wake
+  // it, a blocking iteration would outlast the 10 s bound.
   Clock::duration run_until_exit() {
     const auto start = Clock::now();
-    while (app_.lines().empty() && Clock::now() - start < 10s) g_main_context_iteration(nullptr, TRUE);
+    while (app_.lines().empty() && Clock::now() - start < 10s) {
+      if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(1ms);
+    }
     return Clock::now() - start;
   }
 
