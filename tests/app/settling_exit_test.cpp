@@ -29,6 +29,9 @@ class SettlingExitTest : public ::testing::Test {
   }
 
   testing::RecordingApp app_;
+  // Declared before the command thread, so that a job still reading it has
+  // ended (the thread joined) before it goes.
+  std::atomic<bool> release_{false};
   CommandThread commands_;
 };
 
@@ -57,9 +60,8 @@ TEST_F(SettlingExitTest, LetsRunningAndQueuedJobsFinish) {
 }
 
 TEST_F(SettlingExitTest, GivesUpAfterItsLimit) {
-  std::atomic<bool> release{false};
-  commands_.post([&] {
-    while (!release) std::this_thread::sleep_for(5ms);
+  commands_.post([this] {
+    while (!release_) std::this_thread::sleep_for(5ms);
   });
   SettlingExit exit(app_, commands_, 200ms);
   exit.exit(0);
@@ -67,7 +69,7 @@ TEST_F(SettlingExitTest, GivesUpAfterItsLimit) {
   EXPECT_GE(waited, 190ms);
   EXPECT_LT(waited, 2s);
   EXPECT_EQ(app_.lines(), std::vector<std::string>{"exit 0"});
-  release = true;
+  release_ = true;
 }
 
 }  // namespace
