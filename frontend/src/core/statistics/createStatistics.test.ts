@@ -89,8 +89,14 @@ function setup({ inShell = true, settings: initial, page: givenPage, deviceId }:
   return { statistics: make(), reload: make, service, settings, page, debug };
 }
 
-/** Lets every send started without waiting settle. */
-const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+/**
+ * Lets every send started without waiting settle. A send first hashes the
+ * install id on the digest's own thread, which one turn of the event loop
+ * does not wait for on a busy machine.
+ */
+const settle = async () => {
+  for (let turn = 0; turn < 20; turn += 1) await new Promise((resolve) => setTimeout(resolve, 5));
+};
 
 const granted: PermissionReport = { microphone: 'granted', accessibility: 'granted', pasteAutomation: 'not-verified', microphoneNative: 'granted' };
 
