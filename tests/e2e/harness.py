@@ -12,6 +12,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import unittest
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -158,6 +159,30 @@ class App:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class AppTestCase(unittest.TestCase):
+    """Test cases that share one running app, `cls.app`: started, and its pages
+    loaded, before the first test of the class; closed after the last.
+
+    A class steers the start with the attributes below, set in the class body or,
+    when they depend on what it prepares, in its own setUpClass before it calls
+    this one. What a class prepares before the app and must release after it is
+    handed to addClassCleanup: cleanups run last in, first out, so the app is
+    closed first (also when the start fails half-way)."""
+
+    app_args = ()         # command-line arguments
+    app_env = None        # extra environment variables
+    app_test_hooks = ()   # windows whose test hooks to wait for once the pages have loaded
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.app = App(args=cls.app_args, extra_env=cls.app_env)
+        cls.addClassCleanup(cls.app.close)
+        cls.windows = cls.app.wait_loaded()
+        if cls.app_test_hooks:
+            cls.app.wait_test_hooks(cls.app_test_hooks)
 
 
 def screen_pixel(x, y):

@@ -12,7 +12,7 @@ import threading
 import time
 import unittest
 
-from harness import App, executable
+from harness import App, AppTestCase, executable
 
 TEXT = ("Grüße, “curly” and \"straight\" 'single' quotes, $HOME `date` \\n\n"
         "second line\n\tindented 日本語 🎤\n")
@@ -108,17 +108,8 @@ class PasteTarget:
         self.process.stdout.close()
 
 
-class TextInsertionTest(unittest.TestCase):
+class TextInsertionTest(AppTestCase):
     """With the real keystroke tool (xdotool)."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
 
     def setUp(self):
         # Started after the app, whose "main" window takes the focus once.

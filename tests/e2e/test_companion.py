@@ -5,7 +5,7 @@ import subprocess
 import time
 import unittest
 
-from harness import App
+from harness import App, AppTestCase
 
 # Where the tests put the companion (screen points); its size is 300 x 104.
 LEFT, TOP = 400, 300
@@ -76,22 +76,19 @@ def click_and_count(app, point):
     return after[0] - before[0], after[1] - before[1]
 
 
-class CompanionPanelTest(unittest.TestCase):
+class CompanionPanelTest(AppTestCase):
+    # The conversion reports are debugging lines.
+    app_env = {"SEVANTO_DEBUG": "1"}
+
     @classmethod
     def setUpClass(cls):
         move_pointer(FAR_AWAY)
-        # The conversion reports are debugging lines.
-        cls.app = App(extra_env={"SEVANTO_DEBUG": "1"})
-        cls.app.wait_loaded()
+        super().setUpClass()
         wait_for_view(cls.app)
         cls.app.eval("companion", """
             window.pointerEvents = [];
             await window.__SEVANTO__.listen('companion-pointer', (r) => window.pointerEvents.push(r.payload));
             return true""")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
 
     def test_setup_and_the_command_convert_the_window_into_a_panel(self):
         lines = self.app.stderr().splitlines()

@@ -4,28 +4,24 @@ position the companion was dragged to."""
 import json
 import unittest
 
-from harness import App
+from harness import AppTestCase
 from test_lifecycle import visible
 
 HOTKEY = "CommandOrControl+Shift+Space"
 SETTINGS_KEY = "sevanto-settings-v4"
 
 
-class CompanionRequestsTest(unittest.TestCase):
+class CompanionRequestsTest(AppTestCase):
+    app_test_hooks = ("main", "companion")
+
     @classmethod
     def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
-        cls.app.wait_test_hooks()
+        super().setUpClass()
         # The main page listens to the companion from when it starts its dictation, which
         # then registers the hotkey; that registration shows the listeners are in place.
         cls.app.wait_until(lambda: cls.app.eval("main", f"""
             return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered({json.dumps(HOTKEY)})"""),
                            what="the main page's dictation")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
 
     def ask_main(self, event, payload):
         self.app.eval("companion", f"""

@@ -10,7 +10,7 @@ import threading
 import time
 import unittest
 
-from harness import App
+from harness import AppTestCase
 
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 TIME_LIMIT_MS = 800
@@ -99,26 +99,23 @@ class Endpoint:
                                    + self.body)
 
 
-class ConnectionCheckTest(unittest.TestCase):
+class ConnectionCheckTest(AppTestCase):
+    app_test_hooks = ("main",)
+
     @classmethod
     def setUpClass(cls):
         cls.downloads = Endpoint(MANIFEST)
         cls.app_service = Endpoint()
         cls.nimbrel = Endpoint()
-        cls.app = App(extra_env={
+        for endpoint in (cls.downloads, cls.app_service, cls.nimbrel):
+            cls.addClassCleanup(endpoint.close)
+        cls.app_env = {
             "SEVANTO_TEST_UPDATE_MANIFEST_URL": cls.downloads.url("/latest.json"),
             "SEVANTO_TEST_APP_SERVICE_URL": cls.app_service.url(),
             "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url() + "/",
             "SEVANTO_TEST_CHECK_TIME_LIMIT_MS": str(TIME_LIMIT_MS),
-        })
-        cls.app.wait_loaded()
-        cls.app.wait_test_hooks(("main",))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        for endpoint in (cls.downloads, cls.app_service, cls.nimbrel):
-            endpoint.close()
+        }
+        super().setUpClass()
 
     def setUp(self):
         self.downloads.set("up", body=MANIFEST)

@@ -17,7 +17,7 @@ import unittest
 
 from fake_nimbrel import FakeNimbrel
 import harness
-from harness import App
+from harness import AppTestCase
 from road_audio import Speaker, pactl, speech_file
 from test_clipboard import PasteTarget
 from test_lifecycle import xdotool
@@ -37,10 +37,11 @@ NIMBREL_MODE = {"transcriptionMode": "nimbrel", "nimbrelConsentAccepted": True, 
 @unittest.skipUnless(shutil.which("pactl") and subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
                      "no PulseAudio server")
 @unittest.skipUnless(shutil.which("espeak-ng"), "no espeak-ng")
-class DictationRoadTest(unittest.TestCase):
+class DictationRoadTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-road-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.engine = engine = os.path.join(cls.scratch, "engine")
         cls.model = model = os.path.join(engine, "models", "ggml-tiny.bin")
         os.makedirs(os.path.dirname(model))
@@ -52,31 +53,26 @@ class DictationRoadTest(unittest.TestCase):
             pactl("load-module", "module-remap-source", f"master={feed}.monitor",
                   f"source_name=sevanto_road_mic_{os.getpid()}"),
         ]
+        for module in cls.modules:
+            cls.addClassCleanup(subprocess.run, ["pactl", "unload-module", module], capture_output=True)
         pactl("set-default-source", f"sevanto_road_mic_{os.getpid()}")
         speech = os.path.join(cls.scratch, "speech.wav")
         # Long enough for every test of the class: a feed that has ended records silence.
         speech_file(speech, "Sevanto writes down what you say.", seconds=180)
         cls.feeder = subprocess.Popen(["paplay", "--latency-msec=20", "-d", feed, speech])
+        cls.addClassCleanup(cls.feeder.wait, 10)
+        cls.addClassCleanup(cls.feeder.terminate)
         cls.speaker = Speaker(f"sevanto_road_speaker_{os.getpid()}")
+        cls.addClassCleanup(cls.speaker.close)
         cls.nimbrel = FakeNimbrel()
+        cls.addClassCleanup(cls.nimbrel.close)
         for name in ("SEVANTO_WHISPER_CLI", "SEVANTO_WHISPER_CLI_VULKAN"):
             os.environ.pop(name, None)
-        cls.app = App(extra_env={"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model,
-                                 "PATH": search_path_without_engine(),
-                                 "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url()})
-        cls.app.wait_loaded()
+        cls.app_env = {"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model,
+                       "PATH": search_path_without_engine(),
+                       "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url()}
+        super().setUpClass()
         cls.speaker.wait_running()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        cls.nimbrel.close()
-        cls.speaker.close()
-        cls.feeder.terminate()
-        cls.feeder.wait(10)
-        for module in reversed(cls.modules):
-            subprocess.run(["pactl", "unload-module", module], capture_output=True)
-        shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def phase(self):
         return self.app.eval("main", "return document.querySelector('#dictation-status')?.dataset.phase ?? null")

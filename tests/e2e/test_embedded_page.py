@@ -4,7 +4,7 @@ import threading
 import time
 import unittest
 
-from harness import App, load_config, screen_pixel
+from harness import AppTestCase, load_config, screen_pixel
 
 CONFIG = load_config()
 EXPECTED_POLICY = (
@@ -41,15 +41,8 @@ class CountingServer:
         self.server.server_close()
 
 
-class EmbeddedPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.app = App()
-        cls.windows = cls.app.wait_loaded()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
+class EmbeddedPageTest(AppTestCase):
+    pass
 
     def test_both_windows_load_the_page_and_only_main_is_shown(self):
         for label in ("main", "companion"):

@@ -6,7 +6,7 @@ import os
 import time
 import unittest
 
-from harness import App
+from harness import AppTestCase
 from road_audio import Microphone, has_pulseaudio
 
 MICROPHONE = "Sevanto Bridge Mic"
@@ -15,16 +15,8 @@ SILENT = ("The microphone recording was silent. Check microphone permission, the
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 
 
-class FrontendBridgeTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
-        cls.app.wait_test_hooks()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
+class FrontendBridgeTest(AppTestCase):
+    app_test_hooks = ("main", "companion")
 
     def run_core(self, label, script):
         return self.app.eval(label, CORE + script)

@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from harness import App
+from harness import App, AppTestCase
 
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 
@@ -16,17 +16,14 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, check=True).stdout
 
 
-class GlobalShortcutTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
-        cls.app.wait_test_hooks()
+class GlobalShortcutTest(AppTestCase):
+    app_test_hooks = ("main", "companion")
 
     @classmethod
     def tearDownClass(cls):
+        # Before the app closes (a class cleanup, after this).
         xdotool("keyup", "ctrl", "shift", "alt", "space", "d")
-        cls.app.close()
+        super().tearDownClass()
 
     def events(self, label="main"):
         return self.app.eval(label, "return window.shortcutEvents ?? null")

@@ -7,7 +7,7 @@ import sqlite3
 import tempfile
 import unittest
 
-from harness import App
+from harness import App, AppTestCase
 
 
 def created_at(days_ago=0, seconds=0):
@@ -30,18 +30,14 @@ def listed(session):
     return {"rawText": None, "summary": None, **session}
 
 
-class HistoryTest(unittest.TestCase):
+class HistoryTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.app_data = tempfile.mkdtemp(prefix="sevanto-app-data-")
-        cls.app = App(extra_env={"SEVANTO_DATA_DIR": cls.app_data})
-        cls.app.wait_loaded()
+        cls.addClassCleanup(shutil.rmtree, cls.app_data, ignore_errors=True)
+        cls.app_env = {"SEVANTO_DATA_DIR": cls.app_data}
+        super().setUpClass()
         cls.db = os.path.join(cls.app.env["XDG_DATA_HOME"], "Sevanto", "local.sqlite3")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        shutil.rmtree(cls.app_data, ignore_errors=True)
 
     def setUp(self):
         self.assertEqual(self.call("clear_sessions"), None)

@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from harness import App, executable
+from harness import App, AppTestCase, executable
 from test_companion import WindowManager
 
 
@@ -121,18 +121,13 @@ class WindowKeysTest(unittest.TestCase):
             self.assertTrue(visible(app, "main"))
 
 
-class BridgeTest(unittest.TestCase):
+class BridgeTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
+        super().setUpClass()
         # The dictation commands are answered by the page's dictation, which runs from here on.
         cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
                            what="the page's dictation")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
 
     def test_commands_answer_values_and_plain_error_texts(self):
         # No model is installed here: the page refuses the start with its setup text, and

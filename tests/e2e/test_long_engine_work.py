@@ -10,7 +10,7 @@ import stat
 import tempfile
 import unittest
 
-from harness import App
+from harness import AppTestCase
 
 GIB = 1 << 30
 PUBLISHED_SIZE = 4 * GIB
@@ -25,10 +25,11 @@ def sparse_model(path, size):
         f.truncate(size)
 
 
-class LongEngineWorkTest(unittest.TestCase):
+class LongEngineWorkTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-engine-work-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         catalogue = os.path.join(cls.scratch, "catalogue.json")
         with open(catalogue, "w", encoding="utf-8") as f:
             json.dump([{"id": "tiny", "label": "Tiny", "sizeLabel": "~4 GB", "sizeBytes": PUBLISHED_SIZE,
@@ -43,18 +44,13 @@ class LongEngineWorkTest(unittest.TestCase):
         cls.engine = os.path.join(cls.scratch, "engine")
         sparse_model(os.path.join(cls.engine, "models", "ggml-tiny.bin"), PUBLISHED_SIZE)
         os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)
-        cls.app = App(extra_env={
+        cls.app_env = {
             "SEVANTO_QUORVEL_HOME": cls.engine,
             "SEVANTO_TEST_MODEL_CATALOGUE": catalogue,
             "SEVANTO_WHISPER_CLI": cls.program,
             "SEVANTO_WHISPER_MODEL": "",
-        })
-        cls.app.wait_loaded()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        shutil.rmtree(cls.scratch, ignore_errors=True)
+        }
+        super().setUpClass()
 
     def start(self, name, command, args):
         """Calls `command` from the page without waiting for its answer."""

@@ -12,7 +12,7 @@ import threading
 import time
 import unittest
 
-from harness import App
+from harness import AppTestCase
 
 MIB = 1 << 20
 MODEL = b"lmgg" + bytes((i * 7 + i // 251) % 256 for i in range(3 * MIB - 4))
@@ -41,33 +41,29 @@ class SlowModelHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-class ModelDownloadTest(unittest.TestCase):
+class ModelDownloadTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-download-")
         cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), SlowModelHandler)
         cls.server.paths = []
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.addClassCleanup(cls.server.shutdown)
         base = f"http://127.0.0.1:{cls.server.server_address[1]}"
         catalogue = os.path.join(cls.scratch, "catalogue.json")
         with open(catalogue, "w", encoding="utf-8") as f:
             json.dump([{"id": "tiny", "label": "Tiny", "sizeLabel": "~3 MB", "sizeBytes": len(MODEL),
                         "sha256": hashlib.sha256(MODEL).hexdigest(), "exactSizeBytes": len(MODEL)}], f)
         cls.engine = os.path.join(cls.scratch, "engine")
-        cls.app = App(extra_env={
+        cls.app_env = {
             "SEVANTO_QUORVEL_HOME": cls.engine,
             "SEVANTO_TEST_MODEL_CATALOGUE": catalogue,
             "SEVANTO_TEST_MODEL_MIRROR_URL": base,
             "SEVANTO_TEST_MODEL_UPSTREAM_URL": base + "/upstream",
             "SEVANTO_TEST_DOWNLOAD_STALL_MS": "2000",
             "SEVANTO_TEST_DOWNLOAD_RETRY_MS": "50",
-        })
-        cls.app.wait_loaded()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        cls.server.shutdown()
+        }
+        super().setUpClass()
 
     def test_download_from_the_page_reports_progress_installs_and_selects(self):
         self.app.eval("main", "window.__downloadEvents = [];"

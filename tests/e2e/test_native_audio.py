@@ -4,7 +4,7 @@ server of scripts/lib/with-test-services."""
 import time
 import unittest
 
-from harness import App
+from harness import App, AppTestCase
 from road_audio import Microphone, has_pulseaudio, pactl
 
 MICROPHONE = "Sevanto E2E Mic"
@@ -13,18 +13,13 @@ SILENT = ("The microphone recording was silent. Check microphone permission, the
 
 
 @unittest.skipUnless(has_pulseaudio(), "no PulseAudio server")
-class NativeAudioTest(unittest.TestCase):
+class NativeAudioTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         # Silence keeps the idle null sink delivering short buffers.
         cls.microphone = Microphone("sevanto_e2e", "/dev/zero", raw=True, description=MICROPHONE)
-        cls.app = App()
-        cls.app.wait_loaded()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        cls.microphone.close()
+        cls.addClassCleanup(cls.microphone.close)
+        super().setUpClass()
 
     def levels_in_companion(self):
         return self.app.eval("companion", "return window.__levels.length")

@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from harness import App
+from harness import AppTestCase
 from test_clipboard import PASTED, PasteTarget, xclip_out
 from test_companion import WindowManager
 
@@ -75,22 +75,19 @@ def lxterminal(command):
     return ["lxterminal", "--no-remote", "-e", " ".join(command)]
 
 
-class PasteIntoTerminalsTest(unittest.TestCase):
+class PasteIntoTerminalsTest(AppTestCase):
+    app_env = {"SEVANTO_DEBUG": "1"}  # says which way each paste took
+
     @classmethod
     def setUpClass(cls):
         cls.wm = WindowManager()
-        cls.app = App(extra_env={"SEVANTO_DEBUG": "1"})  # says which way each paste took
-        cls.app.wait_loaded()
+        cls.addClassCleanup(cls.wm.close)
+        super().setUpClass()
         # The page's paste-last shortcut is Ctrl+Shift+V, the terminals' own
         # paste key: pasting must get past our own grab of it.
         cls.app.wait_until(lambda: cls.app.invoke("main", "plugin:global-shortcut|is_registered",
                                                   {"shortcut": "CommandOrControl+Shift+V"}) == ("ok", True),
                            what="the paste-last shortcut")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        cls.wm.close()
 
     def paste(self):
         return self.app.invoke("main", "paste_text", {"text": TEXT})

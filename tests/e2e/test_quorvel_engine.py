@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 import harness
-from harness import App
+from harness import AppTestCase
 
 # Writes real ggml files of a model's shape; outside the repository, so the
 # test falls back to a sparse file of tiny's size where it is missing.
@@ -61,37 +61,33 @@ def cpu_brand():
     return "unknown"
 
 
-class QuorvelEngineTest(unittest.TestCase):
+class QuorvelEngineTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-engine-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.engine = os.path.join(cls.scratch, "engine")
         cls.cli = os.path.join(cls.scratch, "bin", "whisper-cli")
         cls.cli_vulkan = os.path.join(cls.scratch, "bin-vulkan", "whisper-cli")
         cls.custom_model = os.path.join(cls.scratch, "custom.bin")
+        cls.app_env = {
+            "SEVANTO_QUORVEL_HOME": cls.engine,
+            "SEVANTO_WHISPER_CLI": cls.cli,
+            "SEVANTO_WHISPER_CLI_VULKAN": cls.cli_vulkan,
+            "SEVANTO_WHISPER_MODEL": cls.custom_model,
+            "SEVANTO_DATA_DIR": os.path.join(cls.scratch, "data"),
+            "PATH": search_path_without_engine(),
+        }
         build_executable = os.environ.get("SEVANTO_BIN")
         os.environ["SEVANTO_BIN"] = executable_without_resources(cls.scratch)
         try:
-            cls.app = App(extra_env={
-                "SEVANTO_QUORVEL_HOME": cls.engine,
-                "SEVANTO_WHISPER_CLI": cls.cli,
-                "SEVANTO_WHISPER_CLI_VULKAN": cls.cli_vulkan,
-                "SEVANTO_WHISPER_MODEL": cls.custom_model,
-                "SEVANTO_DATA_DIR": os.path.join(cls.scratch, "data"),
-                "PATH": search_path_without_engine(),
-            })
+            super().setUpClass()
         finally:
             if build_executable is None:
                 del os.environ["SEVANTO_BIN"]
             else:
                 os.environ["SEVANTO_BIN"] = build_executable
-        cls.app.wait_loaded()
         cls.cache_dir = os.path.join(cls.app.env["XDG_DATA_HOME"], "com.sevanto.desktop")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def call(self, command, args=None):
         outcome, value = self.app.invoke("main", command, args)

@@ -6,7 +6,7 @@ import time
 import unittest
 
 import harness
-from harness import App
+from harness import App, AppTestCase
 
 # The main page's answer to stop_dictation while nothing records: a command that
 # goes through the bridge, to the page's dictation and back.
@@ -58,18 +58,13 @@ class WebProcessTest(unittest.TestCase):
             self.assertIsNone(app.process.poll())
 
 
-class CarelessPageTest(unittest.TestCase):
+class CarelessPageTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.app = App()
-        cls.app.wait_loaded()
+        super().setUpClass()
         # stop_dictation is answered by the page's dictation, which runs from here on.
         cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
                            what="the page's dictation")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
 
     def settle(self, expression):
         """Calls invoke() with the arguments `expression` builds in the page; a

@@ -19,7 +19,7 @@ import time
 import unittest
 
 import harness
-from harness import App
+from harness import App, AppTestCase
 from test_lifecycle import press_in_window
 
 ECHO_MODEL = os.environ.get("SEVANTO_ECHO_MODEL_TOOL",
@@ -45,10 +45,11 @@ def search_path_without_engine():
 
 
 @unittest.skipUnless(os.path.exists(ECHO_MODEL), f"no echo model tool at {ECHO_MODEL}")
-class TranscriptionTest(unittest.TestCase):
+class TranscriptionTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-transcription-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.engine = os.path.join(cls.scratch, "engine")
         cls.english = os.path.join(cls.engine, "models", "ggml-tiny.bin")
         cls.multilingual = os.path.join(cls.scratch, "multilingual.bin")
@@ -57,20 +58,14 @@ class TranscriptionTest(unittest.TestCase):
                                   (cls.multilingual, ["--multilingual"], MULTILINGUAL_TEXT)):
             subprocess.run([sys.executable, ECHO_MODEL, path, "--dims", "tiny", *extra, "--text", text], check=True,
                            capture_output=True)
-        env = {"SEVANTO_QUORVEL_HOME": cls.engine, "SEVANTO_WHISPER_MODEL": cls.multilingual,
-               "PATH": search_path_without_engine()}
+        cls.app_env = {"SEVANTO_QUORVEL_HOME": cls.engine, "SEVANTO_WHISPER_MODEL": cls.multilingual,
+                       "PATH": search_path_without_engine()}
         for name in ("SEVANTO_WHISPER_CLI", "SEVANTO_WHISPER_CLI_VULKAN"):
             os.environ.pop(name, None)
-        cls.app = App(extra_env=env)
-        cls.app.wait_loaded()
+        super().setUpClass()
         cls.program = os.path.join(os.path.dirname(os.path.dirname(harness.executable())), "share", "sevanto",
                                    "quorvel", "whisper-cli")
         cls.cache_dir = os.path.join(cls.app.env["XDG_DATA_HOME"], "com.sevanto.desktop")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
-        shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def invoke(self, command, args=None):
         return self.app.invoke("main", command, args)

@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from harness import App
+from harness import App, AppTestCase
 
 BUS_NAME = "com.sevanto.desktop"  # the application's own name: same connection as the item
 ITEM_PATH = "/org/ayatana/NotificationItem/sevanto_tray"
@@ -162,16 +162,13 @@ class GVariantTextTest(unittest.TestCase):
                 self.assertEqual(GVariantText.parse(text), expected)
 
 
-class TrayMenuTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.app = App(args=["--autostart"])
-        cls.app.wait_loaded()
-        cls.tray = TrayItem()
+class TrayMenuTest(AppTestCase):
+    app_args = ["--autostart"]
 
     @classmethod
-    def tearDownClass(cls):
-        cls.app.close()
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.tray = TrayItem()
 
     def test_item_and_menu_at_creation(self):
         self.assertEqual(self.tray.item_property("Id"), "sevanto-tray")
