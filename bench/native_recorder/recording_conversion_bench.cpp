@@ -11,7 +11,7 @@
 #include "native_recorder/finish_recording.h"
 #include "native_recorder/recording_encoding.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 constexpr std::uint32_t kRate = 48000;
@@ -64,6 +64,6 @@ void BM_Stages(benchmark::State& state) {
 BENCHMARK(BM_Stages)->ArgName("downmix|resample|normalize|wav|base64")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "core/async_runtime.h"
 #include "data_folder/data_folder_commands.h"
 #include "global_shortcut/global_shortcut_commands.h"
+#include "dictation/dictation_commands.h"
 #include "links/external_links.h"
 #include "model_download/model_download_commands.h"
 #include "native_recorder/native_recorder.h"
@@ -23,16 +24,17 @@ namespace sevanto {
 
 CommandTable build_command_table(const CommandDependencies& deps) {
   CommandTable table;
-  add_link_and_dictation_commands(table, deps.opener, deps.events, deps.runtime);
-  add_data_folder_commands(table, deps.opener);
+  links::add_link_commands(table, deps.opener);
+  dictation::add_dictation_commands(table, deps.events, deps.runtime);
+  data_folder::add_data_folder_commands(table, deps.opener);
   autostart::add_autostart_commands(table, deps.opener, deps.runtime);
   permissions::add_permission_commands(table);
   clipboard::add_clipboard_commands(table, deps.clipboard, deps.keystroke);
-  add_storage_commands(table);
-  add_tray_commands(table, deps.tray);
-  add_companion_commands(table, deps.companion);
-  add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
-  add_sounds_commands(table, deps.cues);
+  storage::add_storage_commands(table);
+  tray::add_tray_commands(table, deps.tray);
+  companion::add_companion_commands(table, deps.companion);
+  native_recorder::add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
+  sounds::add_sounds_commands(table, deps.cues);
   quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);

@@ -11,11 +11,19 @@ namespace sevanto {
 
 class AppLifecycle;
 class AsyncRuntime;
-class CompanionPanel;
 class EventSink;
+namespace links {
 class ExternalOpener;
+}
+namespace native_recorder {
 class NativeRecorderState;
+}
+namespace tray {
 class Tray;
+}
+namespace companion {
+class CompanionPanel;
+}
 namespace clipboard {
 class Clipboard;
 class PasteKeystroke;
@@ -38,12 +46,12 @@ class GlobalShortcuts;
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
-  ExternalOpener& opener;
+  links::ExternalOpener& opener;
   clipboard::Clipboard& clipboard;
   clipboard::PasteKeystroke& keystroke;
-  Tray& tray;
-  CompanionPanel& companion;
-  NativeRecorderState& recorder;
+  tray::Tray& tray;
+  companion::CompanionPanel& companion;
+  native_recorder::NativeRecorderState& recorder;
   sounds::CuePlayer& cues;
   EventSink& events;
   const AppLifecycle& lifecycle;

@@ -123,10 +123,10 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   // Transfers still running when it goes (after the runtime has stopped) end
   // as cancelled.
   std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
-  std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
-  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  std::unique_ptr<links::ExternalOpener> opener = links::make_desktop_opener();
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::make_system_clipboard();
   // Starts the recorder worker thread.
-  NativeRecorderState recorder;
+  native_recorder::NativeRecorderState recorder;
   sounds::CuePlayer cues;
   quorvel::HardwareProbes hardware_probes(quorvel::system_probe());
   quorvel::DownloadsInProgress model_downloads;
@@ -137,8 +137,8 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
                                   quorvel::application_resource_folder()};
 
   std::unique_ptr<Dispatcher> dispatcher;
-  std::unique_ptr<Tray> tray;
-  std::unique_ptr<CompanionPanel> companion;
+  std::unique_ptr<tray::Tray> tray;
+  std::unique_ptr<companion::CompanionPanel> companion;
   std::unique_ptr<SettlingExit> settling_exit;
   shell::WebShell shell({
       .setup =
@@ -159,10 +159,10 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   });
   // Every way out of the application lets saves under way finish first.
   settling_exit = std::make_unique<SettlingExit>(shell, command_thread);
-  tray = std::make_unique<Tray>(TrayMenuTargets{shell, *settling_exit, lifecycle});
-  companion = std::make_unique<CompanionPanel>(shell, shell);
+  tray = std::make_unique<tray::Tray>(tray::TrayMenuTargets{shell, *settling_exit, lifecycle});
+  companion = std::make_unique<companion::CompanionPanel>(shell, shell);
   global_shortcut::GlobalShortcuts shortcuts(shell);
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::new_xdotool_paste_keystroke(
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::make_xdotool_paste_keystroke(
       process::system_process_runner(), clipboard::focused_window_class, [&shortcuts](bool pause) {
         call_on_main_thread([&] { pause ? shortcuts.suspend_grabs() : shortcuts.resume_grabs(); });
       });

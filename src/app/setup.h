@@ -10,16 +10,21 @@ namespace http {
 class HttpClient;
 }
 
-class AsyncRuntime;
-class CompanionPanel;
-class EventSink;
+namespace tray {
 class Tray;
+}
+namespace companion {
+class CompanionPanel;
+}
+
+class AsyncRuntime;
+class EventSink;
 class WindowControl;
 
 struct SetupTargets {
   WindowControl& windows;
-  Tray& tray;
-  CompanionPanel& companion;
+  tray::Tray& tray;
+  companion::CompanionPanel& companion;
   // The update schedule's parts; it stops when `quit` is cancelled.
   EventSink& events;
   http::HttpClient& http;

@@ -9,7 +9,7 @@
 
 namespace sevanto::autostart {
 
-void add_autostart_commands(CommandTable& table, ExternalOpener& opener, AsyncRuntime& runtime) {
+void add_autostart_commands(CommandTable& table, links::ExternalOpener& opener, AsyncRuntime& runtime) {
   // The file work runs on the blocking pool and answers from there; a job the
   // stopping runtime drops answers through its reply's own lost-answer text.
   table.add_async("launch_at_login_status", [&runtime](CommandCall&, CommandReply reply) {

@@ -6,12 +6,15 @@
 namespace sevanto {
 class AsyncRuntime;
 class CommandTable;
-class ExternalOpener;
 }  // namespace sevanto
+
+namespace sevanto::links {
+class ExternalOpener;
+}  // namespace sevanto::links
 
 namespace sevanto::autostart {
 
 // `opener` and `runtime` must outlive the table.
-void add_autostart_commands(CommandTable& table, ExternalOpener& opener, AsyncRuntime& runtime);
+void add_autostart_commands(CommandTable& table, links::ExternalOpener& opener, AsyncRuntime& runtime);
 
 }  // namespace sevanto::autostart

@@ -16,7 +16,7 @@
 
 #include "base/result.h"
 
-namespace sevanto {
+namespace sevanto::links {
 class ExternalOpener;
 }
 
@@ -74,7 +74,7 @@ Result<void> set_enabled(bool enabled, const Result<std::filesystem::path>& exe)
 
 // Creates the autostart folder and hands it to the desktop's file manager
 // without waiting. Fails with kUnsupportedText or the system's description.
-Result<void> open_system_settings(ExternalOpener& opener);
+Result<void> open_system_settings(links::ExternalOpener& opener);
 
 // Whether the system marked this launch as a login-item launch. Linux
 // sessions do not: always false.

@@ -108,7 +108,7 @@ Result<void> set_enabled(bool enabled, const Result<std::filesystem::path>& exe)
   return written.failure();
 }
 
-Result<void> open_system_settings(ExternalOpener& opener) {
+Result<void> open_system_settings(links::ExternalOpener& opener) {
   const std::optional<std::filesystem::path> entry = autostart_entry_path();
   if (!entry) return fail(std::string(kUnsupportedText));
   const std::filesystem::path folder = entry->parent_path();

@@ -153,8 +153,8 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
 
 }  // namespace
 
-std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
-                                                            FocusedClassReader focus, OwnGrabsPause pause_grabs) {
+std::unique_ptr<PasteKeystroke> make_xdotool_paste_keystroke(process::ProcessRunner& runner,
+                                                             FocusedClassReader focus, OwnGrabsPause pause_grabs) {
   return std::make_unique<XdotoolPasteKeystroke>(runner, std::move(focus), std::move(pause_grabs));
 }
 

@@ -5,7 +5,7 @@
 #include "companion/hit_shape_json.h"
 #include "companion/hit_test.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 
 void add_companion_commands(CommandTable& table, CompanionPanel& panel) {
   table.add({"companion_apply_native_panel", CommandMode::kMainThread,
@@ -25,4 +25,4 @@ void add_companion_commands(CommandTable& table, CompanionPanel& panel) {
              }});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

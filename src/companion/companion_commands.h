@@ -5,11 +5,14 @@
 #pragma once
 
 namespace sevanto {
-
 class CommandTable;
+}  // namespace sevanto
+
+namespace sevanto::companion {
+
 class CompanionPanel;
 
 // `panel` must outlive the table.
 void add_companion_commands(CommandTable& table, CompanionPanel& panel);
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

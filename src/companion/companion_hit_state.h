@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace sevanto {
+namespace sevanto::companion {
 
 struct HitCircle {
   double cx = 0, cy = 0, r = 0;
@@ -25,4 +25,4 @@ struct CompanionHitState {
   std::atomic<bool> pointer_inside{false};
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -17,9 +17,13 @@
 
 namespace sevanto {
 class EventSink;
-namespace shell {
+}  // namespace sevanto
+
+namespace sevanto::shell {
 class NativeWindows;
-}
+}  // namespace sevanto::shell
+
+namespace sevanto::companion {
 
 class CompanionPanel {
  public:
@@ -58,4 +62,4 @@ class CompanionPanel {
   std::unique_ptr<Poller> poller_;
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -16,7 +16,7 @@
 #include "companion/x11_pointer_linux.h"
 #include "shell/native_window_linux.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 constexpr const char* kCompanionLabel = "companion";
@@ -164,4 +164,4 @@ void CompanionPanel::start_poller() {
   poller_ = std::move(started);
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 std::string flag(bool value) { return value ? "true" : "false"; }
@@ -26,4 +26,4 @@ std::string panel_report_line(const PanelReport& report) {
          frame_text(report.frame_after);
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-namespace sevanto {
+namespace sevanto::companion {
 
 struct PanelFrame {
   double x = 0, y = 0, width = 0, height = 0;
@@ -38,4 +38,4 @@ std::string panel_report_line(const PanelReport& report);
 inline constexpr const char* kPanelRefusalText =
     "refusing panel conversion: companion is a toplevel window, the panel needs a popup";
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

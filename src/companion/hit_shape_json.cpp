@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -65,4 +65,4 @@ Result<std::vector<HitShape>> hit_shapes_from_json(const json& value) {
   return shapes;
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -11,10 +11,10 @@
 #include "base/result.h"
 #include "companion/companion_hit_state.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 
 // The list of shapes, or why it does not fit (one element spoils the whole
 // list), e.g. "shape 2 has the unknown kind \"star\"".
 Result<std::vector<HitShape>> hit_shapes_from_json(const nlohmann::ordered_json& value);
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

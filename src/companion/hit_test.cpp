@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 // Written so that every comparison with a NaN is false and fails the test.
@@ -52,4 +52,4 @@ HitTestChanges hit_test_step(CompanionHitState& state, const PointerOverWindow& 
   return changes;
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

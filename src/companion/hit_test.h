@@ -11,7 +11,7 @@
 
 #include "companion/companion_hit_state.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 
 // A point in companion-window points: origin at the top-left corner, y down.
 struct HitPoint {
@@ -53,4 +53,4 @@ struct HitTestChanges {
 // 0 <= x < width and 0 <= y < height in points (a NaN is outside).
 HitTestChanges hit_test_step(CompanionHitState& state, const PointerOverWindow& reading);
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

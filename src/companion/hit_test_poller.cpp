@@ -1,6 +1,6 @@
 #include "companion/hit_test_poller.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 // NaN compares unequal to everything, itself included: a change.
@@ -53,4 +53,4 @@ bool HitTestPoller::poll_once() {
   return posted;
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

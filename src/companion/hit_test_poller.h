@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-namespace sevanto {
+namespace sevanto::companion {
 
 struct PointerLocation {
   double x = 0;
@@ -98,4 +98,4 @@ class HitTestPoller {
   std::shared_ptr<Shared> shared_;
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 struct PointerQuery {
@@ -67,4 +67,4 @@ std::optional<PointerLocation> X11PointerSource::read() {
   return PointerLocation{static_cast<double>(query->root_x), static_cast<double>(query->root_y)};
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

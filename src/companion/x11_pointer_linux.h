@@ -10,7 +10,7 @@
 #include "base/result.h"
 #include "companion/hit_test_poller.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 
 // The pointer relative to `window`'s top-left corner, in device pixels,
 // through GDK's own connection. Main thread only. nullopt when the window is
@@ -37,4 +37,4 @@ class X11PointerSource final : public PointerSource {
   std::unique_ptr<Connection> connection_;
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::companion

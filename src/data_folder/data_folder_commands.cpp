@@ -10,9 +10,9 @@
 #include "paths/data_folder.h"
 #include "paths/text.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 
-Result<std::string> open_data_folder(ExternalOpener& opener) {
+Result<std::string> open_data_folder(links::ExternalOpener& opener) {
   Result<std::filesystem::path> folder = paths::sevanto_data_dir();
   if (!folder) return folder.failure();
   std::error_code error;
@@ -27,7 +27,7 @@ Result<std::string> open_data_folder(ExternalOpener& opener) {
   return text;
 }
 
-void add_data_folder_commands(CommandTable& table, ExternalOpener& opener) {
+void add_data_folder_commands(CommandTable& table, links::ExternalOpener& opener) {
   table.add({"anonymous_device_id", CommandMode::kSerial, [](CommandCall&) -> Result<nlohmann::ordered_json> {
                Result<std::string> id = ensure_anonymous_device_id();
                if (!id) return id.failure();
@@ -45,4 +45,4 @@ void add_data_folder_commands(CommandTable& table, ExternalOpener& opener) {
              }});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -10,9 +10,14 @@
 #include <string_view>
 
 namespace sevanto {
-
 class CommandTable;
+}  // namespace sevanto
+
+namespace sevanto::links {
 class ExternalOpener;
+}  // namespace sevanto::links
+
+namespace sevanto::data_folder {
 
 inline constexpr std::string_view kNoFolderHandlerText =
     "Unable to open the data folder automatically. Its path is shown under Settings \u203a Privacy.";
@@ -22,11 +27,11 @@ inline constexpr std::string_view kNoFolderHandlerText =
 // (invalid UTF-8 replaced by U+FFFD). Fails with the folder's error,
 // "Unable to prepare the data folder: {error}" or "Unable to open the data
 // folder: {error}"; a created folder stays.
-Result<std::string> open_data_folder(ExternalOpener& opener);
+Result<std::string> open_data_folder(links::ExternalOpener& opener);
 
 // Adds anonymous_device_id, open_data_folder and data_locations (all
 // synchronous). `opener` must outlive the table; the application passes
 // desktop_opener().
-void add_data_folder_commands(CommandTable& table, ExternalOpener& opener);
+void add_data_folder_commands(CommandTable& table, links::ExternalOpener& opener);
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -8,7 +8,7 @@
 #include "quorvel/engine_roots.h"
 #include "storage/database_path.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 
 Result<DataLocations> data_locations() {
   Result<std::filesystem::path> cache = quorvel::cache_dir();
@@ -38,4 +38,4 @@ nlohmann::ordered_json to_json(const DataLocations& locations) {
   };
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

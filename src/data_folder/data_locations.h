@@ -7,7 +7,7 @@
 
 #include "base/result.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 
 // Paths as text, invalid UTF-8 replaced by U+FFFD; none is empty.
 struct DataLocations {
@@ -27,4 +27,4 @@ Result<DataLocations> data_locations();
 // {"dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"}, in this order.
 nlohmann::ordered_json to_json(const DataLocations& locations);
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -11,7 +11,7 @@
 #include "paths/small_files.h"
 #include "paths/text.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -71,4 +71,4 @@ Result<std::string> ensure_anonymous_device_id() {
   return std::string(trimmed);
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -9,7 +9,7 @@
 
 #include "base/result.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 
 inline constexpr std::string_view kDeviceIdFileName = "device-id.json";
 inline constexpr std::string_view kUnreadableDeviceIdLine =
@@ -36,4 +36,4 @@ std::string new_install_identifier();
 // call at a time.
 Result<std::string> ensure_anonymous_device_id();
 
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

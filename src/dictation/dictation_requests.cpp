@@ -1,4 +1,4 @@
-#include "links/dictation_requests.h"
+#include "dictation/dictation_requests.h"
 
 #include <asio/steady_timer.hpp>
 #include <map>
@@ -8,7 +8,7 @@
 #include "core/app_services.h"
 #include "core/async_runtime.h"
 
-namespace sevanto {
+namespace sevanto::dictation {
 
 struct DictationRequests::State {
   struct Pending {
@@ -81,4 +81,4 @@ std::string unknown_dictation_request_text(std::string_view request_id) {
   return "No dictation request \"" + std::string(request_id) + "\" is waiting for an answer.";
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::dictation

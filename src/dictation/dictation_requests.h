@@ -15,9 +15,11 @@
 #include "core/command_reply.h"
 
 namespace sevanto {
-
 class AsyncRuntime;
 class EventSink;
+}  // namespace sevanto
+
+namespace sevanto::dictation {
 
 inline constexpr std::string_view kDictationNoAnswerText =
     "The main window did not answer the dictation request. Open Sevanto's main window and try again.";
@@ -48,4 +50,4 @@ class DictationRequests {
 // "No dictation request \"{id}\" is waiting for an answer."
 std::string unknown_dictation_request_text(std::string_view request_id);
 
-}  // namespace sevanto
+}  // namespace sevanto::dictation

@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <memory>
 #include <vector>
 
-#include "core/app_services.h"
 #include "core/command_table.h"
 #include "config/app_config.h"
 #include "paths/text.h"
 
-namespace sevanto {
+namespace sevanto::links {
 namespace {
 
 // Controls (general category Cc: U+0000..U+001F and U+007F..U+009F); bytes
@@ -122,8 +119,7 @@ Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted
   return {};
 }
 
-void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events,
-                                     AsyncRuntime& runtime, std::chrono::milliseconds answer_limit) {
+void add_link_commands(CommandTable& table, ExternalOpener& opener) {
   table.add({"open_external_url", CommandMode::kSerial, [&opener](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const std::string url = call.args.text("url");
                if (call.args.failed()) return call.args.failure();
@@ -132,26 +128,6 @@ void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener
                if (!opened) return opened.failure();
                return nullptr;
              }});
-  auto requests = std::make_shared<DictationRequests>(events, runtime, answer_limit);
-  table.add_async("start_dictation", [requests](CommandCall&, CommandReply reply) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    requests->ask(kDictationStartRequested,
-                  "session-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count()),
-                  std::move(reply));
-  });
-  table.add_async("stop_dictation", [requests](CommandCall&, CommandReply reply) {
-    requests->ask(kDictationStopRequested, "Dictation stopped", std::move(reply));
-  });
-  table.add({"answer_dictation_request", CommandMode::kSerial,
-             [requests](CommandCall& call) -> Result<nlohmann::ordered_json> {
-               const std::string id = call.args.text("requestId");
-               const bool accepted = call.args.boolean("accepted");
-               const std::string refusal = call.args.optional_text("error").value_or("");
-               if (call.args.failed()) return call.args.failure();
-               Result<void> answered = requests->answer(id, accepted, refusal);
-               if (!answered) return answered.failure();
-               return nullptr;
-             }});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::links

@@ -2,20 +2,18 @@
 // maker's own web pages and the support mail address.
 #pragma once
 
-#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/result.h"
-#include "links/dictation_requests.h"
 #include "links/external_opener.h"
 
 namespace sevanto {
-
-class AsyncRuntime;
 class CommandTable;
-class EventSink;
+}  // namespace sevanto
+
+namespace sevanto::links {
 
 inline constexpr std::string_view kUntrustedLinkText =
     "Only trusted Sevanto web and support email links can be opened from Sevanto.";
@@ -37,18 +35,8 @@ Result<std::string> trusted_link(std::string_view url, const TrustedLinks& trust
 // Checks and opens `url`: the body of the open_external_url command.
 Result<void> open_external_url(std::string_view url, const TrustedLinks& trusted, ExternalOpener& opener);
 
+// Adds open_external_url, which checks its link against the maker's hosts and
+// support address from the build-time settings. `opener` must outlive the table.
+void add_link_commands(CommandTable& table, ExternalOpener& opener);
 
-// Asked of the main window's page, which runs the dictation.
-inline constexpr std::string_view kDictationStartRequested = "dictation-start-requested";
-inline constexpr std::string_view kDictationStopRequested = "dictation-stop-requested";
-
-// Adds open_external_url, start_dictation, stop_dictation and
-// answer_dictation_request. The dictation commands pass the request on to
-// "main" and answer once its page has decided: accepted, "session-" and the
-// Unix time in seconds, or "Dictation stopped"; refused, the page's text.
-// The page answers with answer_dictation_request {requestId, accepted, error?}.
-void add_link_and_dictation_commands(CommandTable& table, ExternalOpener& opener, EventSink& events,
-                                     AsyncRuntime& runtime,
-                                     std::chrono::milliseconds answer_limit = kDictationAnswerLimit);
-
-}  // namespace sevanto
+}  // namespace sevanto::links

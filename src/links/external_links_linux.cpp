@@ -2,7 +2,7 @@
 
 #include "links/external_opener.h"
 
-namespace sevanto {
+namespace sevanto::links {
 namespace {
 
 class DesktopOpener final : public ExternalOpener {
@@ -28,4 +28,4 @@ class DesktopOpener final : public ExternalOpener {
 
 std::unique_ptr<ExternalOpener> make_desktop_opener() { return std::make_unique<DesktopOpener>(); }
 
-}  // namespace sevanto
+}  // namespace sevanto::links

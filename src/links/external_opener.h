@@ -7,7 +7,7 @@
 
 #include "base/result.h"
 
-namespace sevanto {
+namespace sevanto::links {
 
 // Thread-safe.
 class ExternalOpener {
@@ -22,4 +22,4 @@ class ExternalOpener {
 // The desktop's own opener. run() owns it.
 std::unique_ptr<ExternalOpener> make_desktop_opener();
 
-}  // namespace sevanto
+}  // namespace sevanto::links

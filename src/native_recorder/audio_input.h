@@ -19,7 +19,7 @@
 #include "audio/sample_format.h"
 #include "base/result.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 // A device's default channel count, rate and sample format. The recorder
 // captures kI16, kU16 and kF32 and refuses the other formats by their short
@@ -80,9 +80,9 @@ class AudioInputHost {
   virtual Result<InputConfig> default_input_config(const AudioDevice& device) = 0;
   // A stream that has not started yet, running at `config` unchanged with
   // the library's default buffer size, or the library's text.
-  virtual Result<std::unique_ptr<InputStream>> build_input_stream(const AudioDevice& device,
-                                                                   const InputConfig& config,
-                                                                   InputCallbacks callbacks) = 0;
+  virtual Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device,
+                                                                 const InputConfig& config,
+                                                                 InputCallbacks callbacks) = 0;
   // Handles what the host has pending (device changes). Called on the worker
   // after the waker ran; may call a running stream's on_error.
   virtual void process_events() = 0;
@@ -95,4 +95,4 @@ std::unique_ptr<AudioInputHost> make_system_audio_input(std::function<void()> wa
 
 using AudioInputFactory = std::function<std::unique_ptr<AudioInputHost>(std::function<void()> wake)>;
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 template <class T>
@@ -92,4 +92,4 @@ bool LevelGate::should_emit(Clock::time_point now) {
   return true;
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -13,7 +13,7 @@
 
 #include "native_recorder/audio_input.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 // One sample as a float: f32 unchanged, i16 / 32767 (so -32768 gives
 // -1.0000305), u16 (x / 65535) * 2 - 1.
@@ -60,4 +60,4 @@ class LevelGate {
   Clock::time_point last_emission_;  // guarded by mutex_
 };
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 namespace channel_internal {
 
@@ -163,4 +163,4 @@ std::pair<Sender<T>, Receiver<T>> make_channel() {
   return {Sender<T>(shared), Receiver<T>(shared)};
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -4,7 +4,7 @@
 
 #include "native_recorder/recording_encoding.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 constexpr const char* kNothingCaptured =
@@ -57,4 +57,4 @@ Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recordin
   };
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -11,7 +11,7 @@
 #include "base/result.h"
 #include "native_recorder/recorder_types.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 // What is left of a recording once its stream has been dropped.
 struct CapturedRecording {
@@ -33,4 +33,4 @@ Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recordin
 // The disconnection sentence (kind kDisconnected).
 std::string disconnected_text(const std::optional<std::string>& device_name);
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

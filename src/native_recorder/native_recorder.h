@@ -5,10 +5,13 @@
 #pragma once
 
 namespace sevanto {
-
 class AppLifecycle;
 class CommandTable;
 class EventSink;
+}  // namespace sevanto::native_recorder
+
+namespace sevanto::native_recorder {
+
 class NativeRecorderState;
 
 // `recorder`, `events` and `lifecycle` must outlive the table. The level
@@ -16,4 +19,4 @@ class NativeRecorderState;
 void add_native_recorder_commands(CommandTable& table, NativeRecorderState& recorder, EventSink& events,
                                   const AppLifecycle& lifecycle);
 
-}  // namespace sevanto
+}  // namespace sevanto::native_recorder

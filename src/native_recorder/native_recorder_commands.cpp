@@ -7,20 +7,17 @@
 #include "native_recorder/native_recorder_state.h"
 #include "native_recorder/recorder_command.h"
 
-namespace sevanto {
+namespace sevanto::native_recorder {
 namespace {
 
 using json = nlohmann::ordered_json;
-using recorder::InputDeviceList;
-using recorder::NativeRecordingStarted;
-using recorder::NativeRecordingStopped;
 
 template <class T>
 Result<json> as_json(const Result<T>& answer) {
   if (!answer) return answer.failure();
-  return recorder::to_json(*answer);
+  return to_json(*answer);
 }
-Result<json> as_json(const InputDeviceList& list) { return recorder::to_json(list); }
+Result<json> as_json(const InputDeviceList& list) { return to_json(list); }
 
 // Queues a command for the worker whose one-shot reply answers `reply` with
 // the worker's value, or `lost_reply` when the worker drops it (it went away
@@ -32,7 +29,7 @@ void ask_worker(NativeRecorderState& recorder, const CommandReply& reply, const 
   Completion<T> answer([reply, lost_reply](std::optional<T> value) {
     reply.answer(value ? as_json(*value) : Result<json>(fail(lost_reply)));
   });
-  recorder::RecorderCommand command = make_command(std::move(answer));
+  RecorderCommand command = make_command(std::move(answer));
   if (Result<void> sent = recorder.send_to_worker(std::move(command)); !sent) reply.answer(sent.failure());
 }
 
@@ -43,7 +40,7 @@ void add_native_recorder_commands(CommandTable& table, NativeRecorderState& reco
   table.add_async("list_input_devices", [&recorder](CommandCall&, CommandReply reply) {
     ask_worker<InputDeviceList>(recorder, reply, "Native recorder worker stopped before listing microphones.",
                                 [](auto answer) {
-                                  return recorder::RecorderCommand{recorder::ListInputDevicesCommand{std::move(answer)}};
+                                  return RecorderCommand{ListInputDevicesCommand{std::move(answer)}};
                                 });
   });
   table.add_async("start_native_recording", [&recorder, &events, &lifecycle](CommandCall& call, CommandReply reply) {
@@ -54,15 +51,14 @@ void add_native_recorder_commands(CommandTable& table, NativeRecorderState& reco
     }
     ask_worker<Result<NativeRecordingStarted>>(
         recorder, reply, "Native recorder worker stopped before recording started.", [&](auto answer) {
-          return recorder::RecorderCommand{
-              recorder::StartCommand{&events, &lifecycle, std::move(device_name), std::move(answer)}};
+          return RecorderCommand{StartCommand{&events, &lifecycle, std::move(device_name), std::move(answer)}};
         });
   });
   table.add_async("stop_native_recording", [&recorder](CommandCall&, CommandReply reply) {
     ask_worker<Result<NativeRecordingStopped>>(
         recorder, reply, "Native recorder worker stopped before recording ended.",
-        [](auto answer) { return recorder::RecorderCommand{recorder::StopCommand{std::move(answer)}}; });
+        [](auto answer) { return RecorderCommand{StopCommand{std::move(answer)}}; });
   });
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::native_recorder

@@ -8,14 +8,14 @@
 #include "native_recorder/recorder_command.h"
 #include "native_recorder/recorder_worker.h"
 
-namespace sevanto {
+namespace sevanto::native_recorder {
 
-NativeRecorderState::NativeRecorderState() : NativeRecorderState(recorder::make_system_audio_input) {}
+NativeRecorderState::NativeRecorderState() : NativeRecorderState(make_system_audio_input) {}
 
 NativeRecorderState::NativeRecorderState(HostFactory make_host) {
-  auto [sender, receiver] = recorder::make_channel<recorder::RecorderCommand>();
-  sender_ = std::make_unique<recorder::Sender<recorder::RecorderCommand>>(std::move(sender));
-  worker_ = std::thread(recorder::run_recorder_worker, std::move(receiver), std::move(make_host));
+  auto [sender, receiver] = make_channel<RecorderCommand>();
+  sender_ = std::make_unique<Sender<RecorderCommand>>(std::move(sender));
+  worker_ = std::thread(run_recorder_worker, std::move(receiver), std::move(make_host));
 }
 
 NativeRecorderState::~NativeRecorderState() {
@@ -27,10 +27,10 @@ NativeRecorderState::~NativeRecorderState() {
   if (worker_.joinable()) worker_.join();
 }
 
-Result<void> NativeRecorderState::send_to_worker(recorder::RecorderCommand&& command) {
+Result<void> NativeRecorderState::send_to_worker(RecorderCommand&& command) {
   std::lock_guard lock(mutex_);
   if (!sender_ || !sender_->send(std::move(command))) return fail("Native recorder worker is unavailable.");
   return {};
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::native_recorder

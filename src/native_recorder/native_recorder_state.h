@@ -11,18 +11,16 @@
 
 #include "base/result.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
+
 class AudioInputHost;
 struct RecorderCommand;
 template <class T>
 class Sender;
-}  // namespace sevanto::recorder
-
-namespace sevanto {
 
 class NativeRecorderState {
  public:
-  using HostFactory = std::function<std::unique_ptr<recorder::AudioInputHost>(std::function<void()> wake)>;
+  using HostFactory = std::function<std::unique_ptr<AudioInputHost>(std::function<void()> wake)>;
 
   // Records through the system's audio (PulseAudio). Throws std::system_error
   // when the worker thread cannot be started, which ends start-up.
@@ -36,12 +34,12 @@ class NativeRecorderState {
   // Queues `command` for the worker. Fails with "Native recorder worker is
   // unavailable." when the worker has gone; the command, with its reply, then
   // stays with the caller.
-  Result<void> send_to_worker(recorder::RecorderCommand&& command);
+  Result<void> send_to_worker(RecorderCommand&& command);
 
  private:
   std::mutex mutex_;
-  std::unique_ptr<recorder::Sender<recorder::RecorderCommand>> sender_;  // guarded by mutex_
+  std::unique_ptr<Sender<RecorderCommand>> sender_;  // guarded by mutex_
   std::thread worker_;
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::native_recorder

@@ -16,7 +16,7 @@ class EventSink;
 class AppLifecycle;
 }
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 struct StartCommand {
   // Where the capture callback sends "companion-audio-levels". Outlives the
@@ -42,4 +42,4 @@ struct RecorderCommand {
   std::variant<StartCommand, StopCommand, ListInputDevicesCommand> value;
 };
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -1,6 +1,6 @@
 #include "native_recorder/recorder_types.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 nlohmann::ordered_json optional_text(const std::optional<std::string>& value) {
@@ -27,4 +27,4 @@ nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped) {
           {"durationMs", stopped.duration_ms}};
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 // The answer of list_input_devices.
 struct InputDeviceList {
@@ -37,4 +37,4 @@ nlohmann::ordered_json to_json(const InputDeviceList& list);
 nlohmann::ordered_json to_json(const NativeRecordingStarted& started);
 nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped);
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -15,7 +15,7 @@
 #include "native_recorder/capture_levels.h"
 #include "native_recorder/finish_recording.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 constexpr const char* kLevelsEvent = "companion-audio-levels";
@@ -182,7 +182,7 @@ Result<NativeRecordingStarted> RecorderWorker::start(EventSink& events,
   auto samples = std::make_shared<SampleBuffer>();
   auto disconnected = std::make_shared<std::atomic<bool>>(false);
   const auto channels = std::max<std::uint16_t>(1, config.channels);
-  Result<std::unique_ptr<InputStream>> stream = host_.build_input_stream(
+  Result<std::unique_ptr<InputStream>> stream = host_.make_input_stream(
       chosen->device, config, capture_callbacks(events, lifecycle, channels, samples, disconnected));
   if (!stream) return fail(stream.error_kind(), "Unable to configure microphone input: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
@@ -267,4 +267,4 @@ void run_recorder_worker(Receiver<RecorderCommand> commands, const AudioInputFac
   }
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

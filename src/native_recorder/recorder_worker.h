@@ -22,7 +22,7 @@ class EventSink;
 class AppLifecycle;
 }
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 class RecorderWorker {
  public:
@@ -70,4 +70,4 @@ class RecorderWorker {
 // later caller learn that the worker stopped.
 void run_recorder_worker(Receiver<RecorderCommand> commands, const AudioInputFactory& make_host);
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 void put_u16(std::uint8_t* at, std::uint16_t value) {
@@ -177,4 +177,4 @@ std::string encode_base64(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 
 inline constexpr std::uint32_t kWavRate = 16000;
 inline constexpr std::size_t kWavHeaderBytes = 44;
@@ -37,4 +37,4 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples);
 // Standard base64 (A-Z a-z 0-9 + /) with "=" padding and no line breaks.
 std::string encode_base64(std::span<const std::uint8_t> bytes);
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -11,7 +11,7 @@
 #include "audio/soundio_linux.h"
 #include "native_recorder/audio_input.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 using audio::SampleFormat;
@@ -136,8 +136,8 @@ class SoundioInputHost final : public AudioInputHost {
     return audio::current_config(*found);
   }
 
-  Result<std::unique_ptr<InputStream>> build_input_stream(const AudioDevice& device, const InputConfig& config,
-                                                           InputCallbacks callbacks) override {
+  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device, const InputConfig& config,
+                                                         InputCallbacks callbacks) override {
     if (Result<void> ready = connect(); !ready) return ready.failure();
     SoundioDeviceRef found = find_input(device.id);
     if (!found) return fail("the device has no audio input");
@@ -232,4 +232,4 @@ std::unique_ptr<AudioInputHost> make_system_audio_input(std::function<void()> wa
   return std::make_unique<SoundioInputHost>(std::move(wake));
 }
 
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

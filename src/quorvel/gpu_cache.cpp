@@ -4,7 +4,7 @@
 #include "paths/small_files.h"
 #include "quorvel/strict_json.h"
 
-namespace sevanto::gpu_cache {
+namespace sevanto::quorvel::gpu_cache {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -89,4 +89,4 @@ void write(const std::filesystem::path& path, std::string_view key, const std::v
   [[maybe_unused]] Result<void> written = paths::write_file_atomically(path, format_cache_file(file));
 }
 
-}  // namespace sevanto::gpu_cache
+}  // namespace sevanto::quorvel::gpu_cache

@@ -16,7 +16,7 @@
 
 #include "quorvel/gpu_info.h"
 
-namespace sevanto::gpu_cache {
+namespace sevanto::quorvel::gpu_cache {
 
 inline constexpr std::string_view kCacheFileName = "gpu-probe.json";
 
@@ -56,4 +56,4 @@ std::optional<StoredProbe> read(const std::filesystem::path& path, std::string_v
 void write(const std::filesystem::path& path, std::string_view key, const std::vector<quorvel::GpuInfo>& gpus,
            std::chrono::system_clock::time_point now);
 
-}  // namespace sevanto::gpu_cache
+}  // namespace sevanto::quorvel::gpu_cache

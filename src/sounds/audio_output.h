@@ -60,9 +60,9 @@ class AudioOutputHost {
   virtual Result<OutputConfig> default_output_config(const OutputDevice& device) = 0;
   // A stream at `config` (the device's own rate and channels) with the
   // device's default buffer size, not started; or the library's text.
-  virtual Result<std::unique_ptr<OutputStream>> build_output_stream(const OutputDevice& device,
-                                                                     const OutputConfig& config,
-                                                                     OutputCallbacks callbacks) = 0;
+  virtual Result<std::unique_ptr<OutputStream>> make_output_stream(const OutputDevice& device,
+                                                                   const OutputConfig& config,
+                                                                   OutputCallbacks callbacks) = 0;
 };
 
 // The system's audio output. Cheap enough to make one per cue.

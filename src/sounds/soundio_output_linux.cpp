@@ -123,8 +123,8 @@ class SoundioOutputHost final : public AudioOutputHost {
     return config;
   }
 
-  Result<std::unique_ptr<OutputStream>> build_output_stream(const OutputDevice& device, const OutputConfig& config,
-                                                             OutputCallbacks callbacks) override {
+  Result<std::unique_ptr<OutputStream>> make_output_stream(const OutputDevice& device, const OutputConfig& config,
+                                                           OutputCallbacks callbacks) override {
     SoundioDeviceRef found = find(device.id);
     if (!found) return fail(kDeviceGoneText);
     SoundIoOutStream* stream = soundio_outstream_create(found.get());

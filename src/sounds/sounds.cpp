@@ -76,7 +76,7 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
   }
   auto renderer = std::make_shared<CueRenderer>(std::move(frames), config->channels);
   Result<std::unique_ptr<OutputStream>> stream =
-      host.build_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
+      host.make_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
   if (!stream) return fail(stream.error_kind(), "Unable to configure audio output: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
     return fail(played.error_kind(), "Unable to play sound cue: " + played.error());  // the stream is released here
@@ -165,13 +165,9 @@ Result<void> CuePlayer::play(SoundCue cue, const std::optional<std::string>& var
   }
 }
 
-}  // namespace sevanto::sounds
-
-namespace sevanto {
-
-void add_sounds_commands(CommandTable& table, sounds::CuePlayer& player) {
+void add_sounds_commands(CommandTable& table, CuePlayer& player) {
   table.add({"play_sound_cue", CommandMode::kSerial, [&player](CommandCall& call) -> Result<nlohmann::ordered_json> {
-               sounds::SoundCue cue = call.args.decode<sounds::SoundCue>("cue", sounds::parse_sound_cue);
+               SoundCue cue = call.args.decode<SoundCue>("cue", parse_sound_cue);
                std::optional<std::string> variant = call.args.optional_text("variant");
                if (call.args.failed()) return call.args.failure();
                if (Result<void> played = player.play(cue, variant); !played) return played.failure();
@@ -179,4 +175,4 @@ void add_sounds_commands(CommandTable& table, sounds::CuePlayer& player) {
              }});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::sounds

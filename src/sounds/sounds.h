@@ -17,19 +17,16 @@
 #include "sounds/sound_cues.h"
 
 namespace sevanto {
-
 class CommandTable;
-namespace sounds {
-class CuePlayer;
-}
-
-// The synchronous row play_sound_cue {cue, variant}: answers null once
-// playback has started. `player` must outlive the table.
-void add_sounds_commands(CommandTable& table, sounds::CuePlayer& player);
-
 }  // namespace sevanto
 
 namespace sevanto::sounds {
+
+class CuePlayer;
+
+// The synchronous row play_sound_cue {cue, variant}: answers null once
+// playback has started. `player` must outlive the table.
+void add_sounds_commands(CommandTable& table, CuePlayer& player);
 
 // A cue whose stream is playing; the cue thread drops it after hold_ms.
 struct PlayingCue {

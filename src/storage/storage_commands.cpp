@@ -6,7 +6,7 @@
 #include "storage/database_path.h"
 #include "storage/history_database.h"
 
-namespace sevanto {
+namespace sevanto::storage {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -24,14 +24,14 @@ Result<json> answer_null(const Result<void>& done) {
   return json();
 }
 
-Result<json> save_session(CommandCall& call) {
+Result<json> save_session_command(CommandCall& call) {
   const storage::LocalSession session =
       call.args.decode<storage::LocalSession>("session", storage::local_session_from_json);
   if (call.args.failed()) return call.args.failure();
   return with_database([&](const auto& file) { return answer_null(storage::save_session(file, session)); });
 }
 
-Result<json> list_sessions(CommandCall&) {
+Result<json> list_sessions_command(CommandCall&) {
   return with_database([](const auto& file) -> Result<json> {
     Result<std::vector<storage::LocalSession>> sessions = storage::list_sessions(file);
     if (!sessions) return sessions.failure();
@@ -41,17 +41,17 @@ Result<json> list_sessions(CommandCall&) {
   });
 }
 
-Result<json> delete_session(CommandCall& call) {
+Result<json> delete_session_command(CommandCall& call) {
   const std::string id = call.args.text("sessionId");
   if (call.args.failed()) return call.args.failure();
   return with_database([&](const auto& file) { return answer_null(storage::delete_session(file, id)); });
 }
 
-Result<json> clear_sessions(CommandCall&) {
+Result<json> clear_sessions_command(CommandCall&) {
   return with_database([](const auto& file) { return answer_null(storage::clear_sessions(file)); });
 }
 
-Result<json> prune_sessions(CommandCall& call) {
+Result<json> prune_sessions_command(CommandCall& call) {
   const std::optional<std::uint32_t> max_age_days = call.args.optional_u32("maxAgeDays");
   const std::uint32_t max_count = call.args.u32("maxCount");
   if (call.args.failed()) return call.args.failure();
@@ -66,11 +66,11 @@ Result<json> prune_sessions(CommandCall& call) {
 }  // namespace
 
 void add_storage_commands(CommandTable& table) {
-  table.add({"save_session", CommandMode::kSerial, save_session});
-  table.add({"list_sessions", CommandMode::kSerial, list_sessions});
-  table.add({"delete_session", CommandMode::kSerial, delete_session});
-  table.add({"clear_sessions", CommandMode::kSerial, clear_sessions});
-  table.add({"prune_sessions", CommandMode::kSerial, prune_sessions});
+  table.add({"save_session", CommandMode::kSerial, save_session_command});
+  table.add({"list_sessions", CommandMode::kSerial, list_sessions_command});
+  table.add({"delete_session", CommandMode::kSerial, delete_session_command});
+  table.add({"clear_sessions", CommandMode::kSerial, clear_sessions_command});
+  table.add({"prune_sessions", CommandMode::kSerial, prune_sessions_command});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::storage

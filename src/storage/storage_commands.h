@@ -4,9 +4,11 @@
 #pragma once
 
 namespace sevanto {
-
 class CommandTable;
+}  // namespace sevanto
+
+namespace sevanto::storage {
 
 void add_storage_commands(CommandTable& table);
 
-}  // namespace sevanto
+}  // namespace sevanto::storage

@@ -18,7 +18,7 @@
 #include "tray/tray_menu.h"
 #include "tray/tray_status.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 
 inline constexpr std::string_view kTrayId = "sevanto-tray";
 
@@ -51,4 +51,4 @@ class Tray {
   std::shared_ptr<Item> item_;  // guarded by item_mutex_; shared with changes posted to the main thread
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -7,7 +7,7 @@
 #include "paths/text.h"
 #include "tray/tray.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 
 std::string tray_text_or_default(std::string_view text) {
   // Unicode white space: the front end's texts come in ten languages, and an
@@ -37,4 +37,4 @@ void add_tray_commands(CommandTable& table, Tray& tray) {
              }});
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -11,8 +11,11 @@
 #include "base/result.h"
 
 namespace sevanto {
-
 class CommandTable;
+}  // namespace sevanto
+
+namespace sevanto::tray {
+
 class Tray;
 struct TrayStatus;
 
@@ -28,4 +31,4 @@ Result<nlohmann::ordered_json> tray_set_status(TrayStatus& status, const std::fu
 // Adds tray_set_status for `tray`, which must outlive the table.
 void add_tray_commands(CommandTable& table, Tray& tray);
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sevanto {
+namespace sevanto::tray {
 namespace {
 
 struct Vec {
@@ -53,4 +53,4 @@ TrayGlyph tray_glyph() {
   return pixels;
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace sevanto {
+namespace sevanto::tray {
 
 inline constexpr int kTrayGlyphSize = 32;
 using TrayGlyph = std::array<std::uint8_t, kTrayGlyphSize * kTrayGlyphSize * 4>;  // rows top-down, RGBA
@@ -14,4 +14,4 @@ using TrayGlyph = std::array<std::uint8_t, kTrayGlyphSize * kTrayGlyphSize * 4>;
 // Draws the glyph; the same bytes on every call. Thread-safe.
 TrayGlyph tray_glyph();
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -16,7 +16,7 @@
 #include "tray/tray_glyph.h"
 #include "tray/tray_menu.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 namespace {
 
 // Tray hosts read the icon from a file. The glyph goes into the per-session
@@ -139,4 +139,4 @@ void Tray::set_tooltip(std::string tooltip) {
   });
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -3,7 +3,7 @@
 #include "core/app_services.h"
 #include "core/lifecycle.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 
 void handle_tray_menu_entry(const TrayMenuTargets& targets, std::string_view id) {
   if (id == "show-main") {
@@ -18,4 +18,4 @@ void handle_tray_menu_entry(const TrayMenuTargets& targets, std::string_view id)
   }
 }
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

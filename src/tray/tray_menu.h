@@ -6,10 +6,12 @@
 #include <string_view>
 
 namespace sevanto {
-
 class AppLifecycle;
 class EventSink;
 class WindowControl;
+}  // namespace sevanto
+
+namespace sevanto::tray {
 
 struct TrayMenuEntry {
   std::string_view id;
@@ -41,4 +43,4 @@ struct TrayMenuTargets {
 // Any other id (the disabled status entry) does nothing. Any thread.
 void handle_tray_menu_entry(const TrayMenuTargets& targets, std::string_view id);
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace sevanto {
+namespace sevanto::tray {
 
 // The status line and tooltip at creation, and in place of a blank one.
 inline constexpr std::string_view kTrayDefaultText = "Sevanto";
@@ -19,4 +19,4 @@ struct TrayStatus {
   std::optional<std::function<void(const std::string&)>> set_status_line;
 };
 
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -38,17 +38,18 @@ struct WholeTable {
   testing::RecordingApp app;
   testing::RecordingOpener opener;
   AsyncRuntime runtime;
-  NativeRecorderState recorder{[](std::function<void()>) {
-    return std::make_unique<recorder::testing::FakeInputHost>(std::make_shared<recorder::testing::FakeAudioWorld>());
+  native_recorder::NativeRecorderState recorder{[](std::function<void()>) {
+    return std::make_unique<native_recorder::testing::FakeInputHost>(
+        std::make_shared<native_recorder::testing::FakeAudioWorld>());
   }};
   sounds::CuePlayer cues;
   shell::WebShell shell{{}};
   std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
-  Tray tray{{app, app, app.lifecycle}};
-  CompanionPanel companion{shell, app};
-  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  tray::Tray tray{{app, app, app.lifecycle}};
+  companion::CompanionPanel companion{shell, app};
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::make_system_clipboard();
   std::unique_ptr<clipboard::PasteKeystroke> keystroke =
-      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
+      clipboard::make_xdotool_paste_keystroke(process::system_process_runner());
   quorvel::HardwareProbes hardware{quorvel::system_probe()};
   quorvel::DownloadsInProgress downloads;
   quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};

@@ -67,7 +67,7 @@ class LongEngineWorkTest : public ::testing::Test {
     std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
 
     quorvel::add_quorvel_commands(table_, quorvel_);
-    add_storage_commands(table_);
+    storage::add_storage_commands(table_);
     clipboard::add_clipboard_commands(table_, *clipboard_, *keystroke_);
   }
 
@@ -128,9 +128,9 @@ class LongEngineWorkTest : public ::testing::Test {
   quorvel::HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   quorvel::DownloadsInProgress downloads_;
   quorvel::QuorvelApp quorvel_{catalogue_, hardware_, downloads_, std::nullopt};
-  std::unique_ptr<clipboard::Clipboard> clipboard_ = clipboard::new_system_clipboard();
+  std::unique_ptr<clipboard::Clipboard> clipboard_ = clipboard::make_system_clipboard();
   std::unique_ptr<clipboard::PasteKeystroke> keystroke_ =
-      clipboard::new_xdotool_paste_keystroke(process::system_process_runner());
+      clipboard::make_xdotool_paste_keystroke(process::system_process_runner());
   CommandTable table_;
   AppLifecycle lifecycle_;
   AsyncRuntime runtime_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 TEST(PanelReportTest, OneLineWithRoundedFrames) {
@@ -37,4 +37,4 @@ TEST(PanelReportTest, RefusalTakesThePlaceOfTheFlag) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -44,4 +44,4 @@ TEST(HitShapeJsonTest, OneBadElementRefusesTheList) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::companion

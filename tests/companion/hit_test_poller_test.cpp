@@ -9,7 +9,7 @@
 
 #include "companion/hit_test.h"
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 using std::chrono::milliseconds;
@@ -191,4 +191,4 @@ TEST(HitTestPollerTest, PointerEventsAndHeartbeatsOverTime) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace sevanto {
+namespace sevanto::companion {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -115,4 +115,4 @@ TEST(HitTestStepTest, ReportsOnlyChanges) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::companion

@@ -14,7 +14,7 @@
 #include "support/scoped_environment.h"
 #include "support/app_fakes.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 namespace {
 
 using sevanto::testing::RecordingOpener;
@@ -171,4 +171,4 @@ TEST(AtomicWriteTest, ConcurrentWritersNeverTearTheFile) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -4,7 +4,7 @@
 
 #include "support/scoped_environment.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 namespace {
 
 using testing::ScopedEnvironment;
@@ -64,4 +64,4 @@ TEST_F(DataLocationsTest, TheCacheFolderErrorComesFirst) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

@@ -12,7 +12,7 @@
 #include "support/scoped_environment.h"
 #include "support/app_fakes.h"
 
-namespace sevanto {
+namespace sevanto::data_folder {
 namespace {
 
 using sevanto::testing::read_file;
@@ -159,4 +159,4 @@ TEST_F(DeviceIdTest, AFailedWriteAnswersItsErrorAndTheNextCallTriesAgain) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::data_folder

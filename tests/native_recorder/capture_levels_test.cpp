@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 using ::testing::ElementsAre;
@@ -64,4 +64,4 @@ TEST(LevelGate, LetsAnEventThroughAtMostEvery80Milliseconds) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

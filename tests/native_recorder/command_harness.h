@@ -13,7 +13,7 @@
 #include "native_recorder/native_recorder_state.h"
 #include "support/command_harness.h"
 
-namespace sevanto::recorder::testing {
+namespace sevanto::native_recorder::testing {
 
 class RecorderCommands {
  public:
@@ -39,4 +39,4 @@ class RecorderCommands {
   sevanto::testing::CommandHarness harness_{table_};
 };
 
-}  // namespace sevanto::recorder::testing
+}  // namespace sevanto::native_recorder::testing

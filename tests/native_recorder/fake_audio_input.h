@@ -14,7 +14,7 @@
 #include "core/app_services.h"
 #include "native_recorder/audio_input.h"
 
-namespace sevanto::recorder::testing {
+namespace sevanto::native_recorder::testing {
 
 struct FakeDevice {
   AudioDevice device;
@@ -103,8 +103,8 @@ class FakeInputHost final : public AudioInputHost {
     }
     return fail("no input configuration");
   }
-  Result<std::unique_ptr<InputStream>> build_input_stream(const AudioDevice& device, const InputConfig& config,
-                                                           InputCallbacks callbacks) override {
+  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device, const InputConfig& config,
+                                                         InputCallbacks callbacks) override {
     if (world_->build_error) return fail(*world_->build_error);
     auto log = std::make_shared<FakeStreamLog>();
     log->device_id = device.id;
@@ -149,4 +149,4 @@ class RecordingEvents final : public EventSink {
   std::vector<Event> events_;
 };
 
-}  // namespace sevanto::recorder::testing
+}  // namespace sevanto::native_recorder::testing

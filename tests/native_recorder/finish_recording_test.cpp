@@ -9,7 +9,7 @@
 
 #include "core/bridge_protocol.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 const std::string kNothing =
@@ -110,4 +110,4 @@ TEST(FinishCaptured, AnswersTheRecordingAsBase64Wav) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

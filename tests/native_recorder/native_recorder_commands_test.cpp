@@ -5,7 +5,7 @@
 
 #include "command_harness.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 using audio::SampleFormat;
@@ -25,8 +25,8 @@ class ThrowingHost final : public AudioInputHost {
   Result<std::vector<AudioDevice>> devices() override { return fake_.devices(); }
   std::optional<AudioDevice> default_input_device() override { return fake_.default_input_device(); }
   Result<InputConfig> default_input_config(const AudioDevice& d) override { return fake_.default_input_config(d); }
-  Result<std::unique_ptr<InputStream>> build_input_stream(const AudioDevice&, const InputConfig&,
-                                                           InputCallbacks) override {
+  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice&, const InputConfig&,
+                                                         InputCallbacks) override {
     throw std::runtime_error("out of luck");
   }
   void process_events() override {}
@@ -114,4 +114,4 @@ TEST_F(NativeRecorderCommandsTest, AWorkerThatStoppedIsReportedToEveryCaller) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

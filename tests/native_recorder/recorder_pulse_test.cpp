@@ -13,7 +13,7 @@
 #include "native_recorder/audio_input.h"
 #include "native_recorder/finish_recording.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 using namespace std::chrono_literals;
@@ -264,4 +264,4 @@ TEST_F(RecorderPulseTest, UnpluggingTheMicrophoneEndsInTheDisconnectionText) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

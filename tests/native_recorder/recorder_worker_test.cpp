@@ -12,7 +12,7 @@
 #include "native_recorder/finish_recording.h"
 #include "native_recorder/recording_encoding.h"
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 using audio::SampleFormat;
@@ -269,4 +269,4 @@ TEST_F(RecorderWorkerTest, ConvertsEveryCapturedFormatToA16kWav) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

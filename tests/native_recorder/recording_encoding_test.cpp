@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace sevanto::recorder {
+namespace sevanto::native_recorder {
 namespace {
 
 std::vector<float> sine(std::size_t n, double frequency, std::uint32_t rate, float amplitude) {
@@ -124,4 +124,4 @@ TEST(EncodeBase64, AgreesWithGLibsEncoderOnEveryTailAndByte) {
 }
 
 }  // namespace
-}  // namespace sevanto::recorder
+}  // namespace sevanto::native_recorder

@@ -63,7 +63,7 @@ class RecordingApp final : public EventSink, public WindowControl {
 };
 
 // Records every link; fails with `failure` (of `failure_kind`) when it is set.
-class RecordingOpener final : public ExternalOpener {
+class RecordingOpener final : public links::ExternalOpener {
  public:
   Result<void> open(const std::string& link) override {
     opened.push_back(link);

@@ -7,7 +7,7 @@
 #include "support/command_harness.h"
 #include "tray/tray.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -79,4 +79,4 @@ TEST(TraySetStatusTest, ArgumentsAreCheckedByName) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::tray

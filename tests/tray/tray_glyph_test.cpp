@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sevanto {
+namespace sevanto::tray {
 namespace {
 
 int alpha(const TrayGlyph& glyph, int x, int y) { return glyph[static_cast<std::size_t>((y * 32 + x) * 4 + 3)]; }
@@ -32,4 +32,4 @@ TEST(TrayGlyphTest, BlackMicrophoneInTheAlphaChannel) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::tray

@@ -4,7 +4,7 @@
 
 #include "support/app_fakes.h"
 
-namespace sevanto {
+namespace sevanto::tray {
 namespace {
 
 TEST(TrayMenuTest, EntriesInMenuOrder) {
@@ -39,4 +39,4 @@ TEST(TrayMenuTest, EachEntryDoesItsActionInOrder) {
 }
 
 }  // namespace
-}  // namespace sevanto
+}  // namespace sevanto::tray
