@@ -7,6 +7,7 @@ import hashlib
 import http.server
 import json
 import os
+import shutil
 import tempfile
 import threading
 import time
@@ -45,6 +46,7 @@ class ModelDownloadTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-download-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), SlowModelHandler)
         cls.server.paths = []
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
