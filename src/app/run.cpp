@@ -126,11 +126,11 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<ExternalOpener> opener = make_desktop_opener();
   std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
   std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
-  std::unique_ptr<quorvel::SystemProbe> system = quorvel::new_system_probe(*runner);
+  std::unique_ptr<quorvel::SystemProbe> probe = quorvel::new_system_probe(*runner);
   // Starts the recorder worker thread.
   NativeRecorderState recorder;
   sounds::CuePlayer cues;
-  quorvel::HardwareProbes hardware_probes(*system);
+  quorvel::HardwareProbes hardware_probes(*probe);
   quorvel::DownloadsInProgress model_downloads;
   // Test builds may download files of their own: a catalogue to match them.
   const std::optional<quorvel::ModelCatalogue> test_catalogue = model_download::test_model_catalogue();

@@ -53,9 +53,9 @@ PermissionStatus request_permissions();
 
 // Starts the first installed settings program for `target` through `runner`
 // with an argument vector and does not wait for it (GNOME's panel, then
-// KDE's module, then a stand-alone tool). Fails with kSettingsNotOpenedText when none is
-// installed, or kSettingsStartFailedPrefix and the system's description when
-// it cannot be started. Thread-safe.
+// KDE's module, then a stand-alone tool). Fails with kSettingsNotOpenedText
+// when none is installed, or kSettingsStartFailedPrefix and the system's
+// description when it cannot be started. Thread-safe.
 Result<void> open_permission_settings(process::ProcessRunner& runner, PermissionSettingsTarget target);
 
 }  // namespace sevanto::permissions
