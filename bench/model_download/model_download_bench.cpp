@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   FileServer server(source);
 
   AsyncRuntime runtime;
-  std::unique_ptr<http::HttpClient> client = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client = http::new_curl_http_client();
   const double mib = static_cast<double>(kSize) / (1 << 20);
   Figures curl;
   Figures ours;

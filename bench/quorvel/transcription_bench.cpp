@@ -65,7 +65,8 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
   ::setenv("SEVANTO_WHISPER_CLI", SEVANTO_BENCH_WHISPER_CLI, 1);
   ::unsetenv("SEVANTO_WHISPER_MODEL");
 
-  process::ProcessRunner& runner = process::system_process_runner();
+  const std::unique_ptr<process::ProcessRunner> processes = process::new_process_runner();
+  process::ProcessRunner& runner = *processes;
   Result<process::ProcessOutcome> made =
       runner.run({SEVANTO_BENCH_PYTHON, SEVANTO_BENCH_ECHO_MODEL_TOOL, model.string(), "--dims", "tiny", "--text",
                   "hello from the echo model"},
@@ -75,9 +76,10 @@ void BM_TranscribeQuorvelOverDirectRun(benchmark::State& state) {
     return;
   }
 
-  HardwareProbes hardware(system_probe(), {.cache_path = [] { return std::optional<std::filesystem::path>(); }});
+  const std::unique_ptr<SystemProbe> system = new_system_probe(runner);
+  HardwareProbes hardware(*system, {.cache_path = [] { return std::optional<std::filesystem::path>(); }});
   DownloadsInProgress downloads;
-  QuorvelApp app{ModelCatalogue::standard(), hardware, downloads, std::nullopt};
+  QuorvelApp app{ModelCatalogue::standard(), hardware, downloads, runner, std::nullopt};
   TranscriptionRequest request{base64(read_bytes(SEVANTO_BENCH_CLIP)), "tiny", "en", {}, "fast"};
 
   // The command transcribe_quorvel runs, on a copy of the same WAV.

@@ -28,7 +28,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   dictation::add_dictation_commands(table, deps.events, deps.runtime);
   data_folder::add_data_folder_commands(table, deps.opener);
   autostart::add_autostart_commands(table, deps.opener, deps.runtime);
-  permissions::add_permission_commands(table);
+  permissions::add_permission_commands(table, deps.runner);
   clipboard::add_clipboard_commands(table, deps.clipboard, deps.keystroke);
   storage::add_storage_commands(table);
   tray::add_tray_commands(table, deps.tray);
@@ -41,7 +41,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
   global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);
   updater::add_updater_commands(
-      table, {deps.http, deps.runtime, deps.events, updater::updater_settings(), deps.restart_into});
+      table, {deps.http, deps.runtime, deps.events, updater::updater_settings(), deps.restart_into}, deps.runner);
   model_download::add_model_download_commands(
       table, {deps.quorvel, deps.http, deps.runtime, &deps.events, model_download::download_settings()});
   return table;

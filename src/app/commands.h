@@ -43,6 +43,9 @@ class HttpClient;
 namespace global_shortcut {
 class GlobalShortcuts;
 }
+namespace process {
+class ProcessRunner;
+}
 
 // What the rows act on; all must outlive the table.
 struct CommandDependencies {
@@ -60,6 +63,7 @@ struct CommandDependencies {
   quorvel::QuorvelApp& quorvel;
   http::HttpClient& http;
   global_shortcut::GlobalShortcuts& shortcuts;
+  process::ProcessRunner& runner;
   // After an installed update: quit, then start the new version in place.
   std::function<void(const std::filesystem::path& launcher)> restart_into;
 };

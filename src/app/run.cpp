@@ -122,18 +122,20 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   MainThreadExecutor main_thread;
   // Transfers still running when it goes (after the runtime has stopped) end
   // as cancelled.
-  std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
-  std::unique_ptr<links::ExternalOpener> opener = links::make_desktop_opener();
-  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::make_system_clipboard();
+  std::unique_ptr<http::HttpClient> http = http::new_curl_http_client();
+  std::unique_ptr<links::ExternalOpener> opener = links::new_desktop_opener();
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  std::unique_ptr<quorvel::SystemProbe> probe = quorvel::new_system_probe(*runner);
   // Starts the recorder worker thread.
   native_recorder::NativeRecorderState recorder;
   sounds::CuePlayer cues;
-  quorvel::HardwareProbes hardware_probes(quorvel::system_probe());
+  quorvel::HardwareProbes hardware_probes(*probe);
   quorvel::DownloadsInProgress model_downloads;
   // Test builds may download files of their own: a catalogue to match them.
   const std::optional<quorvel::ModelCatalogue> test_catalogue = model_download::test_model_catalogue();
   quorvel::QuorvelApp quorvel_app{test_catalogue ? *test_catalogue : quorvel::ModelCatalogue::standard(),
-                                  hardware_probes, model_downloads,
+                                  hardware_probes, model_downloads, *runner,
                                   quorvel::application_resource_folder()};
 
   std::unique_ptr<Dispatcher> dispatcher;
@@ -162,8 +164,8 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   tray = std::make_unique<tray::Tray>(tray::TrayMenuTargets{shell, *settling_exit, lifecycle});
   companion = std::make_unique<companion::CompanionPanel>(shell, shell);
   global_shortcut::GlobalShortcuts shortcuts(shell);
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::make_xdotool_paste_keystroke(
-      process::system_process_runner(), clipboard::focused_window_class, [&shortcuts](bool pause) {
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::new_xdotool_paste_keystroke(
+      *runner, clipboard::focused_window_class, [&shortcuts](bool pause) {
         call_on_main_thread([&] { pause ? shortcuts.suspend_grabs() : shortcuts.resume_grabs(); });
       });
 
@@ -182,6 +184,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
       .quorvel = quorvel_app,
       .http = *http,
       .shortcuts = shortcuts,
+      .runner = *runner,
       .restart_into =
           [&](const std::filesystem::path& launcher) {
             restart.set(launcher);

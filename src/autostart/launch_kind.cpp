@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <string>
 #include <system_error>
@@ -14,18 +13,6 @@
 #include "paths/text.h"
 
 namespace sevanto::autostart {
-namespace {
-
-std::optional<std::uint64_t> parse_unix_seconds(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::uint64_t unix_seconds_now() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -40,27 +27,28 @@ std::optional<std::filesystem::path> restart_marker_path() {
 }
 
 void mark_next_start_as_manual() {
-  const std::optional<std::filesystem::path> marker = restart_marker_path();
-  if (!marker) return;
+  if (const std::optional<std::filesystem::path> marker = restart_marker_path()) {
+    write_restart_marker(*marker, unix_seconds_now());
+  }
+}
+
+void write_restart_marker(const std::filesystem::path& marker, std::uint64_t now_seconds) {
   std::error_code ignored;
-  if (marker->has_parent_path()) std::filesystem::create_directories(marker->parent_path(), ignored);
-  // Never blocks: a named pipe in the marker's place is left alone.
-  (void)paths::write_file_in_place(*marker, std::to_string(unix_seconds_now()));
+  if (marker.has_parent_path()) std::filesystem::create_directories(marker.parent_path(), ignored);
+  (void)paths::write_file_in_place(marker, std::to_string(now_seconds));
 }
 
 bool is_recent_restart_marker(std::string_view text, std::uint64_t now_seconds) {
-  const std::optional<std::uint64_t> written = parse_unix_seconds(paths::trim_white_space(text));
+  const std::optional<std::uint64_t> written = paths::parse_unsigned_decimal(paths::trim_white_space(text));
   if (!written) return false;
   const std::uint64_t distance = *written > now_seconds ? *written - now_seconds : now_seconds - *written;
   return distance <= kRestartMarkerWindowSeconds;
 }
 
-bool take_restart_marker(std::uint64_t now_seconds) {
-  const std::optional<std::filesystem::path> marker = restart_marker_path();
-  if (!marker) return false;
-  Result<std::string> text = paths::read_whole_file(*marker);
+bool take_restart_marker(const std::filesystem::path& marker, std::uint64_t now_seconds) {
+  Result<std::string> text = paths::read_whole_file(marker);
   // unlink, not remove(): a folder in the marker's place is not ours to delete.
-  ::unlink(marker->c_str());
+  ::unlink(marker.c_str());
   return text && paths::is_valid_utf8(*text) && is_recent_restart_marker(*text, now_seconds);
 }
 
@@ -75,7 +63,8 @@ LaunchKind decide_launch_kind(std::span<const std::string> arguments, bool recen
 
 LaunchKind current_launch_kind() {
   const std::vector<std::string> arguments = platform::process_arguments();
-  const bool recent_marker = take_restart_marker(unix_seconds_now());
+  const std::optional<std::filesystem::path> marker = restart_marker_path();
+  const bool recent_marker = marker && take_restart_marker(*marker, unix_seconds_now());
   const bool login_item = platform::launched_as_login_item();
   return decide_launch_kind(arguments, recent_marker, login_item);
 }

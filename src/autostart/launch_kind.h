@@ -37,15 +37,19 @@ void mark_next_start_as_manual();
 // resolved.
 std::optional<std::filesystem::path> restart_marker_path();
 
-// The pieces of current_launch_kind(), for tests.
+// The pieces of current_launch_kind() and mark_next_start_as_manual(), with
+// the marker's path and the time passed in, for tests.
 //
 // Whether marker text is recent at `now_seconds`: after trimming white
 // space, an optional "+" and decimal digits that fit 64 bits, at most
 // kRestartMarkerWindowSeconds from `now_seconds` either way.
 bool is_recent_restart_marker(std::string_view text, std::uint64_t now_seconds);
-// Reads the marker as UTF-8 text, deletes it (read or not; both failures are
+// Reads `marker` as UTF-8 text, deletes it (read or not; both failures are
 // ignored) and answers whether it was recent. False without a marker.
-bool take_restart_marker(std::uint64_t now_seconds);
+bool take_restart_marker(const std::filesystem::path& marker, std::uint64_t now_seconds);
+// Writes `now_seconds` into `marker`, creating its folder; every failure is
+// silent. Never blocks: a named pipe in the marker's place is left alone.
+void write_restart_marker(const std::filesystem::path& marker, std::uint64_t now_seconds);
 // A recent marker makes a manual launch; otherwise a login-item launch, or
 // "--autostart" exactly as any argument after the program name, makes a
 // launch at login.

@@ -45,6 +45,6 @@ inline constexpr std::chrono::milliseconds kClipboardOwnerLimit{2000};
 
 // The desktop's clipboard (on Linux the CLIPBOARD selection through GTK),
 // waiting up to `owner_limit` for the owner's answers.
-std::unique_ptr<Clipboard> make_system_clipboard(std::chrono::milliseconds owner_limit = kClipboardOwnerLimit);
+std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_limit = kClipboardOwnerLimit);
 
 }  // namespace sevanto::clipboard

@@ -259,7 +259,7 @@ class GtkSystemClipboard final : public Clipboard {
 
 }  // namespace
 
-std::unique_ptr<Clipboard> make_system_clipboard(std::chrono::milliseconds owner_limit) {
+std::unique_ptr<Clipboard> new_system_clipboard(std::chrono::milliseconds owner_limit) {
   return std::make_unique<GtkSystemClipboard>(owner_limit);
 }
 

@@ -46,7 +46,7 @@ using OwnGrabsPause = std::function<void(bool pause)>;
 // `xdotool key --clearmodifiers <key>`, or `xdotool type` for a terminal
 // without a paste key, on X11, run through `runner`, which must outlive it;
 // the focused window's class comes from `focus`. Method "x11-keystroke".
-std::unique_ptr<PasteKeystroke> make_xdotool_paste_keystroke(process::ProcessRunner& runner,
+std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
                                                              FocusedClassReader focus = focused_window_class,
                                                              OwnGrabsPause pause_grabs = {});
 

@@ -153,7 +153,7 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
 
 }  // namespace
 
-std::unique_ptr<PasteKeystroke> make_xdotool_paste_keystroke(process::ProcessRunner& runner,
+std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,
                                                              FocusedClassReader focus, OwnGrabsPause pause_grabs) {
   return std::make_unique<XdotoolPasteKeystroke>(runner, std::move(focus), std::move(pause_grabs));
 }

@@ -48,6 +48,20 @@ void RecordReader::text_list(std::string_view key, std::vector<std::string>& out
   out = std::move(*items);
 }
 
+void RecordReader::number(std::string_view key, double& out) {
+  const json* value = required(key);
+  if (value == nullptr) return;
+  if (!value->is_number()) return refuse(key, "a number");
+  out = value->get<double>();
+}
+
+void RecordReader::boolean(std::string_view key, bool& out) {
+  const json* value = required(key);
+  if (value == nullptr) return;
+  if (!value->is_boolean()) return refuse(key, "a boolean");
+  out = value->get<bool>();
+}
+
 const json* RecordReader::next(std::string_view key) {
   if (error_) return nullptr;
   if (record_.is_array()) return &record_[position_++];

@@ -30,18 +30,23 @@ class RecordReader {
   // A whole number in the signed 64-bit range; a fraction is refused.
   void integer(std::string_view key, std::int64_t& out);
   void text_list(std::string_view key, std::vector<std::string>& out);
-  // A nested record, absent or null allowed: `decode` answers it or its problem.
+  // Any JSON number, whole or not, widened to double.
+  void number(std::string_view key, double& out);
+  void boolean(std::string_view key, bool& out);
+  // A nested record: `decode` answers it or its problem.
+  template <class T>
+  void record(std::string_view key, T& out, const std::function<Result<T>(const nlohmann::ordered_json&)>& decode) {
+    const nlohmann::ordered_json* value = required(key);
+    if (value == nullptr) return;
+    if (std::optional<T> decoded = decode_record(key, *value, decode)) out = std::move(*decoded);
+  }
+  // A nested record, absent or null allowed.
   template <class T>
   void optional_record(std::string_view key, std::optional<T>& out,
                        const std::function<Result<T>(const nlohmann::ordered_json&)>& decode) {
     const nlohmann::ordered_json* value = next(key);
     if (value == nullptr || value->is_null()) return;
-    Result<T> decoded = decode(*value);
-    if (!decoded) {
-      error_ = "invalid `" + std::string(key) + "`: " + decoded.error();
-      return;
-    }
-    out = std::move(decoded).value();
+    if (std::optional<T> decoded = decode_record(key, *value, decode)) out = std::move(decoded);
   }
 
   const std::optional<std::string>& error() const { return error_; }
@@ -51,6 +56,17 @@ class RecordReader {
   const nlohmann::ordered_json* next(std::string_view key);
   const nlohmann::ordered_json* required(std::string_view key);
   void refuse(std::string_view key, std::string_view expected);
+  // The decoded record, or none with its problem kept.
+  template <class T>
+  std::optional<T> decode_record(std::string_view key, const nlohmann::ordered_json& value,
+                                 const std::function<Result<T>(const nlohmann::ordered_json&)>& decode) {
+    Result<T> decoded = decode(value);
+    if (!decoded) {
+      error_ = "invalid `" + std::string(key) + "`: " + decoded.error();
+      return std::nullopt;
+    }
+    return std::move(decoded).value();
+  }
 
   const nlohmann::ordered_json& record_;
   std::size_t position_ = 0;

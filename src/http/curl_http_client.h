@@ -13,6 +13,6 @@ namespace sevanto::http {
 // running with kCancelled (their on_done runs before the destructor returns)
 // and joins the thread; a transfer started from a handler while the client
 // is being destroyed ends at once with kUnavailable.
-std::unique_ptr<HttpClient> make_curl_http_client();
+std::unique_ptr<HttpClient> new_curl_http_client();
 
 }  // namespace sevanto::http

@@ -1,7 +1,7 @@
 // The core's one door to HTTP. Modules describe a request (HttpRequest),
 // receive the response through callbacks (ResponseHandlers), and never wait:
 // a transfer runs on the client's own thread and ends by calling on_done.
-// The real client is libcurl's (make_curl_http_client); tests may put any
+// The real client is libcurl's (new_curl_http_client); tests may put any
 // other implementation in its place.
 //
 // Every transfer of the real client:

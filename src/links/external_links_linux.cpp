@@ -26,6 +26,6 @@ class DesktopOpener final : public ExternalOpener {
 
 }  // namespace
 
-std::unique_ptr<ExternalOpener> make_desktop_opener() { return std::make_unique<DesktopOpener>(); }
+std::unique_ptr<ExternalOpener> new_desktop_opener() { return std::make_unique<DesktopOpener>(); }
 
 }  // namespace sevanto::links

@@ -20,6 +20,6 @@ class ExternalOpener {
 };
 
 // The desktop's own opener. run() owns it.
-std::unique_ptr<ExternalOpener> make_desktop_opener();
+std::unique_ptr<ExternalOpener> new_desktop_opener();
 
 }  // namespace sevanto::links

@@ -1,6 +1,6 @@
 // The recorder's narrow view of the system's audio library: input devices,
 // their default configuration, and capture streams. The real implementation
-// (libsoundio over PulseAudio) is made by make_system_audio_input(); tests
+// (libsoundio over PulseAudio) is made by new_system_audio_input(); tests
 // put their own in its place.
 //
 // Thread-safety: an AudioInputHost and everything it hands out are used from
@@ -80,7 +80,7 @@ class AudioInputHost {
   virtual Result<InputConfig> default_input_config(const AudioDevice& device) = 0;
   // A stream that has not started yet, running at `config` unchanged with
   // the library's default buffer size, or the library's text.
-  virtual Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device,
+  virtual Result<std::unique_ptr<InputStream>> new_input_stream(const AudioDevice& device,
                                                                  const InputConfig& config,
                                                                  InputCallbacks callbacks) = 0;
   // Handles what the host has pending (device changes). Called on the worker
@@ -91,7 +91,7 @@ class AudioInputHost {
 // The system's audio host. `wake` is called from the library's threads when
 // process_events() has work; the host connects to the sound server lazily
 // and again after it was lost.
-std::unique_ptr<AudioInputHost> make_system_audio_input(std::function<void()> wake);
+std::unique_ptr<AudioInputHost> new_system_audio_input(std::function<void()> wake);
 
 using AudioInputFactory = std::function<std::unique_ptr<AudioInputHost>(std::function<void()> wake)>;
 

@@ -10,7 +10,7 @@
 
 namespace sevanto::native_recorder {
 
-NativeRecorderState::NativeRecorderState() : NativeRecorderState(make_system_audio_input) {}
+NativeRecorderState::NativeRecorderState() : NativeRecorderState(new_system_audio_input) {}
 
 NativeRecorderState::NativeRecorderState(HostFactory make_host) {
   auto [sender, receiver] = make_channel<RecorderCommand>();

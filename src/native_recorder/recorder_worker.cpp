@@ -182,7 +182,7 @@ Result<NativeRecordingStarted> RecorderWorker::start(EventSink& events,
   auto samples = std::make_shared<SampleBuffer>();
   auto disconnected = std::make_shared<std::atomic<bool>>(false);
   const auto channels = std::max<std::uint16_t>(1, config.channels);
-  Result<std::unique_ptr<InputStream>> stream = host_.make_input_stream(
+  Result<std::unique_ptr<InputStream>> stream = host_.new_input_stream(
       chosen->device, config, capture_callbacks(events, lifecycle, channels, samples, disconnected));
   if (!stream) return fail(stream.error_kind(), "Unable to configure microphone input: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {

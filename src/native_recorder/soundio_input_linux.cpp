@@ -136,7 +136,7 @@ class SoundioInputHost final : public AudioInputHost {
     return audio::current_config(*found);
   }
 
-  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device, const InputConfig& config,
+  Result<std::unique_ptr<InputStream>> new_input_stream(const AudioDevice& device, const InputConfig& config,
                                                          InputCallbacks callbacks) override {
     if (Result<void> ready = connect(); !ready) return ready.failure();
     SoundioDeviceRef found = find_input(device.id);
@@ -228,7 +228,7 @@ SoundioInputStream::~SoundioInputStream() {
 
 }  // namespace
 
-std::unique_ptr<AudioInputHost> make_system_audio_input(std::function<void()> wake) {
+std::unique_ptr<AudioInputHost> new_system_audio_input(std::function<void()> wake) {
   return std::make_unique<SoundioInputHost>(std::move(wake));
 }
 

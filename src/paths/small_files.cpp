@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "paths/write_all.h"
+
 namespace sevanto::paths {
 namespace {
 
@@ -42,15 +44,8 @@ Result<std::pair<int, std::filesystem::path>> create_temporary(const std::filesy
   }
 }
 
-Result<void> write_all(const std::filesystem::path& target, int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return write_error(target, errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+Result<void> write_and_sync(const std::filesystem::path& target, int fd, std::string_view bytes) {
+  if (Result<void> written = write_all(fd, bytes, "Unable to write " + file_name(target)); !written) return written;
   if (::fsync(fd) != 0) return write_error(target, errno);
   return {};
 }
@@ -130,7 +125,7 @@ Result<void> write_file_atomically(const std::filesystem::path& path, std::strin
   auto created = create_temporary(path, mode);
   if (!created) return created.failure();
   const auto& [fd, temporary] = *created;
-  Result<void> written = write_all(path, fd, bytes);
+  Result<void> written = write_and_sync(path, fd, bytes);
   // A failed close can report a delayed write error, so it counts too.
   if (::close(fd) != 0 && written) written = write_error(path, errno);
   if (written && ::rename(temporary.c_str(), path.c_str()) != 0) written = write_error(path, errno);
@@ -152,7 +147,7 @@ Result<void> write_file_in_place(const std::filesystem::path& path, std::string_
   } else if (::ftruncate(fd, 0) != 0) {
     written = write_error(path, errno);
   } else {
-    written = write_all(path, fd, bytes);
+    written = write_and_sync(path, fd, bytes);
   }
   ::close(fd);
   return written;

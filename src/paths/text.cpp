@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <charconv>
 #include <system_error>
 
 namespace sevanto::paths {
@@ -38,6 +39,15 @@ std::string_view trim_white_space(std::string_view text) {
 
 bool is_valid_utf8(std::string_view text) {
   return g_utf8_validate_len(text.data(), text.size(), nullptr) != FALSE;
+}
+
+std::optional<std::uint64_t> parse_unsigned_decimal(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::string path_to_text(const std::filesystem::path& path) {

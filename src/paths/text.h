@@ -1,9 +1,12 @@
 // Small text helpers for paths and the little files the core keeps: Unicode
-// white-space trimming, UTF-8 checks, the lossy path-to-text conversion used
-// wherever a path crosses to the front end, and file URIs. Thread-safe.
+// white-space trimming, UTF-8 checks, unsigned decimal numbers, the lossy
+// path-to-text conversion used wherever a path crosses to the front end, and
+// file URIs. Thread-safe.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,10 @@ namespace sevanto::paths {
 std::string_view trim_white_space(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
+
+// An optional "+" and then nothing but decimal digits whose value fits 64
+// bits ("+42" is 42); none for anything else ("", "+", "-1", " 7", "1e3").
+std::optional<std::uint64_t> parse_unsigned_decimal(std::string_view text);
 
 // The path's bytes as UTF-8 text, every invalid sequence replaced by U+FFFD.
 std::string path_to_text(const std::filesystem::path& path);

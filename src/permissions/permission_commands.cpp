@@ -5,14 +5,14 @@
 
 namespace sevanto::permissions {
 
-void add_permission_commands(CommandTable& table) {
+void add_permission_commands(CommandTable& table, process::ProcessRunner& runner) {
   table.add({"request_permissions", CommandMode::kSerial,
              [](CommandCall&) -> Result<nlohmann::ordered_json> { return nlohmann::ordered_json(to_json(request_permissions())); }});
-  table.add({"open_permission_settings", CommandMode::kSerial, [](CommandCall& call) -> Result<nlohmann::ordered_json> {
+  table.add({"open_permission_settings", CommandMode::kSerial, [&runner](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const PermissionSettingsTarget target =
                    call.args.decode<PermissionSettingsTarget>("target", decode_settings_target);
                if (call.args.failed()) return call.args.failure();
-               Result<void> opened = open_permission_settings(target);
+               Result<void> opened = open_permission_settings(runner, target);
                if (!opened) return opened.failure();
                return nullptr;
              }});

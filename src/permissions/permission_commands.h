@@ -5,9 +5,13 @@
 namespace sevanto {
 class CommandTable;
 }
+namespace sevanto::process {
+class ProcessRunner;
+}
 
 namespace sevanto::permissions {
 
-void add_permission_commands(CommandTable& table);
+// The settings programs start through `runner`, which must outlive the table.
+void add_permission_commands(CommandTable& table, process::ProcessRunner& runner);
 
 }  // namespace sevanto::permissions

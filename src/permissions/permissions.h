@@ -14,6 +14,10 @@
 
 #include "base/result.h"
 
+namespace sevanto::process {
+class ProcessRunner;
+}
+
 namespace sevanto::permissions {
 
 struct PermissionStatus {
@@ -47,11 +51,11 @@ bool accessibility_trusted();
 // Asks the system afresh on every call; never fails. Thread-safe.
 PermissionStatus request_permissions();
 
-// Starts the first installed settings program for `target` with an argument
-// vector and does not wait for it (GNOME's panel, then KDE's module, then a
-// stand-alone tool). Fails with kSettingsNotOpenedText when none is
-// installed, or kSettingsStartFailedPrefix and the system's description when
-// it cannot be started. Thread-safe.
-Result<void> open_permission_settings(PermissionSettingsTarget target);
+// Starts the first installed settings program for `target` through `runner`
+// with an argument vector and does not wait for it (GNOME's panel, then
+// KDE's module, then a stand-alone tool). Fails with kSettingsNotOpenedText
+// when none is installed, or kSettingsStartFailedPrefix and the system's
+// description when it cannot be started. Thread-safe.
+Result<void> open_permission_settings(process::ProcessRunner& runner, PermissionSettingsTarget target);
 
 }  // namespace sevanto::permissions

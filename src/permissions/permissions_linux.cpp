@@ -57,11 +57,11 @@ std::string microphone_authorization() { return "granted"; }
 
 bool accessibility_trusted() { return process::find_program(kKeystrokeTool).has_value() && display_has_xtest(); }
 
-Result<void> open_permission_settings(PermissionSettingsTarget target) {
+Result<void> open_permission_settings(process::ProcessRunner& runner, PermissionSettingsTarget target) {
   for (const SettingsProgram& settings : settings_for(target)) {
     const std::optional<std::filesystem::path> program = process::find_program(settings.program);
     if (!program) continue;
-    Result<void> started = process::system_process_runner().start_detached({program->string(), settings.pane});
+    Result<void> started = runner.start_detached({program->string(), settings.pane});
     if (!started) return fail(started.error_kind(), std::string(kSettingsStartFailedPrefix) + started.error());
     return {};
   }

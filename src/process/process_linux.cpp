@@ -350,9 +350,6 @@ class LinuxProcessRunner final : public ProcessRunner {
 
 }  // namespace
 
-ProcessRunner& system_process_runner() {
-  static LinuxProcessRunner runner;
-  return runner;
-}
+std::unique_ptr<ProcessRunner> new_process_runner() { return std::make_unique<LinuxProcessRunner>(); }
 
 }  // namespace sevanto::process

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,7 +93,9 @@ class ProcessRunner {
   virtual Result<void> start_detached(const std::vector<std::string>& argv) = 0;
 };
 
-// The runner of real processes. Lives for the whole program.
-ProcessRunner& system_process_runner();
+// A runner of real child processes; the caller owns it. The application
+// makes one at start-up and hands it to every module that starts programs,
+// so tests can hand them another.
+std::unique_ptr<ProcessRunner> new_process_runner();
 
 }  // namespace sevanto::process

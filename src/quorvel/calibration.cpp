@@ -65,12 +65,12 @@ std::optional<BackendChoice> choose_backend_from_benchmarks(std::optional<float>
   return std::nullopt;
 }
 
-Result<float> run_benchmark_attempt(const ResolvedRuntime& program, const BenchmarkAttempt& attempt,
-                                    const CancellationToken& cancellation) {
+Result<float> run_benchmark_attempt(process::ProcessRunner& runner, const ResolvedRuntime& program,
+                                    const BenchmarkAttempt& attempt, const CancellationToken& cancellation) {
   std::filesystem::path output_text = attempt.output_base;
   output_text += ".txt";
   const auto started = std::chrono::steady_clock::now();
-  Result<process::ProcessOutcome> ran = process::system_process_runner().run(
+  Result<process::ProcessOutcome> ran = runner.run(
       benchmark_arguments(program.path, attempt.model, attempt.clip, attempt.output_base, program.no_gpu),
       {.time_limit = attempt.limit, .cancellation = cancellation});
   const auto elapsed = std::chrono::steady_clock::now() - started;
@@ -103,7 +103,7 @@ Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const C
 
   const BenchmarkAttempt attempt{model, *app.resource_folder / kBenchmarkClipName,
                                  *work / ("benchmark-" + id + "-" + run_stamp()), app.limits.benchmark_attempt};
-  Result<float> measured = run_benchmark_attempt(*program, attempt, cancellation);
+  Result<float> measured = run_benchmark_attempt(app.runner, *program, attempt, cancellation);
   if (measured) {
     const std::optional<BackendChoice> choice =
         choose_backend_from_benchmarks(*measured, std::nullopt, QuorvelBackend::kCpu);
@@ -111,7 +111,7 @@ Result<float> benchmark_tier(QuorvelApp& app, std::string_view model_id, const C
     return choice->realtime_factor;
   }
   if (measured.error_kind() == ErrorKind::kCancelled) return measured;
-  measured = run_benchmark_attempt(*program, attempt, cancellation);
+  measured = run_benchmark_attempt(app.runner, *program, attempt, cancellation);
   if (!measured) return measured;
   (void)write_backend_cache(app.hardware, QuorvelBackend::kCpu, *measured, std::nullopt, "CPU calibration completed.");
   return measured;

@@ -19,6 +19,10 @@
 #include "core/cancellation.h"
 #include "quorvel/backend.h"
 
+namespace sevanto::process {
+class ProcessRunner;
+}
+
 namespace sevanto::quorvel {
 
 struct QuorvelApp;
@@ -49,14 +53,14 @@ struct BenchmarkAttempt {
   std::chrono::milliseconds limit{std::chrono::seconds(30)};
 };
 
-// One run of `program` on the clip with its default decoding, timed from
-// just before the start. The output text file is removed afterwards,
-// whatever happened. Fails with the runner's text when the program cannot
-// be started (kCancelled when `cancellation` stopped it), "Benchmark timed
-// out after {limit} s" (kTimeout), or "whisper-cli exited {how it ended}:
-// {its standard error}".
-Result<float> run_benchmark_attempt(const ResolvedRuntime& program, const BenchmarkAttempt& attempt,
-                                    const CancellationToken& cancellation);
+// One run of `program` through `runner` on the clip with its default
+// decoding, timed from just before the start. The output text file is
+// removed afterwards, whatever happened. Fails with the runner's text when
+// the program cannot be started (kCancelled when `cancellation` stopped it),
+// "Benchmark timed out after {limit} s" (kTimeout), or "whisper-cli exited
+// {how it ended}: {its standard error}".
+Result<float> run_benchmark_attempt(process::ProcessRunner& runner, const ResolvedRuntime& program,
+                                    const BenchmarkAttempt& attempt, const CancellationToken& cancellation);
 
 // Calibrates `model_id` (exactly as given): the processor program on
 // "ggml-{id}.bin" in the first engine data root's models folder (not

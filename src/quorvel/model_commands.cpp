@@ -11,6 +11,7 @@
 
 #include "config/app_config.h"
 #include "paths/text.h"
+#include "paths/write_all.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/engine_roots.h"
 #include "quorvel/file_digest.h"
@@ -72,11 +73,10 @@ Result<void> copy_file_durably(const std::filesystem::path& source, const std::f
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno_error(what, errno);
     if (got == 0) break;
-    for (std::size_t done = 0; done < static_cast<std::size_t>(got);) {
-      const ssize_t written = ::write(out.get(), buffer.data() + done, static_cast<std::size_t>(got) - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) return errno_error(what, errno);
-      done += static_cast<std::size_t>(written);
+    if (Result<void> written =
+            paths::write_all(out.get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)), what);
+        !written) {
+      return written;
     }
   }
   if (::fsync(out.get()) != 0) return errno_error(what, errno);

@@ -10,6 +10,7 @@
 
 #include "paths/small_files.h"
 #include "paths/text.h"
+#include "paths/write_all.h"
 #include "quorvel/engine_roots.h"
 #include "quorvel/model_files.h"
 
@@ -22,15 +23,9 @@ Result<void> write_in_place(const std::filesystem::path& file, std::string_view 
   // once instead of blocking the command thread.
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return errno_error("Unable to write " + name, errno);
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      const int error = errno;
-      ::close(fd);
-      return errno_error("Unable to write " + name, error);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (Result<void> written = paths::write_all(fd, bytes, "Unable to write " + name); !written) {
+    ::close(fd);
+    return written;
   }
   if (::close(fd) != 0) return errno_error("Unable to write " + name, errno);
   return {};

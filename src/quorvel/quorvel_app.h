@@ -1,13 +1,18 @@
 // What the engine's commands reach through the application: the model
-// catalogue, the hardware probes, the downloads in progress, the
-// application's resource folder and the time limits of the speech program.
-// The application builds one at start-up; tests build their own around an
-// injected catalogue and probe. Everything referenced must outlive it.
+// catalogue, the hardware probes, the downloads in progress, the runner of
+// the speech program, the application's resource folder and the program's
+// time limits. The application builds one at start-up; tests build their own
+// around an injected catalogue, probe and runner. Everything referenced must
+// outlive it.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
+
+namespace sevanto::process {
+class ProcessRunner;
+}
 
 namespace sevanto::quorvel {
 
@@ -29,6 +34,8 @@ struct QuorvelApp {
   const ModelCatalogue& catalogue;
   HardwareProbes& hardware;
   DownloadsInProgress& downloads;
+  // Runs the speech program for transcriptions and calibrations.
+  process::ProcessRunner& runner;
   // Searched for the speech program before the engine data roots, and
   // holds the calibration clip; none when the application has no resource
   // folder.

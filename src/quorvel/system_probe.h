@@ -6,12 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/cancellation.h"
 #include "quorvel/gpu_info.h"
+
+namespace sevanto::process {
+class ProcessRunner;
+}
 
 namespace sevanto::quorvel {
 
@@ -40,7 +45,8 @@ class SystemProbe {
   virtual std::optional<unsigned> logical_processors() = 0;
 };
 
-// The real machine's probe. Lives for the whole program.
-SystemProbe& system_probe();
+// The real machine's probe, owned by the caller; the child programs it asks
+// run through `runner`, which must outlive it.
+std::unique_ptr<SystemProbe> new_system_probe(process::ProcessRunner& runner);
 
 }  // namespace sevanto::quorvel

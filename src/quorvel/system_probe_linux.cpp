@@ -180,7 +180,8 @@ std::vector<DrmCard> drm_cards(const std::filesystem::path& sys_root) {
 
 }  // namespace
 
-LinuxSystemProbe::LinuxSystemProbe(LinuxProbeSources sources) : sources_(std::move(sources)) {}
+LinuxSystemProbe::LinuxSystemProbe(process::ProcessRunner& runner, LinuxProbeSources sources)
+    : runner_(runner), sources_(std::move(sources)) {}
 
 std::string LinuxSystemProbe::cpu_brand() {
   Result<std::string> cpuinfo = paths::read_file_prefix(sources_.proc_root / "cpuinfo", kCpuInfoPrefix);
@@ -225,8 +226,7 @@ std::vector<GpuInfo> LinuxSystemProbe::graphics_adapters(const CancellationToken
   if (cards.empty()) return {};
   std::map<std::string, std::string, std::less<>> names;
   if (!sources_.pci_listing.empty()) {
-    process::ProcessRunner& runner = sources_.runner != nullptr ? *sources_.runner : process::system_process_runner();
-    Result<process::ProcessOutcome> listed = runner.run(
+    Result<process::ProcessOutcome> listed = runner_.run(
         sources_.pci_listing,
         {.time_limit = sources_.probe_time_limit, .output_cap = kPciListingCap, .cancellation = cancellation});
     if (listed && listed->succeeded() && !listed->standard_output_truncated) {
@@ -272,9 +272,8 @@ std::optional<unsigned> LinuxSystemProbe::logical_processors() {
   return static_cast<unsigned>(count);
 }
 
-SystemProbe& system_probe() {
-  static LinuxSystemProbe probe;
-  return probe;
+std::unique_ptr<SystemProbe> new_system_probe(process::ProcessRunner& runner) {
+  return std::make_unique<LinuxSystemProbe>(runner);
 }
 
 }  // namespace sevanto::quorvel

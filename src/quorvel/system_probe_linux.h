@@ -22,10 +22,6 @@
 
 #include "quorvel/system_probe.h"
 
-namespace sevanto::process {
-class ProcessRunner;
-}
-
 namespace sevanto::quorvel {
 
 struct LinuxProbeSources {
@@ -35,8 +31,6 @@ struct LinuxProbeSources {
   // The program (and its arguments) that lists PCI devices in lspci's
   // machine-readable form with full slot names.
   std::vector<std::string> pci_listing = {"lspci", "-vmm", "-D"};
-  // Runs the child programs; nullptr: the system's runner.
-  process::ProcessRunner* runner = nullptr;
   // A child program still running after this is killed and its answer
   // dropped: a probe never holds its caller longer.
   std::chrono::milliseconds probe_time_limit{3000};
@@ -46,7 +40,8 @@ struct LinuxProbeSources {
 
 class LinuxSystemProbe final : public SystemProbe {
  public:
-  explicit LinuxSystemProbe(LinuxProbeSources sources = {});
+  // The child programs run through `runner`, which must outlive the probe.
+  explicit LinuxSystemProbe(process::ProcessRunner& runner, LinuxProbeSources sources = {});
 
   std::string cpu_brand() override;
   std::optional<std::uint64_t> total_memory_bytes() override;
@@ -55,6 +50,7 @@ class LinuxSystemProbe final : public SystemProbe {
   std::optional<unsigned> logical_processors() override;
 
  private:
+  process::ProcessRunner& runner_;
   LinuxProbeSources sources_;
 };
 

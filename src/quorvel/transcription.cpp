@@ -8,6 +8,7 @@
 
 #include "paths/small_files.h"
 #include "paths/text.h"
+#include "paths/write_all.h"
 #include "process/process_runner.h"
 #include "quorvel/backend_profile.h"
 #include "quorvel/model_catalogue.h"
@@ -47,19 +48,14 @@ Result<std::filesystem::path> transcription_model(const ModelCatalogue& catalogu
 
 // The recording stays private to the user, like every recording Sevanto keeps.
 Result<void> write_input(const std::filesystem::path& path, std::string_view bytes) {
+  const std::string what = "Unable to write " + paths::path_to_text(path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return errno_error("Unable to write " + paths::path_to_text(path), errno);
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      const int error = errno;
-      ::close(fd);
-      return errno_error("Unable to write " + paths::path_to_text(path), error);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (fd < 0) return errno_error(what, errno);
+  if (Result<void> written = paths::write_all(fd, bytes, what); !written) {
+    ::close(fd);
+    return written;
   }
-  if (::close(fd) != 0) return errno_error("Unable to write " + paths::path_to_text(path), errno);
+  if (::close(fd) != 0) return errno_error(what, errno);
   return {};
 }
 
@@ -75,16 +71,17 @@ bool file_exists(const std::filesystem::path& path) { return ::access(path.c_str
 
 class ProgramRuns {
  public:
-  ProgramRuns(TranscriptionCommand command, process::RunOptions options)
-      : command_(std::move(command)), options_(std::move(options)) {}
+  ProgramRuns(process::ProcessRunner& runner, TranscriptionCommand command, process::RunOptions options)
+      : runner_(runner), command_(std::move(command)), options_(std::move(options)) {}
 
   Result<process::ProcessOutcome> run(const ResolvedRuntime& program) {
     command_.program = program.path;
     command_.no_gpu = program.no_gpu;
-    return process::system_process_runner().run(transcription_arguments(command_), options_);
+    return runner_.run(transcription_arguments(command_), options_);
   }
 
  private:
+  process::ProcessRunner& runner_;
   TranscriptionCommand command_;
   process::RunOptions options_;
 };
@@ -136,7 +133,8 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
   }
   const TranscriptionArtifacts artifacts(input, output_text);
 
-  ProgramRuns runs({.program = {},
+  ProgramRuns runs(app.runner,
+                   {.program = {},
                     .model = *model,
                     .input_wav = input,
                     .output_base = output_base,

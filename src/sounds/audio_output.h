@@ -1,6 +1,6 @@
 // The cue player's narrow view of the system's audio library: the default
 // output device, its default configuration, and playback streams. The real
-// implementation (libsoundio over PulseAudio) is make_system_audio_output();
+// implementation (libsoundio over PulseAudio) is new_system_audio_output();
 // tests put their own in its place.
 //
 // Thread-safety: a host and what it hands out are used by the one cue thread
@@ -60,13 +60,13 @@ class AudioOutputHost {
   virtual Result<OutputConfig> default_output_config(const OutputDevice& device) = 0;
   // A stream at `config` (the device's own rate and channels) with the
   // device's default buffer size, not started; or the library's text.
-  virtual Result<std::unique_ptr<OutputStream>> make_output_stream(const OutputDevice& device,
+  virtual Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice& device,
                                                                    const OutputConfig& config,
                                                                    OutputCallbacks callbacks) = 0;
 };
 
 // The system's audio output. Cheap enough to make one per cue.
-std::unique_ptr<AudioOutputHost> make_system_audio_output();
+std::unique_ptr<AudioOutputHost> new_system_audio_output();
 
 using AudioOutputFactory = std::function<std::unique_ptr<AudioOutputHost>()>;
 

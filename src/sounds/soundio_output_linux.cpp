@@ -123,7 +123,7 @@ class SoundioOutputHost final : public AudioOutputHost {
     return config;
   }
 
-  Result<std::unique_ptr<OutputStream>> make_output_stream(const OutputDevice& device, const OutputConfig& config,
+  Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice& device, const OutputConfig& config,
                                                            OutputCallbacks callbacks) override {
     SoundioDeviceRef found = find(device.id);
     if (!found) return fail(kDeviceGoneText);
@@ -153,6 +153,6 @@ class SoundioOutputHost final : public AudioOutputHost {
 
 }  // namespace
 
-std::unique_ptr<AudioOutputHost> make_system_audio_output() { return std::make_unique<SoundioOutputHost>(); }
+std::unique_ptr<AudioOutputHost> new_system_audio_output() { return std::make_unique<SoundioOutputHost>(); }
 
 }  // namespace sevanto::sounds

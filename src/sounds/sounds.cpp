@@ -76,7 +76,7 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
   }
   auto renderer = std::make_shared<CueRenderer>(std::move(frames), config->channels);
   Result<std::unique_ptr<OutputStream>> stream =
-      host.make_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
+      host.new_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
   if (!stream) return fail(stream.error_kind(), "Unable to configure audio output: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
     return fail(played.error_kind(), "Unable to play sound cue: " + played.error());  // the stream is released here

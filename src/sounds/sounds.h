@@ -48,7 +48,7 @@ inline constexpr std::chrono::milliseconds kCueStartWait{1000};
 class CuePlayer {
  public:
   // Each cue thread makes its own host with `make_host`.
-  explicit CuePlayer(AudioOutputFactory make_host = make_system_audio_output);
+  explicit CuePlayer(AudioOutputFactory make_host = new_system_audio_output);
   ~CuePlayer();
   CuePlayer(const CuePlayer&) = delete;
   CuePlayer& operator=(const CuePlayer&) = delete;

@@ -94,7 +94,8 @@ bool is_allowed_archive_address(const std::string& url, bool allow_loopback_http
 // The archive says which version it holds, and its program starts and
 // answers that version: an older signed archive offered as a newer release,
 // or a program that cannot run, is refused before `current` switches.
-Result<void> check_new_version(const std::filesystem::path& unpacked, const std::string& version) {
+Result<void> check_new_version(process::ProcessRunner& runner, const std::filesystem::path& unpacked,
+                               const std::string& version) {
   Result<std::string> carried = paths::read_whole_file(unpacked / kVersionFile, 256);
   if (!carried) return fail(ErrorKind::kIntegrity, "the update archive does not say which version it holds.");
   const std::string_view held = paths::trim_white_space(carried.value());
@@ -113,7 +114,7 @@ Result<void> check_new_version(const std::filesystem::path& unpacked, const std:
   process::RunOptions options;
   options.time_limit = kProgramCheckLimit;
   options.output_cap = 4096;
-  Result<process::ProcessOutcome> ran = process::system_process_runner().run({program.string(), "--version"}, options);
+  Result<process::ProcessOutcome> ran = runner.run({program.string(), "--version"}, options);
   const std::string expected = "Sevanto " + version;
   if (!ran || !ran->succeeded() || paths::trim_white_space(ran->standard_output) != expected) {
     return fail(ErrorKind::kIntegrity, "the new version's bin/sevanto does not start and answer \"" + expected + "\".");
@@ -121,11 +122,11 @@ Result<void> check_new_version(const std::filesystem::path& unpacked, const std:
   return {};
 }
 
-Result<std::filesystem::path> verify_and_put_in_place(const Attempt& attempt, const UpdaterSettings& settings) {
-  Result<MinisignPublicKey> key = parse_minisign_public_key(settings.public_key);
+Result<std::filesystem::path> verify_and_put_in_place(const Attempt& attempt, const InstallerParts& parts) {
+  Result<MinisignPublicKey> key = parse_minisign_public_key(parts.settings.public_key);
   if (!key) return install_failed(key.failure());
   if (Result<void> verified =
-          verify_minisign_file(attempt.archive, attempt.release.signature, key.value(), settings.max_archive_bytes);
+          verify_minisign_file(attempt.archive, attempt.release.signature, key.value(), parts.settings.max_archive_bytes);
       !verified) {
     return install_failed(verified.failure());
   }
@@ -133,7 +134,7 @@ Result<std::filesystem::path> verify_and_put_in_place(const Attempt& attempt, co
   if (Result<void> extracted = extract_archive_safely(attempt.archive, unpacked); !extracted) {
     return install_failed(extracted.failure());
   }
-  if (Result<void> ready = check_new_version(unpacked, attempt.release.version); !ready) {
+  if (Result<void> ready = check_new_version(parts.runner, unpacked, attempt.release.version); !ready) {
     return install_failed(ready.failure());
   }
   if (Result<void> switched = switch_to_version(attempt.layout, attempt.release.version, unpacked); !switched) {
@@ -177,7 +178,7 @@ void download(const std::shared_ptr<Attempt>& attempt, InstallerParts& parts, Ca
     if (attempt->download_fault) return attempt->finish(install_failed(*attempt->download_fault));
     if (error) return attempt->finish(install_failed(Error{error->message, ErrorKind::kNetwork}));
     if (!closed) return attempt->finish(install_failed("Unable to write " + attempt->archive.string() + "."));
-    parts.runtime.post_blocking([attempt, &parts] { attempt->finish(verify_and_put_in_place(*attempt, parts.settings)); });
+    parts.runtime.post_blocking([attempt, &parts] { attempt->finish(verify_and_put_in_place(*attempt, parts)); });
   };
   parts.client.start(std::move(request), std::move(handlers), std::move(cancellation));
 }

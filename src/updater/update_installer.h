@@ -22,6 +22,9 @@ class AsyncRuntime;
 namespace http {
 class HttpClient;
 }
+namespace process {
+class ProcessRunner;
+}
 }  // namespace sevanto
 
 namespace sevanto::updater {
@@ -31,6 +34,8 @@ struct Attempt;
 struct InstallerParts {
   http::HttpClient& client;
   AsyncRuntime& runtime;
+  // Starts the new version's program to hear which version it answers.
+  process::ProcessRunner& runner;
   UpdaterSettings settings;
   // The installation to replace (running_installation() in the app).
   std::function<Result<InstallLayout>()> find_installation;

@@ -12,7 +12,7 @@
 
 namespace sevanto::updater {
 
-void add_updater_commands(CommandTable& table, UpdaterParts parts) {
+void add_updater_commands(CommandTable& table, UpdaterParts parts, process::ProcessRunner& runner) {
   auto shared = std::make_shared<UpdaterParts>(std::move(parts));
   table.add_async("updater_check_now", [shared](CommandCall&, CommandReply reply) {
     check_and_notify(shared->client, shared->settings, shared->events, shared->find_installation,
@@ -23,6 +23,7 @@ void add_updater_commands(CommandTable& table, UpdaterParts parts) {
   auto installer = std::make_shared<UpdateInstaller>(InstallerParts{
       .client = shared->client,
       .runtime = shared->runtime,
+      .runner = runner,
       .settings = shared->settings,
       .find_installation = shared->find_installation,
       .mark_next_start_as_manual = [] { autostart::mark_next_start_as_manual(); },

@@ -17,6 +17,9 @@ class EventSink;
 namespace http {
 class HttpClient;
 }
+namespace process {
+class ProcessRunner;
+}
 }  // namespace sevanto
 
 namespace sevanto::updater {
@@ -36,8 +39,10 @@ struct UpdaterParts {
 };
 
 // updater_check_now answers a CheckResult; updater_install answers null
-// after a successful installation and then calls `restart_into`.
-void add_updater_commands(CommandTable& table, UpdaterParts parts);
+// after a successful installation and then calls `restart_into`. The new
+// version's program is started through `runner`, which must outlive the
+// table.
+void add_updater_commands(CommandTable& table, UpdaterParts parts, process::ProcessRunner& runner);
 
 // The schedule: the first check after `first_delay`, then one every
 // settings.period, each with its event when an update exists and its result

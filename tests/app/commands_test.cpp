@@ -44,18 +44,19 @@ struct WholeTable {
   }};
   sounds::CuePlayer cues;
   shell::WebShell shell{{}};
-  std::unique_ptr<http::HttpClient> http = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> http = http::new_curl_http_client();
   tray::Tray tray{{app, app, app.lifecycle}};
   companion::CompanionPanel companion{shell, app};
-  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::make_system_clipboard();
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke =
-      clipboard::make_xdotool_paste_keystroke(process::system_process_runner());
-  quorvel::HardwareProbes hardware{quorvel::system_probe()};
+  std::unique_ptr<clipboard::Clipboard> clipboard = clipboard::new_system_clipboard();
+  std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke = clipboard::new_xdotool_paste_keystroke(*runner);
+  std::unique_ptr<quorvel::SystemProbe> system = quorvel::new_system_probe(*runner);
+  quorvel::HardwareProbes hardware{*system};
   quorvel::DownloadsInProgress downloads;
-  quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, std::nullopt};
+  quorvel::QuorvelApp quorvel{quorvel::ModelCatalogue::standard(), hardware, downloads, *runner, std::nullopt};
   global_shortcut::GlobalShortcuts shortcuts{app};
   CommandTable table = build_command_table({opener, *clipboard, *keystroke, tray, companion, recorder, cues, app,
-                                            app.lifecycle, runtime, shell, quorvel, *http, shortcuts, {}});
+                                            app.lifecycle, runtime, shell, quorvel, *http, shortcuts, *runner, {}});
 };
 
 // The full command list, name -> how it runs.

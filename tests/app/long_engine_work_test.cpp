@@ -127,10 +127,10 @@ class LongEngineWorkTest : public ::testing::Test {
   quorvel::testing::FakeSystemProbe system_;
   quorvel::HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   quorvel::DownloadsInProgress downloads_;
-  quorvel::QuorvelApp quorvel_{catalogue_, hardware_, downloads_, std::nullopt};
-  std::unique_ptr<clipboard::Clipboard> clipboard_ = clipboard::make_system_clipboard();
-  std::unique_ptr<clipboard::PasteKeystroke> keystroke_ =
-      clipboard::make_xdotool_paste_keystroke(process::system_process_runner());
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  quorvel::QuorvelApp quorvel_{catalogue_, hardware_, downloads_, *runner_, std::nullopt};
+  std::unique_ptr<clipboard::Clipboard> clipboard_ = clipboard::new_system_clipboard();
+  std::unique_ptr<clipboard::PasteKeystroke> keystroke_ = clipboard::new_xdotool_paste_keystroke(*runner_);
   CommandTable table_;
   AppLifecycle lifecycle_;
   AsyncRuntime runtime_;

@@ -74,9 +74,11 @@ TEST(RestartMarkerTest, ReadsOnlyAPlainUnsignedNumber) {
   }
 }
 
+// The marker in a temporary folder. Tests of marking as the application
+// does it point the application data folder there through the environment.
 class RestartMarkerFileTest : public ::testing::Test {
  protected:
-  RestartMarkerFileTest() {
+  void use_folder_as_data_folder() {
     sevanto::testing::use_private_home(environment_, temporary_.path());
     environment_.set("SEVANTO_DATA_DIR", folder_.string());
   }
@@ -106,26 +108,27 @@ TEST_F(RestartMarkerFileTest, IsDeletedAtEveryStartWhateverItHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     write_marker(c.text);
-    EXPECT_EQ(take_restart_marker(kNow), c.recent);
+    EXPECT_EQ(take_restart_marker(marker_, kNow), c.recent);
     EXPECT_FALSE(std::filesystem::exists(marker_));
   }
-  EXPECT_FALSE(take_restart_marker(kNow)) << "no marker";
+  EXPECT_FALSE(take_restart_marker(marker_, kNow)) << "no marker";
 }
 
 TEST_F(RestartMarkerFileTest, AFolderInTheMarkersPlaceIsNotRecentAndStays) {
   std::filesystem::create_directories(marker_ / "inside");
-  EXPECT_FALSE(take_restart_marker(kNow));
+  EXPECT_FALSE(take_restart_marker(marker_, kNow));
   EXPECT_TRUE(std::filesystem::is_directory(marker_ / "inside"));
 }
 
 TEST_F(RestartMarkerFileTest, MarkingWritesTheTimeThatTheNextStartReads) {
+  use_folder_as_data_folder();
   write_marker("99999999999999999999 left by an older start");
   mark_next_start_as_manual();
   std::ifstream in(marker_, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_TRUE(std::regex_match(text, std::regex("[1-9][0-9]*"))) << text;
   EXPECT_NEAR(static_cast<double>(std::stoull(text)), static_cast<double>(unix_seconds_now()), 5);
-  EXPECT_TRUE(take_restart_marker(unix_seconds_now()));
+  EXPECT_TRUE(take_restart_marker(marker_, unix_seconds_now()));
 }
 
 TEST_F(RestartMarkerFileTest, MarkingFailsSilently) {
@@ -137,7 +140,7 @@ TEST_F(RestartMarkerFileTest, MarkingFailsSilently) {
   environment_.set("HOME", std::nullopt);
   EXPECT_EQ(restart_marker_path(), std::nullopt);
   mark_next_start_as_manual();
-  EXPECT_FALSE(take_restart_marker(kNow));
+  EXPECT_FALSE(take_restart_marker(temporary_.path() / "file/data" / kRestartMarkerName, kNow));
 }
 
 // Marking runs on the updater's thread: a named pipe in the marker's place,
@@ -148,7 +151,7 @@ TEST_F(RestartMarkerFileTest, MarkingNeverWaitsOnAPipeInTheMarkersPlace) {
   for (const bool with_reader : {false, true}) {
     SCOPED_TRACE(with_reader ? "a reader holds the pipe" : "no reader");
     const int reader = with_reader ? ::open(marker_.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-    auto marking = std::async(std::launch::async, [] { mark_next_start_as_manual(); });
+    auto marking = std::async(std::launch::async, [this] { write_restart_marker(marker_, kNow); });
     ASSERT_EQ(marking.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     if (reader >= 0) {
       char byte = 0;

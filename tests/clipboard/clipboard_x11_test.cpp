@@ -139,7 +139,7 @@ class X11ClipboardTest : public ::testing::Test {
     return marker.ok() ? *marker : ClipboardMarker{};
   }
 
-  std::unique_ptr<Clipboard> clipboard_ = make_system_clipboard();
+  std::unique_ptr<Clipboard> clipboard_ = new_system_clipboard();
 };
 
 TEST_F(X11ClipboardTest, MarkerKindsFromOtherClients) {
@@ -183,7 +183,7 @@ TEST_F(X11ClipboardTest, MarkerKindsFromOtherClients) {
 // queue that long.
 TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersIsGivenUpAfterTheLimit) {
   auto owner = ClipboardOwner::silent();
-  std::unique_ptr<Clipboard> clipboard = make_system_clipboard(std::chrono::milliseconds(300));
+  std::unique_ptr<Clipboard> clipboard = new_system_clipboard(std::chrono::milliseconds(300));
   const auto started = std::chrono::steady_clock::now();
   Result<ClipboardMarker> marker = off_main_thread([&] { return clipboard_marker(*clipboard); });
   const auto took = std::chrono::steady_clock::now() - started;

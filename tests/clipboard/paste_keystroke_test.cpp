@@ -22,7 +22,7 @@ class PasteKeystrokeTest : public ::testing::Test {
   FakeProcessRunner runner_;
   std::optional<FocusedWindowClass> focused_;
   std::vector<std::string> grabs_;  // "pause" and "resume", with the tool's runs between
-  std::unique_ptr<PasteKeystroke> keystroke_ = make_xdotool_paste_keystroke(
+  std::unique_ptr<PasteKeystroke> keystroke_ = new_xdotool_paste_keystroke(
       runner_, [this] { return focused_; },
       [this](bool pause) { grabs_.push_back(pause ? "pause " : "resume " + std::to_string(runner_.runs().size())); });
 };

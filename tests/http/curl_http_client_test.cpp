@@ -69,7 +69,7 @@ class CurlHttpClientTest : public ::testing::Test {
     return *delivered;
   }
 
-  std::unique_ptr<HttpClient> client_ = make_curl_http_client();
+  std::unique_ptr<HttpClient> client_ = new_curl_http_client();
 };
 
 TEST_F(CurlHttpClientTest, StreamsTheResponseAfterItsHeadOnTheClientsThread) {

@@ -14,6 +14,7 @@
 #include "http/curl_http_client.h"
 #include "loopback_servers.h"
 #include "model_download/model_download_commands.h"
+#include "process/process_runner.h"
 #include "quorvel/downloads_in_progress.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel/quorvel_app.h"
@@ -186,10 +187,11 @@ class ModelDownloadTest : public ::testing::Test {
   quorvel::testing::FakeSystemProbe system_;
   quorvel::HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   quorvel::DownloadsInProgress downloads_;
-  quorvel::QuorvelApp app_{catalogue_, hardware_, downloads_, std::nullopt};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  quorvel::QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, std::nullopt};
   std::unique_ptr<sevanto::testing::RecordingApp> events_ = std::make_unique<sevanto::testing::RecordingApp>();
   AsyncRuntime runtime_;
-  std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client_ = http::new_curl_http_client();
   DownloadSettings settings_{.mirror_base_url = "",
                              .upstream_base_url = "",
                              .timing = {.connect = std::chrono::seconds(2),

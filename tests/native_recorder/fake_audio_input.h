@@ -103,7 +103,7 @@ class FakeInputHost final : public AudioInputHost {
     }
     return fail("no input configuration");
   }
-  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice& device, const InputConfig& config,
+  Result<std::unique_ptr<InputStream>> new_input_stream(const AudioDevice& device, const InputConfig& config,
                                                          InputCallbacks callbacks) override {
     if (world_->build_error) return fail(*world_->build_error);
     auto log = std::make_shared<FakeStreamLog>();

@@ -25,7 +25,7 @@ class ThrowingHost final : public AudioInputHost {
   Result<std::vector<AudioDevice>> devices() override { return fake_.devices(); }
   std::optional<AudioDevice> default_input_device() override { return fake_.default_input_device(); }
   Result<InputConfig> default_input_config(const AudioDevice& d) override { return fake_.default_input_config(d); }
-  Result<std::unique_ptr<InputStream>> make_input_stream(const AudioDevice&, const InputConfig&,
+  Result<std::unique_ptr<InputStream>> new_input_stream(const AudioDevice&, const InputConfig&,
                                                          InputCallbacks) override {
     throw std::runtime_error("out of luck");
   }

@@ -220,7 +220,7 @@ TEST_F(RecorderPulseTest, AMissingNamedDeviceFallsBackToTheDefault) {
 // Asked for by its name, a speaker monitor is still not a microphone: the
 // recording would capture what the speakers play.
 TEST_F(RecorderPulseTest, AMonitorNamedExactlyIsNeverOpened) {
-  std::unique_ptr<AudioInputHost> host = make_system_audio_input([] {});
+  std::unique_ptr<AudioInputHost> host = new_system_audio_input([] {});
   Result<std::vector<AudioDevice>> devices = host->devices();
   ASSERT_TRUE(devices.ok()) << devices.error();
   std::vector<std::string> monitors;

@@ -85,7 +85,7 @@ class ConnectionCheckTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client_ = http::new_curl_http_client();
 };
 
 TEST_F(ConnectionCheckTest, EveryServiceAnswering) {

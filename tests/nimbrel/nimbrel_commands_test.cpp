@@ -76,7 +76,7 @@ class NimbrelCommandsTest : public ::testing::Test {
   Result<json> transcribe(const json& args) { return harness_.invoke("nimbrel_transcription_request", args); }
 
   AsyncRuntime runtime_;
-  std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client_ = http::new_curl_http_client();
   CommandTable table_;
   sevanto::testing::CommandHarness harness_{table_};
 };

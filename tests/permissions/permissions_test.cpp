@@ -10,6 +10,7 @@
 #include "support/scoped_environment.h"
 #include "core/command_table.h"
 #include "permissions/permission_commands.h"
+#include "process/process_runner.h"
 
 namespace sevanto::permissions {
 namespace {
@@ -93,12 +94,13 @@ TEST(PermissionSettingsTest, StartsTheFirstInstalledSettingsProgram) {
       {PermissionSettingsTarget::kAccessibility, {"pavucontrol"}, ""},
       {PermissionSettingsTarget::kMicrophone, {}, ""},
   };
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.started);
     ScopedEnvironment environment;
     FakePrograms programs(environment);
     for (const std::string& program : c.installed) programs.add(program);
-    Result<void> opened = open_permission_settings(c.target);
+    Result<void> opened = open_permission_settings(*runner, c.target);
     if (c.started.empty()) {
       ASSERT_FALSE(opened);
       EXPECT_EQ(opened.error(), kSettingsNotOpenedText);
@@ -115,7 +117,8 @@ TEST(PermissionSettingsTest, AProgramThatCannotStartAnswersTheSystemsDescription
   // Executable, but its interpreter does not exist.
   std::ofstream(programs.bin() / "gnome-control-center") << "#!/nonexistent/interpreter\n";
   std::filesystem::permissions(programs.bin() / "gnome-control-center", std::filesystem::perms::owner_all);
-  Result<void> opened = open_permission_settings(PermissionSettingsTarget::kMicrophone);
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  Result<void> opened = open_permission_settings(*runner, PermissionSettingsTarget::kMicrophone);
   ASSERT_FALSE(opened);
   EXPECT_TRUE(opened.error().starts_with(kSettingsStartFailedPrefix)) << opened.error();
   EXPECT_GT(opened.error().size(), kSettingsStartFailedPrefix.size());
@@ -145,7 +148,8 @@ TEST(PermissionCommandsTest, DecodeTheTargetStrictly) {
             PermissionSettingsTarget::kPasteAutomation);
 
   CommandTable table;
-  add_permission_commands(table);
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  add_permission_commands(table, *runner);
   EXPECT_EQ(table.find("open_permission_settings")->mode, CommandMode::kSerial);
   EXPECT_EQ(table.find("request_permissions")->mode, CommandMode::kSerial);
 }

@@ -20,8 +20,11 @@ using sevanto::testing::TemporaryFolder;
 
 constexpr milliseconds kShortLimit{200};
 
+// One runner for every test, as the application has one for all its modules.
+const std::unique_ptr<ProcessRunner> runner = new_process_runner();
+
 Result<ProcessOutcome> run(const std::vector<std::string>& argv, RunOptions options = {}) {
-  return system_process_runner().run(argv, options);
+  return runner->run(argv, options);
 }
 
 Result<ProcessOutcome> run_shell(const std::string& script, RunOptions options = {}) {
@@ -141,7 +144,7 @@ TEST(ProcessRunTest, AProgramThatCannotStartIsAnError) {
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.error(), c.message);
     EXPECT_EQ(outcome.error_kind(), c.kind);
-    Result<void> started = system_process_runner().start_detached(c.argv);
+    Result<void> started = runner->start_detached(c.argv);
     ASSERT_FALSE(started.ok());
     EXPECT_EQ(started.error(), c.message);
   }
@@ -290,7 +293,7 @@ TEST(ProcessRunTest, ConcurrentRunsKeepTheirOwnOutput) {
 TEST(ProcessStartTest, StartsTheProgramAndReapsItWhenItEnds) {
   TemporaryFolder folder;
   const std::filesystem::path record = folder.path() / "record";
-  Result<void> started = system_process_runner().start_detached(
+  Result<void> started = runner->start_detached(
       {"sh", "-c", "echo $$ \"$1\" > \"$0.part\"; mv \"$0.part\" \"$0\"", record.string(), "a b"});
   ASSERT_TRUE(started.ok()) << started.error();
   for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) std::this_thread::sleep_for(milliseconds(10));
@@ -313,7 +316,7 @@ TEST(ProcessStartTest, DoesNotWaitForTheProgram) {
   TemporaryFolder folder;
   const std::filesystem::path record = folder.path() / "pid";
   Result<void> started =
-      system_process_runner().start_detached({"sh", "-c", "echo $$ > \"$0.part\"; mv \"$0.part\" \"$0\"; exec sleep 30",
+      runner->start_detached({"sh", "-c", "echo $$ > \"$0.part\"; mv \"$0.part\" \"$0\"; exec sleep 30",
                                               record.string()});
   ASSERT_TRUE(started.ok()) << started.error();
   for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) std::this_thread::sleep_for(milliseconds(10));

@@ -76,18 +76,19 @@ TEST_F(ProgramSearchTest, SearchesOnlyAbsoluteEntries) {
 }
 
 TEST_F(ProgramSearchTest, RunAndStartUseTheSearch) {
+  const std::unique_ptr<ProcessRunner> runner = new_process_runner();
   environment_.set("PATH", ":bin:.:" + absolute("absolute"));
-  Result<ProcessOutcome> outcome = system_process_runner().run({kProgram}, {});
+  Result<ProcessOutcome> outcome = runner->run({kProgram}, {});
   ASSERT_TRUE(outcome.ok()) << outcome.error();
   EXPECT_EQ(outcome->standard_output, "absolute entry\n");
 
   environment_.set("PATH", ":bin:.");
   const std::string missing = std::string("Unable to start ") + kProgram + ": not found on PATH.";
-  Result<ProcessOutcome> not_run = system_process_runner().run({kProgram}, {});
+  Result<ProcessOutcome> not_run = runner->run({kProgram}, {});
   ASSERT_FALSE(not_run.ok());
   EXPECT_EQ(not_run.error(), missing);
   EXPECT_EQ(not_run.error_kind(), ErrorKind::kNotFound);
-  Result<void> not_started = system_process_runner().start_detached({kProgram});
+  Result<void> not_started = runner->start_detached({kProgram});
   ASSERT_FALSE(not_started.ok());
   EXPECT_EQ(not_started.error(), missing);
   EXPECT_EQ(not_started.error_kind(), ErrorKind::kNotFound);

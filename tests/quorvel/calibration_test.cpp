@@ -1,3 +1,4 @@
+#include "process/process_runner.h"
 #include "quorvel/calibration.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,8 @@ class CalibrationTest : public ::testing::Test {
   testing::FakeSystemProbe system_;
   HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   DownloadsInProgress downloads_;
-  QuorvelApp app_{catalogue_, hardware_, downloads_, resources_};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, resources_};
 };
 
 TEST_F(CalibrationTest, OneSuccessfulRunGivesTheFactorAndTheProcessorProfile) {

@@ -65,7 +65,7 @@ inline std::optional<std::filesystem::path> echo_model(const std::filesystem::pa
                                                        const std::string& dims = "tiny") {
   if (!std::filesystem::exists(SEVANTO_TEST_ECHO_MODEL_TOOL)) return std::nullopt;
   std::filesystem::create_directories(path.parent_path());
-  Result<process::ProcessOutcome> made = process::system_process_runner().run(
+  Result<process::ProcessOutcome> made = process::new_process_runner()->run(
       {SEVANTO_TEST_PYTHON, SEVANTO_TEST_ECHO_MODEL_TOOL, path.string(), "--dims", dims, "--text", text}, {});
   if (!made || !made->succeeded()) return std::nullopt;
   return path;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "process/process_runner.h"
 #include "quorvel/fingerprint.h"
 #include "quorvel/gpu_cache.h"
 #include "quorvel/system_probe_linux.h"
@@ -211,6 +212,7 @@ TEST(HardwareProfileTest, ClassesFollowMemoryAdapterMemoryAndCores) {
       {15, std::nullopt, 64u, "cpuWeak"},
       {64, std::nullopt, std::nullopt, "cpuWeak"},
   };
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.memory_gib.value_or(0) << " GiB, " << c.vram.value_or(0) << " vram, "
                                       << c.cores.value_or(0) << " cores");
@@ -226,11 +228,11 @@ TEST(HardwareProfileTest, ClassesFollowMemoryAdapterMemoryAndCores) {
     write_text(card / "device", "0x73bf\n");
     if (c.vram) write_text(card / "mem_info_vram_total", std::to_string(*c.vram) + "\n");
     const std::optional<unsigned> cores = c.cores;
-    LinuxSystemProbe system({.proc_root = tree.path() / "proc",
-                             .sys_root = tree.path() / "sys",
-                             .etc_root = tree.path() / "etc",
-                             .pci_listing = {},
-                             .logical_processors = [cores] { return cores; }});
+    LinuxSystemProbe system(*runner, {.proc_root = tree.path() / "proc",
+                                      .sys_root = tree.path() / "sys",
+                                      .etc_root = tree.path() / "etc",
+                                      .pci_listing = {},
+                                      .logical_processors = [cores] { return cores; }});
     HardwareProbes probes(system, {.cache_path = [] { return std::optional<std::filesystem::path>(); }});
     const nlohmann::ordered_json profile = to_json(probes.hardware_profile());
     EXPECT_EQ(profile["performanceClass"], c.performance);
@@ -265,7 +267,9 @@ TEST(HardwareProfileTest, RecommendsByClass) {
 
 TEST(HardwareProbesOnThisMachineTest, AnswersTheSameFingerprintAndAProfile) {
   TemporaryFolder folder;
-  HardwareProbes probes(system_probe(),
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  const std::unique_ptr<SystemProbe> system = new_system_probe(*runner);
+  HardwareProbes probes(*system,
                         {.cache_path = [&] { return std::optional(folder.path() / "gpu-probe.json"); }});
   const std::string fingerprint = probes.current_fingerprint();
   EXPECT_EQ(fingerprint.size(), 64u);

@@ -1,3 +1,4 @@
+#include "process/process_runner.h"
 #include "quorvel/model_commands.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ class ModelCommandsTest : public ::testing::Test {
   testing::FakeSystemProbe system_;
   HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   DownloadsInProgress downloads_;
-  QuorvelApp app_{catalogue_, hardware_, downloads_, std::nullopt};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, std::nullopt};
 };
 
 TEST_F(ModelCommandsTest, ListsEveryModelWithItsFileAndTheSelection) {

@@ -1,3 +1,4 @@
+#include "process/process_runner.h"
 #include "quorvel/quorvel_status.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ class QuorvelStatusTest : public ::testing::Test {
   testing::FakeSystemProbe system_;
   HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   DownloadsInProgress downloads_;
-  QuorvelApp app_{catalogue_, hardware_, downloads_, resources_};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, resources_};
 };
 
 TEST_F(QuorvelStatusTest, FindsTheProgramInOrderVariableResourcesRootsPath) {

@@ -1,3 +1,4 @@
+#include "process/process_runner.h"
 #include "quorvel/speed_tiers.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ class SpeedTiersTest : public ::testing::Test {
   testing::FakeSystemProbe system_;
   HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   DownloadsInProgress downloads_;
-  QuorvelApp app_{ModelCatalogue::standard(), hardware_, downloads_, std::nullopt};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  QuorvelApp app_{ModelCatalogue::standard(), hardware_, downloads_, *runner_, std::nullopt};
 };
 
 std::string describe(const TierAssignment& tier) {

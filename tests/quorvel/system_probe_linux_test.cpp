@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "process/process_runner.h"
 #include "quorvel/fingerprint.h"
 #include "quorvel/hardware_probes.h"
 #include "quorvel_test_support.h"
@@ -43,15 +44,16 @@ class SystemProbeLinuxTest : public ::testing::Test {
   }
 
   LinuxSystemProbe probe(std::vector<std::string> pci_listing = {"/no/lspci"}, std::chrono::milliseconds limit = 3s) {
-    return LinuxSystemProbe({.proc_root = proc(),
-                             .sys_root = sys(),
-                             .etc_root = etc(),
-                             .pci_listing = std::move(pci_listing),
-                             .probe_time_limit = limit,
-                             .logical_processors = [] { return std::optional<unsigned>(6); }});
+    return LinuxSystemProbe(*runner_, {.proc_root = proc(),
+                                       .sys_root = sys(),
+                                       .etc_root = etc(),
+                                       .pci_listing = std::move(pci_listing),
+                                       .probe_time_limit = limit,
+                                       .logical_processors = [] { return std::optional<unsigned>(6); }});
   }
 
   TemporaryFolder folder_;
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
   int scripts_ = 0;
 };
 
@@ -169,7 +171,9 @@ TEST_F(SystemProbeLinuxTest, ANewAdapterChangesTheFingerprintOfTheNextRun) {
 }
 
 TEST(SystemProbeLinuxOnThisMachineTest, AnswersFromTheRealSystem) {
-  SystemProbe& probe = system_probe();
+  const std::unique_ptr<process::ProcessRunner> runner = process::new_process_runner();
+  const std::unique_ptr<SystemProbe> system = new_system_probe(*runner);
+  SystemProbe& probe = *system;
   EXPECT_NE(probe.cpu_brand(), "unknown");
   ASSERT_TRUE(probe.total_memory_bytes().has_value());
   EXPECT_GT(*probe.total_memory_bytes(), std::uint64_t{256} << 20);

@@ -1,3 +1,4 @@
+#include "process/process_runner.h"
 #include "quorvel/transcription.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,8 @@ class TranscriptionTest : public ::testing::Test {
   testing::FakeSystemProbe system_;
   HardwareProbes hardware_{system_, {.cache_path = [] { return std::optional<std::filesystem::path>(); }}};
   DownloadsInProgress downloads_;
-  QuorvelApp app_{catalogue_, hardware_, downloads_, std::nullopt};
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
+  QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, std::nullopt};
   TranscriptionRequest request_;
 };
 

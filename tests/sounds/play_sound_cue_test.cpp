@@ -77,7 +77,7 @@ class FakeOutputHost final : public AudioOutputHost {
     if (!world_->config) return fail("device unplugged");
     return *world_->config;
   }
-  Result<std::unique_ptr<OutputStream>> make_output_stream(const OutputDevice&, const OutputConfig& config,
+  Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice&, const OutputConfig& config,
                                                            OutputCallbacks callbacks) override {
     if (world_->build_error) return fail(*world_->build_error);
     auto log = std::make_shared<StreamLog>();

@@ -42,7 +42,7 @@ class UpdateCheckTest : public ::testing::Test {
   }
 
   sevanto::testing::LoopbackHttpServer server_;
-  std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client_ = http::new_curl_http_client();
   sevanto::testing::RecordingApp app_;
   UpdaterSettings settings_;
   Result<InstallLayout> installation_ = InstallLayout{"/opt/sevanto"};

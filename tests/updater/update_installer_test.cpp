@@ -14,6 +14,7 @@
 #include "core/async_runtime.h"
 #include "http/curl_http_client.h"
 #include "http/loopback_servers.h"
+#include "process/process_runner.h"
 #include "signing.h"
 #include "support/scoped_environment.h"
 
@@ -92,6 +93,7 @@ class UpdateInstallerTest : public ::testing::Test {
       installer_ = std::make_unique<UpdateInstaller>(InstallerParts{
           .client = *client_,
           .runtime = runtime_,
+          .runner = *runner_,
           .settings = settings_,
           .find_installation = [this] { return find_managed_installation(root_ / "versions/0.3.61/bin/sevanto"); },
           .mark_next_start_as_manual = [this] { ++marks_; },
@@ -127,7 +129,8 @@ class UpdateInstallerTest : public ::testing::Test {
   testing::SigningKey key_;
   sevanto::testing::LoopbackHttpServer server_;
   AsyncRuntime runtime_;
-  std::unique_ptr<http::HttpClient> client_ = http::make_curl_http_client();
+  std::unique_ptr<http::HttpClient> client_ = http::new_curl_http_client();
+  std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
   UpdaterSettings settings_;
   std::unique_ptr<UpdateInstaller> installer_;
   std::mutex mutex_;
@@ -273,6 +276,7 @@ TEST_F(UpdateInstallerTest, TheRestartMarkerIsNotWrittenOnTheNetworkThread) {
   installer_ = std::make_unique<UpdateInstaller>(InstallerParts{
       .client = *client_,
       .runtime = runtime_,
+      .runner = *runner_,
       .settings = settings_,
       .find_installation = [this] { return find_managed_installation(root_ / "versions/0.3.61/bin/sevanto"); },
       .mark_next_start_as_manual = [&] { marked_on.set_value(std::this_thread::get_id()); },
