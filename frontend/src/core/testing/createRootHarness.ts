@@ -43,13 +43,30 @@ export function workingShell(): AnswerTable {
   };
 }
 
+function createStatisticsFake() {
+  return {
+    emit: vi.fn(async (..._args: unknown[]) => {}),
+    flushOutbox: vi.fn(async () => {}),
+    bootstrapFirstOpen: vi.fn(async () => {}),
+    reportFirstOpenCensus: vi.fn(async () => {}),
+    reportMicrophoneCensus: vi.fn(async () => {}),
+    reportAccessibilityCensus: vi.fn(async () => {}),
+    noteRecordingOutcome: vi.fn(),
+    evaluateMicrophone: vi.fn(async () => {}),
+    clearOutbox: vi.fn(),
+    setUsageStats: vi.fn(async (_on: boolean) => {}),
+    startMainWindow: vi.fn(),
+  };
+}
+type StatisticsFake = ReturnType<typeof createStatisticsFake>;
+
 export interface RootHarness {
   readonly root: MainRoot;
   readonly bridge: FakeBridge;
   readonly page: FakePage;
   readonly clock: FakeClock;
   readonly answers: AnswerTable;
-  readonly statistics: { [Name in keyof Statistics]: ReturnType<typeof vi.fn> };
+  readonly statistics: StatisticsFake;
   /** Runs every listener registered for the main window's focus. */
   focus(): void;
   readonly appearance: (string | null)[];
@@ -76,24 +93,14 @@ export async function createRootHarness(options: RootHarnessOptions = {}): Promi
   const storage = createSettingsStorage(() => page.localStorage(), () => {});
   const clock = createFakeClock(page.now());
   const settings = createSettingsStore(storage, () => clock.now());
-  const statistics = {
-    emit: vi.fn(async () => {}),
-    flushOutbox: vi.fn(async () => {}),
-    bootstrapFirstOpen: vi.fn(async () => {}),
-    reportFirstOpenCensus: vi.fn(async () => {}),
-    noteRecordingOutcome: vi.fn(),
-    evaluateMicrophone: vi.fn(async () => {}),
-    clearOutbox: vi.fn(),
-    setUsageStats: vi.fn(async () => {}),
-    startMainWindow: vi.fn(),
-  };
+  const statistics = createStatisticsFake();
   const focusHandlers = new Set<() => void>();
   const appearance: (string | null)[] = [];
   const root = createMainRoot({
     core,
     clock,
     settings,
-    statistics: statistics as unknown as Statistics,
+    statistics: statistics satisfies Statistics,
     paint: { isHidden: () => true },
     onWindowFocus(handler) {
       focusHandlers.add(handler);
