@@ -187,8 +187,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
   async function contactSupport() {
     const url = `mailto:${supportEmailAddress}?subject=${encodeURIComponent(rootTexts().supportSubject)}`;
     try {
-      if (!isShell && options.openInBrowser !== undefined) options.openInBrowser(url);
-      else await whileAlive(core.native.openExternalUrl(url));
+      // The browser preview opens it in a new window.
+      await whileAlive(core.native.openExternalUrl(url));
     } catch (reason) {
       showStatusMessage(ownFailureText(reason).trim() || rootTexts().supportFailed);
     }

@@ -127,15 +127,11 @@ describe('start at login', () => {
 });
 
 describe('other actions', () => {
-  it.each([
-    ['in the shell', true, 'open_external_url', null],
-    ['in the browser', false, null, 'mailto:support@sevanto.test?subject=Sevanto%20support%20request'],
-  ])('support mail %s', async (_case, inShell, command, opened) => {
-    const { root, bridge, page } = await createRootHarness({ inShell });
+  it('support mail opens a mail to the support address', async () => {
+    const { root, bridge } = await createRootHarness();
     await root.actions.contactSupport();
-    const call = bridge.calls.find((entry) => entry.command === command);
-    if (command !== null) expect(call?.args).toEqual({ url: 'mailto:support@sevanto.test?subject=Sevanto%20support%20request' });
-    expect(page.opened).toEqual(opened === null ? [] : [opened]);
+    const call = bridge.calls.find((entry) => entry.command === 'open_external_url');
+    expect(call?.args).toEqual({ url: 'mailto:support@sevanto.test?subject=Sevanto%20support%20request' });
   });
 
   it.each([

@@ -107,7 +107,6 @@ export async function createRootHarness(options: RootHarnessOptions = {}): Promi
       return () => focusHandlers.delete(handler);
     },
     setAppearance: (mode) => void appearance.push(mode),
-    openInBrowser: (url) => void page.opened.push(url),
   });
   const settle = async () => {
     for (let round = 0; round < 20; round += 1) await new Promise((resolve) => setTimeout(resolve, 0));
