@@ -2,7 +2,9 @@
 // hotkey status and the operation markers; composes the settings store, the
 // dictation controller and the engine reads; runs the start-up and keeps the
 // hotkeys, the companion and the status-bar line in step.
+import type { DictationState } from '../dictation/dictationState';
 import { ignoreFailure, ownFailureText } from '../dictation/failures';
+import type { TimerId } from '../clock/clock';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import { supportEmailAddress } from '../services/serviceAddresses';
@@ -30,6 +32,15 @@ const needsLocalEngine = (settings: SettingsRecord) => settings.onboardingComple
 
 // How long the window manager gets to hand the focus to the window behind main.
 const kFocusHandOverMs = 200;
+// Typing in the live text updates the companion once the keys rest: a sync
+// per keystroke would rebuild the snapshot from the whole text before the paint.
+const kLiveTextSyncMs = 250;
+
+/** Whether a dictation change is an edit of the live text and nothing else the companion shows. */
+function isLiveTextEdit(before: DictationState, after: DictationState): boolean {
+  if (before.liveText === after.liveText) return false;
+  return (Object.keys(after) as (keyof DictationState)[]).every((key) => key === 'liveText' || key === 'lastTranscript' || before[key] === after[key]);
+}
 
 const companionKeys = [
   'companionEnabled', 'companionDisplayMode', 'companionAvatar', 'companionMotion', 'customCompanionAvatar',
@@ -303,11 +314,27 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     );
 
     let seenDictation = dictation.getSnapshot();
+    let liveTextSync: TimerId | null = null;
+    const cancelLiveTextSync = () => {
+      if (liveTextSync !== null) clock.clearTimeout(liveTextSync);
+      liveTextSync = null;
+    };
+    stops.push(cancelLiveTextSync);
     stops.push(
       dictation.subscribe(() => {
         const now = dictation.getSnapshot();
-        if (now === seenDictation) return;
+        const before = seenDictation;
+        if (now === before) return;
         seenDictation = now;
+        if (isLiveTextEdit(before, now)) {
+          cancelLiveTextSync();
+          liveTextSync = clock.setTimeout(() => {
+            liveTextSync = null;
+            companionSync.sync();
+          }, kLiveTextSyncMs);
+          return;
+        }
+        cancelLiveTextSync();
         limitTimer.update(now.recordingStartedAt, recordingLimitsByEngine[now.activeEngine ?? 'local'], dictation.onLimitStage);
         companionSync.sync();
       }),
