@@ -3,7 +3,7 @@
 // dictation controller and the engine reads; runs the start-up and keeps the
 // hotkeys, the companion and the status-bar line in step.
 import type { DictationState } from '../dictation/dictationState';
-import { ignoreFailure, ownFailureText } from '../dictation/failures';
+import { failureTextOr, ignoreFailure, ownFailureText } from '../dictation/failures';
 import type { TimerId } from '../clock/clock';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
@@ -172,7 +172,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
       // A dictation that ended meanwhile keeps its own text for "paste last".
       if (rule !== null && dictation.getSnapshot().lastTranscript === '') dictation.setLastTranscript(newest);
     } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().historyLoadFailed);
+      showStatusMessage(failureTextOr(reason, rootTexts().historyLoadFailed));
     }
   }
 
@@ -180,7 +180,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     try {
       dispatch({ type: 'tiers', tiers: await whileAlive(core.native.getRunnableTiers()) });
     } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().tierCacheFailed);
+      showStatusMessage(failureTextOr(reason, rootTexts().tierCacheFailed));
     }
   }
 
@@ -201,7 +201,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
       // The browser preview opens it in a new window.
       await whileAlive(core.native.openExternalUrl(url));
     } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().supportFailed);
+      showStatusMessage(failureTextOr(reason, rootTexts().supportFailed));
     }
   }
 
