@@ -8,7 +8,6 @@ import type { TimerId } from '../clock/clock';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import { supportEmailAddress } from '../services/serviceAddresses';
-import { retentionToPrune } from '../settings/retentionToPrune';
 import type { SettingsRecord } from '../settings/settingsRecord';
 import { createStore } from '../store/createStore';
 import { textsForLocale } from '../texts/textsForLocale';
@@ -26,6 +25,7 @@ import { checkingEngineStatus } from './mainRootReads';
 import { initialMainRootState, mainRootReducer, type MainRootAction } from './mainRootState';
 import type { MainRoot, MainRootActions, MainRootOptions, MainView, SettingsSection } from './mainRootTypes';
 import { createModeActions } from './modeActions';
+import { createStartUpReads } from './startUpReads';
 
 // The local engine's reads matter once the onboarding is over and while Local is chosen.
 const needsLocalEngine = (settings: SettingsRecord) => settings.onboardingCompleted && settings.transcriptionMode === 'local';
@@ -161,28 +161,15 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     showStatusMessage(rootTexts().settingsSaveFailed(ownFailureText(reason).trim() || null)),
   );
 
-  async function loadHistory() {
-    const retention = settings.getSnapshot().historyRetention;
-    const rule = retentionToPrune(retention);
-    try {
-      if (rule !== null) await whileAlive(core.native.pruneSessions(rule)).catch(() => {});
-      const entries = await whileAlive(core.native.listSessions());
-      dispatch({ type: 'history-list', entries });
-      const newest = entries[0]?.text ?? '';
-      // A dictation that ended meanwhile keeps its own text for "paste last".
-      if (rule !== null && dictation.getSnapshot().lastTranscript === '') dictation.setLastTranscript(newest);
-    } catch (reason) {
-      showStatusMessage(failureTextOr(reason, rootTexts().historyLoadFailed));
-    }
-  }
-
-  async function loadTiers() {
-    try {
-      dispatch({ type: 'tiers', tiers: await whileAlive(core.native.getRunnableTiers()) });
-    } catch (reason) {
-      showStatusMessage(failureTextOr(reason, rootTexts().tierCacheFailed));
-    }
-  }
+  const { loadHistory, loadTiers } = createStartUpReads({
+    native: core.native,
+    settings,
+    dictation,
+    dispatch,
+    showStatusMessage,
+    texts: rootTexts,
+    whileAlive,
+  });
 
   function loadLocalEngine() {
     void engineActions.refreshNativeStatus();
