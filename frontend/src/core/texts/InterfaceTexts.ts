@@ -584,6 +584,78 @@ export interface InterfaceTexts {
     readonly browserPreview: string;
   };
 
+  /** The main window root's own lines: start-up reads, hotkey status, companion, engine, history and other actions. */
+  readonly mainRoot: {
+    readonly checkingEngine: string;
+    readonly engineSetupHint: string;
+    readonly historyLoadFailed: string;
+    readonly tierCacheFailed: string;
+    readonly couldNotRead: (names: readonly string[]) => string;
+    readonly readNames: {
+      readonly engineStatus: string;
+      readonly models: string;
+      readonly hardwareProfile: string;
+      readonly permissions: string;
+    };
+    readonly settingsSaveFailed: (detail: string | null) => string;
+    readonly hotkeys: {
+      readonly notRegistered: string;
+      readonly webPreviewOnly: string;
+      readonly completeSetup: string;
+      readonly noneConfigured: string;
+      readonly registering: string;
+      readonly dictationUnavailable: string;
+      readonly ready: (shortcut: string) => string;
+      readonly readyPasteLastUnavailable: (shortcut: string) => string;
+      readonly pasteLastUnavailable: (shortcut: string) => string;
+      readonly registrationFailed: string;
+      readonly registrationFailedFallback: string;
+    };
+    readonly companion: {
+      readonly syncFailed: string;
+      readonly windowUnavailable: string;
+      readonly showFailed: string;
+    };
+    readonly engine: {
+      readonly downloadPaused: string;
+      readonly switchTierFailed: string;
+      readonly activateTierFailed: string;
+      readonly installModelFirst: string;
+      readonly rerunFailed: string;
+      readonly modelDeleted: string;
+      readonly modelDownloaded: string;
+      readonly modelSelected: string;
+      readonly modelOperationFailed: string;
+      readonly importPathMissing: string;
+      readonly modelImported: string;
+      readonly importFailed: string;
+      readonly modelBusy: string;
+      readonly permissionPaneOpened: string;
+      readonly permissionPaneFailed: string;
+    };
+    readonly history: {
+      readonly cleared: string;
+      readonly clearIncomplete: string;
+      readonly clearFailed: string;
+      readonly deleted: string;
+      readonly deleteFailed: string;
+      readonly rawTranscript: string;
+      readonly finalText: string;
+      readonly copyEmpty: (name: string) => string;
+      readonly copiedStatus: (name: string) => string;
+      readonly copiedMessage: (name: string) => string;
+      readonly copyFailed: (name: string) => string;
+      readonly noFinalText: string;
+      readonly pastedStatus: string;
+      readonly copiedInsteadStatus: string;
+      readonly pastedMessage: string;
+      readonly copiedInsteadMessage: string;
+      readonly pasteFailed: string;
+    };
+    readonly supportSubject: string;
+    readonly supportFailed: string;
+  };
+
   /** The browser preview's stand-ins for what only the desktop app can do or say; English, as the desktop app's own texts. */
   readonly preview: {
     readonly needsDesktop: string;

@@ -18,7 +18,7 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 470 in all.
+// Leaves per section (top-level texts under ''), 530 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 13,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
@@ -26,6 +26,7 @@ const kSectionSizes: Record<string, number> = {
   dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 55, failures: 8,
   mainShell: 36,
+  mainRoot: 58,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -76,6 +77,15 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'mainShell.hotkeyPasteLastFailed': [['Ctrl+Shift+V']],
   'mainShell.standInHistoryCount': [[1], [3]],
   'mainShell.standInDictionary': [[1, 2]],
+  'mainRoot.couldNotRead': [[['local models']], [['local engine status', 'permissions']]],
+  'mainRoot.settingsSaveFailed': [['The quota has been exceeded.'], [null]],
+  'mainRoot.hotkeys.ready': [['Ctrl+Shift+Space']],
+  'mainRoot.hotkeys.readyPasteLastUnavailable': [['Ctrl+Shift+Space']],
+  'mainRoot.hotkeys.pasteLastUnavailable': [['Ctrl+Shift+V']],
+  'mainRoot.history.copyEmpty': [['Raw transcript']],
+  'mainRoot.history.copiedStatus': [['Final text']],
+  'mainRoot.history.copiedMessage': [['Final text']],
+  'mainRoot.history.copyFailed': [['Raw transcript']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -101,7 +111,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(508);
+    expect(leaves).toHaveLength(566);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
