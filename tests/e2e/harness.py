@@ -14,6 +14,7 @@ import tempfile
 import time
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SETTINGS_KEY = "sevanto-settings-v4"
 
 
 def executable():
@@ -33,9 +34,20 @@ class AppError(RuntimeError):
 
 
 class App:
-    """One running copy of Sevanto with private HOME and XDG folders."""
+    """One running copy of Sevanto with private HOME and XDG folders.
 
-    def __init__(self, args=(), home=None, extra_env=None):
+    `onboarded` starts it the way a returning user does: the page's stored
+    settings say that the onboarding was finished. The record is written by
+    the page itself, then the page is loaded again; for a launch at login
+    (--autostart, which must find the record at its first load) a plain run
+    on the same HOME writes it first."""
+
+    def __init__(self, args=(), home=None, extra_env=None, onboarded=False):
+        if onboarded and "--autostart" in args:
+            home = home or os.path.join(tempfile.mkdtemp(prefix="sevanto-e2e-home-"), "home")
+            with App(home=home, extra_env=extra_env, onboarded=True) as seeding:
+                seeding.wait_stored_settings_flushed()
+            onboarded = False
         self.scratch = tempfile.mkdtemp(prefix="sevanto-e2e-")
         self.home = home or os.path.join(self.scratch, "home")
         self.socket_path = os.path.join(self.scratch, "control.sock")
@@ -57,6 +69,8 @@ class App:
         self.process = subprocess.Popen([executable(), *args], env=env, stdout=self._log, stderr=self._log)
         self._sock = None
         self._file = None
+        if onboarded:
+            self.finish_onboarding()
 
     # -- control socket -------------------------------------------------
     def _connect(self, timeout):
@@ -129,6 +143,34 @@ class App:
         for label in labels:
             self.wait_until(lambda: self.eval(label, "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
                             what=f"the test hook in {label}")
+
+    # -- the page's stored settings ---------------------------------------
+    def stored_settings(self):
+        return json.loads(self.eval("main", f"return localStorage.getItem({json.dumps(SETTINGS_KEY)})") or "{}")
+
+    def finish_onboarding(self, timeout=30):
+        """Stores the finished onboarding in the page's settings record and loads the page again."""
+        self.wait_loaded(("main",), timeout)
+        self.wait_test_hooks(("main",))
+        # The page saves its record once at start; a write of ours that it overtook is made again.
+        for _ in range(3):
+            loaded = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            self.eval("main", f"""
+                const key = {json.dumps(SETTINGS_KEY)};
+                const record = JSON.parse(localStorage.getItem(key) ?? '{{}}');
+                localStorage.setItem(key, JSON.stringify({{ ...record, onboardingCompleted: true }}));
+                setTimeout(() => location.reload(), 0);
+                return true;""")
+            self.wait_until(lambda: self.state()["windows"]["main"]["loadFinishedEpochMs"] not in (None, loaded),
+                            timeout, what="the page loaded again")
+            self.wait_test_hooks(("main",))
+            if self.stored_settings().get("onboardingCompleted") is True:
+                return
+        raise AppError("the page kept its unfinished onboarding")
+
+    def wait_stored_settings_flushed(self):
+        """Gives the web view's storage time to reach the disk before the app is stopped."""
+        time.sleep(1.5)
 
     # -- process ----------------------------------------------------------
     def stderr(self):
