@@ -2,7 +2,7 @@ import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
-import { readBuildConstants } from './tooling/readBuildConstants.ts';
+import { readBuildConstants, readSupportEmail } from './tooling/readBuildConstants.ts';
 import { serviceBaseUrls } from './tooling/serviceBaseUrls.ts';
 
 const defaultConfigPath = fileURLToPath(new URL('../config/sevanto.json', import.meta.url));
@@ -35,6 +35,7 @@ export default defineConfig(({ mode }) => {
       // SEVANTO_APP_BASE_URL and SEVANTO_API_BASE_URL override the configuration's addresses.
       __SEVANTO_APP_BASE_URL__: JSON.stringify(services.appBaseUrl),
       __SEVANTO_API_BASE_URL__: JSON.stringify(services.nimbrelApiBaseUrl),
+      __SEVANTO_SUPPORT_EMAIL__: JSON.stringify(readSupportEmail(configPath)),
     },
     build: {
       outDir,

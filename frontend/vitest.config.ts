@@ -9,6 +9,7 @@ export default defineConfig({
     // Unit tests inject their own fetch: nothing is ever sent to these.
     __SEVANTO_APP_BASE_URL__: JSON.stringify('https://app.sevanto.test'),
     __SEVANTO_API_BASE_URL__: JSON.stringify('https://api.sevanto.test'),
+    __SEVANTO_SUPPORT_EMAIL__: JSON.stringify('support@sevanto.test'),
   },
   test: {
     environment: 'node',

@@ -10,3 +10,5 @@ declare const __SEVANTO_TEST_HOOKS__: boolean;
 declare const __SEVANTO_APP_BASE_URL__: string;
 /** The Nimbrel API's base URL, without a trailing "/". */
 declare const __SEVANTO_API_BASE_URL__: string;
+/** native.supportEmail of the product configuration: where "Contact support" writes to. */
+declare const __SEVANTO_SUPPORT_EMAIL__: string;

@@ -2,7 +2,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { readBuildConstants } from './readBuildConstants';
+import { readBuildConstants, readSupportEmail } from './readBuildConstants';
 
 const scratch = mkdtempSync(join(tmpdir(), 'sevanto-build-constants-'));
 afterAll(() => rmSync(scratch, { recursive: true, force: true }));
@@ -33,5 +33,13 @@ describe('readBuildConstants', () => {
   ])('fails clearly on %s', (name, content, message) => {
     const path = content === null ? join(scratch, 'absent.json') : writeConfig(`${name}.json`, content);
     expect(() => readBuildConstants(path)).toThrow(message);
+  });
+});
+
+describe('readSupportEmail', () => {
+  it('takes the native block\'s address and fails clearly without one', () => {
+    const path = writeConfig('support.json', JSON.stringify({ native: { supportEmail: 'help@example.test' } }));
+    expect(readSupportEmail(path)).toBe('help@example.test');
+    expect(() => readSupportEmail(writeConfig('none.json', '{ "native": {} }'))).toThrow(/no support mail address \(native\.supportEmail:/);
   });
 });

@@ -51,3 +51,10 @@ export function readBuildConstants(configPath: string): BuildConstants {
   const { identity } = readCheckedConfig(configPath, configSchema, 'is missing required fields');
   return { productName: identity.productName, version: identity.version };
 }
+
+const supportSchema = z.object({ native: z.object({ supportEmail: z.string().min(1) }) });
+
+/** The support mail address the front end writes to. Throws with a readable message. */
+export function readSupportEmail(configPath: string): string {
+  return readCheckedConfig(configPath, supportSchema, 'has no support mail address').native.supportEmail;
+}

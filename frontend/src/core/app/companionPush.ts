@@ -19,6 +19,7 @@ export interface CompanionWindowHandle {
   place(saved: Point | null): Promise<void>;
   show(): Promise<void>;
   send(snapshot: CompanionSnapshot): Promise<void>;
+  hide?(): Promise<void>;
 }
 
 export interface CompanionPushDeps {
@@ -36,6 +37,12 @@ export interface CompanionPusher {
   snapshotFor(phase: DictationPhase, push: CompanionPush, enabled?: boolean): CompanionSnapshot;
   /** Resolves when the push has ended, superseded or not; failures reach the caller. */
   push(phase: DictationPhase, push: CompanionPush): Promise<void>;
+  /**
+   * Shows a snapshot, or hides the window for null, in the same sequence as
+   * the pushes: a newer push or presentation overtakes it. Answers false when
+   * there is no companion window; failures reach the caller.
+   */
+  present(snapshot: CompanionSnapshot | null): Promise<boolean>;
 }
 
 export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher {
@@ -81,22 +88,31 @@ export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher 
     });
   }
 
+  async function present(snapshot: CompanionSnapshot | null): Promise<boolean> {
+    const mine = ++sequence;
+    const companion = await deps.findCompanion();
+    if (companion === null) return false;
+    if (snapshot === null) {
+      await companion.hide?.();
+      return true;
+    }
+    if (!placed) {
+      await companion.place(deps.settings().companionPosition);
+      placed = true;
+    }
+    if (mine !== sequence) return true;
+    await companion.show();
+    if (mine !== sequence) return true;
+    await companion.send(snapshot);
+    return true;
+  }
+
   return {
     snapshotFor,
     async push(phase, push) {
       if (!deps.isDesktopShell()) return;
-      const snapshot = snapshotFor(phase, push);
-      const mine = ++sequence;
-      const companion = await deps.findCompanion();
-      if (companion === null) return;
-      if (!placed) {
-        await companion.place(deps.settings().companionPosition);
-        placed = true;
-      }
-      if (mine !== sequence) return;
-      await companion.show();
-      if (mine !== sequence) return;
-      await companion.send(snapshot);
+      await present(snapshotFor(phase, push));
     },
+    present,
   };
 }

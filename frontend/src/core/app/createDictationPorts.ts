@@ -58,6 +58,8 @@ export interface DictationWiring {
   platform(): string | undefined;
   readonly history: Pick<SessionStoreContext, 'onStored' | 'onListReloaded'> & { newestText(): string };
   openSettingsView(): void;
+  /** A dictation start brought the companion back (its hidden-until-next flag ends). */
+  onCompanionRevived?(): void;
   pushCompanion(phase: DictationPhase, push: CompanionPush): Promise<void> | void;
   readonly paint: { isHidden(): boolean; requestAnimationFrame?: (run: () => void) => void };
 }
@@ -86,7 +88,10 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
         wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason), setupHint: '' }))
       );
     },
-    reviveCompanion: () => settings.change({ companionEnabled: true }),
+    reviveCompanion() {
+      settings.change({ companionEnabled: true });
+      wiring.onCompanionRevived?.();
+    },
     openSettingsView: () => wiring.openSettingsView(),
     playCue: (cue, theme) => void core.cues.playCue(cue, theme),
     startRecorder: ({ deviceName, onLevels }) => core.startRecorder({ source: 'microphone', deviceName, onLevels }),

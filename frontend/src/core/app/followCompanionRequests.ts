@@ -13,20 +13,27 @@ export interface CompanionRequestOptions {
   readonly settings: Pick<SettingsStore, 'change'>;
   showStatusMessage(message: string): void;
   openSettingsView(): void;
+  /** The companion asked to stay hidden until the next dictation. */
+  onHideRequested?(): void;
+}
+
+/** Shows, un-minimises and focuses the main window. */
+export async function showMainWindow(core: Pick<AppCore, 'windows'>): Promise<void> {
+  const main = await core.windows.findWindow('main');
+  if (main === null) return;
+  await main.show();
+  await main.unminimize();
+  await main.setFocus();
 }
 
 /** Listens until the answer is called; nothing outside the desktop shell. */
-export function followCompanionRequests({ core, settings, showStatusMessage, openSettingsView }: CompanionRequestOptions): () => void {
+export function followCompanionRequests(options: CompanionRequestOptions): () => void {
+  const { core, settings, showStatusMessage, openSettingsView } = options;
   if (!core.isDesktopShell()) return () => {};
-  const showMain = async () => {
-    const main = await core.windows.findWindow('main');
-    if (main === null) return;
-    await main.show();
-    await main.unminimize();
-    await main.setFocus();
-  };
+  const showMain = () => showMainWindow(core);
   const releases = [
     core.listen('companion-hide-requested', () => {
+      options.onHideRequested?.();
       showStatusMessage(COMPANION_HIDDEN_MESSAGE);
       ignoreFailure(() => core.windows.findWindow('companion').then((companion) => companion?.hide()));
     }),

@@ -169,4 +169,6 @@ export interface MainRootOptions {
   onWindowFocus(handler: () => void): () => void;
   /** Marks the page with the appearance; null when the root goes. */
   setAppearance(mode: AppearanceMode | null): void;
+  /** Opens a link in a new browser window, outside the desktop shell. */
+  openInBrowser?(url: string): void;
 }

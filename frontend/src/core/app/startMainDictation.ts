@@ -1,10 +1,8 @@
 // The main window's dictation at page start: the controller over the real
 // ports, driven by the registered global shortcuts, shown in the companion
 // window and the status-bar line.
-import { placeCompanionWindow } from '../companion/companionPlacement';
-import { placementShellFor } from '../companion/placementShellFor';
 import type { Clock } from '../clock/clock';
-import { createDictationController, type DictationController, type DictationDecision } from '../dictation/createDictationController';
+import type { DictationController } from '../dictation/createDictationController';
 import { bindDictationHotkeys, hotkeyBindings } from '../dictation/bindDictationHotkeys';
 import { ignoreFailure } from '../dictation/failures';
 import { REGISTER_FAILED_MESSAGE, type HotkeyUpdateResult } from '../hotkeys/createGlobalShortcutManager';
@@ -13,11 +11,10 @@ import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { Statistics } from '../statistics/createStatistics';
 import { errorText } from '../bridge/errorText';
-import { textsForLocale } from '../texts/textsForLocale';
-import { createCompanionPusher, type CompanionWindowHandle } from './companionPush';
 import type { AppCore } from './createAppCore';
-import { createDictationPorts, type DictationWiring } from './createDictationPorts';
-import { latestValue, settledValue, type MainWindowState } from './createMainWindowState';
+import type { DictationWiring } from './createDictationPorts';
+import { createMainDictation } from './createMainDictation';
+import type { MainWindowState } from './createMainWindowState';
 import { followCompanionRequests } from './followCompanionRequests';
 import { keepHotkeysRegistered } from './keepHotkeysRegistered';
 
@@ -41,74 +38,23 @@ export interface MainDictation {
   dispose(): Promise<void>;
 }
 
-function companionWindowOf(core: AppCore) {
-  return async (): Promise<CompanionWindowHandle | null> => {
-    const window = await core.windows.findWindow('companion');
-    if (window === null) return null;
-    return {
-      place: (saved) => placeCompanionWindow(placementShellFor(window, core.windows), saved),
-      show: () => window.show(),
-      send: (snapshot) => core.send('companion', 'companion-state', snapshot),
-    };
-  };
-}
-
 export function startMainDictation(options: MainDictationOptions): MainDictation {
   const { core, settings, windowState } = options;
-  // The last answer stays in use while a newer read is under way, so a
-  // dictation started during a refresh is not taken for an engine without a model.
-  const engineStatus = latestValue(windowState.engineStatus);
-  const models = latestValue(windowState.models);
-  const hardwareProfile = latestValue(windowState.hardwareProfile);
-  const permissions = latestValue(windowState.permissions);
-  const platform = () => hardwareProfile()?.platform;
-  const texts = () => textsForLocale(settings.getSnapshot().displayLocale);
-
   let newestHistoryText = '';
-  const companion = createCompanionPusher({
-    isDesktopShell: () => core.isDesktopShell(),
-    findCompanion: companionWindowOf(core),
-    settings: () => settings.getSnapshot(),
-    // Pushes come from the controller itself, so it exists by then.
-    dictation: () => dictation.getSnapshot(),
-    texts,
-    platform,
-  });
-  const ports = createDictationPorts({
+  const { controller: dictation, ports, release } = createMainDictation({
     core,
     clock: options.clock,
     settings,
     statistics: options.statistics,
-    texts,
-    engineStatus,
-    settledEngineStatus: settledValue(windowState.engineStatus, engineStatus),
-    models: () => models() ?? [],
-    permissions,
-    refreshEngineStatus: () => void windowState.engineStatus.refresh(),
-    platform,
+    windowState,
+    paint: options.paint,
+    openSettingsView: options.openSettingsView,
     history: {
       onStored: (entry) => void (newestHistoryText = entry.text),
       onListReloaded: (entries) => void (newestHistoryText = entries[0]?.text ?? ''),
       newestText: () => newestHistoryText,
     },
-    openSettingsView: options.openSettingsView,
-    pushCompanion: (phase, push) => companion.push(phase, push),
-    paint: options.paint,
   });
-  const dictation = createDictationController(ports);
-
-  // The start_dictation and stop_dictation commands, from whichever page or
-  // tool called them: the native side holds the caller's answer until the
-  // controller has decided.
-  const answerTo = (request: { requestId: string } | null) => (decision: DictationDecision) => {
-    if (request === null) return;
-    const refusal = decision.accepted ? undefined : decision.refusal;
-    ignoreFailure(() => core.native.answerDictationRequest(request.requestId, decision.accepted, refusal));
-  };
-  const commandListeners = [
-    core.listen('dictation-start-requested', (request) => void dictation.startDictation(answerTo(request))),
-    core.listen('dictation-stop-requested', (request) => void dictation.stopDictation(answerTo(request))),
-  ];
   const stopCompanionRequests = followCompanionRequests({
     core,
     settings,
@@ -176,7 +122,7 @@ export function startMainDictation(options: MainDictationOptions): MainDictation
     async dispose() {
       stopFollowing();
       stopCompanionRequests();
-      commandListeners.forEach((release) => release());
+      release();
       stopLimits();
       limitTimer.dispose();
       hotkeys.dispose();

@@ -55,6 +55,10 @@ export interface DictationController extends Pick<Store<DictationState, Dictatio
   setLastTranscript(text: string): void;
   /** The main window's status line, for news from outside the dictation. */
   showStatusMessage(message: string): void;
+  /** A paste or copy from outside the dictation (the history's): its paste status and status line; the phase stays. */
+  showPasteStatus(pasteStatus: string, message: string): void;
+  /** The recording-limit banner was dismissed. */
+  dismissLimitNotice(): void;
   /** The transcription mode changed or a blocked state is reset: back to "idle" unless a dictation runs. */
   resetToIdle(clearPaste: boolean): void;
 }
@@ -325,6 +329,8 @@ export function createDictationController(ports: DictationPorts): DictationContr
     editLiveText: (text) => dispatch({ type: 'live-text-edited', text }),
     setLastTranscript: (text) => dispatch({ type: 'last-transcript', text }),
     showStatusMessage: (message) => dispatch({ type: 'status-message', message }),
+    showPasteStatus: (pasteStatus, message) => dispatch({ type: 'paste-status', pasteStatus, message }),
+    dismissLimitNotice: () => dispatch({ type: 'limit-notice', notice: null }),
     resetToIdle(clearPaste) {
       if (isRecordingActive || isMicrophoneOpening || current !== null) return;
       dispatch({ type: 'reset-idle', clearPaste });

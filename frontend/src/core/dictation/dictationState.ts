@@ -39,6 +39,7 @@ export const initialDictationState: DictationState = {
 
 export type DictationAction =
   | { type: 'status-message'; message: string }
+  | { type: 'paste-status'; pasteStatus: string; message: string }
   | { type: 'live-text-edited'; text: string }
   | { type: 'last-transcript'; text: string }
   | { type: 'blocked'; message: string }
@@ -60,6 +61,8 @@ export function dictationReducer(state: DictationState, action: DictationAction)
   switch (action.type) {
     case 'status-message':
       return { ...state, statusMessage: action.message };
+    case 'paste-status':
+      return { ...state, pasteStatus: action.pasteStatus, statusMessage: action.message };
     case 'live-text-edited':
       return { ...state, liveText: action.text };
     case 'last-transcript':

@@ -28,7 +28,12 @@ export async function storeSession(context: SessionStoreContext, draft: SessionD
   return entry;
 }
 
-export async function pruneHistory(context: SessionStoreContext, retention: HistoryRetention): Promise<void> {
+export interface PruneContext {
+  readonly native: Pick<NativeApi, 'pruneSessions' | 'listSessions'>;
+  onListReloaded(entries: LocalSession[]): void;
+}
+
+export async function pruneHistory(context: PruneContext, retention: HistoryRetention): Promise<void> {
   const rule = retentionToPrune(retention);
   if (rule === null) return;
   try {

@@ -7,6 +7,9 @@ export const appBaseUrl: string = __SEVANTO_APP_BASE_URL__;
 /** The Nimbrel API's base URL, without a trailing "/". */
 export const nimbrelApiBaseUrl: string = __SEVANTO_API_BASE_URL__;
 
+/** The support mail address. */
+export const supportEmailAddress: string = __SEVANTO_SUPPORT_EMAIL__;
+
 /** The version compiled into the front end; statistics and the census report it, not the shell's. */
 export const buildVersion: string = __SEVANTO_VERSION__.trim() === '' ? '0.0.0-dev' : __SEVANTO_VERSION__;
 

@@ -7,7 +7,7 @@ import { normalizeHotkeys } from '../hotkeys/hotkeySettings';
 import { createStore, type Unsubscribe } from '../store/createStore';
 import { normalizeLocalProcessing } from './normalizeSettings';
 import { userEditableKeys, type SettingsRecord, type UserEditableKey } from './settingsRecord';
-import type { SettingsStorage } from './settingsStorage';
+import type { SaveFailure, SettingsStorage } from './settingsStorage';
 
 export type SettingsChange = Partial<Pick<SettingsRecord, UserEditableKey>>;
 
@@ -25,6 +25,12 @@ export interface SettingsStore {
   unlockNimbrel(): void;
   /** The usage-statistics opt-in, stored at once. */
   setUsageStats(enabled: boolean): void;
+  /** The start-at-login flags, stored at once. */
+  writeStored(change: Partial<Pick<SettingsRecord, 'launchAtLoginPending' | 'launchAtLoginAskLater'>>): void;
+  /** The record as stored now, with what other writers changed meanwhile. */
+  readStored(): SettingsRecord;
+  /** Hears every save of the state that did not reach the storage (full, blocked). */
+  onSaveFailed(listener: (failure: SaveFailure) => void): Unsubscribe;
 }
 
 type Action =
@@ -49,9 +55,11 @@ export function createSettingsStore(storage: SettingsStorage, now: () => number)
   // The storage answers a record already checked field by field.
   const store = createStore(reduce, storage.load());
 
+  const saveFailureListeners = new Set<(failure: SaveFailure) => void>();
   const saveState = () => {
     const stored = storage.load();
-    storage.save({ ...stored, ...editableValues(store.getSnapshot()), selectedMode: 'message' });
+    const failure = storage.save({ ...stored, ...editableValues(store.getSnapshot()), selectedMode: 'message' });
+    if (failure !== null) for (const listener of [...saveFailureListeners]) listener(failure);
   };
 
   const change = (values: SettingsChange) => {
@@ -84,5 +92,11 @@ export function createSettingsStore(storage: SettingsStorage, now: () => number)
     },
     unlockNimbrel: () => write({ nimbrelLocked: false, nimbrelLockedAt: null }),
     setUsageStats: (enabled) => write({ anonymousUsageStatsEnabled: enabled }, { anonymousUsageStatsEnabled: enabled }),
+    writeStored: (change) => write(change),
+    readStored: () => storage.load(),
+    onSaveFailed(listener) {
+      saveFailureListeners.add(listener);
+      return () => saveFailureListeners.delete(listener);
+    },
   };
 }

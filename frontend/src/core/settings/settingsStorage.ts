@@ -10,11 +10,16 @@ export const OLDER_SETTINGS_KEYS = ['sevanto-settings-v3', 'sevanto-settings-v2'
 
 export type Warn = (message: string, error: unknown) => void;
 
+/** Why a save did not reach the storage (full, blocked). */
+export interface SaveFailure {
+  readonly reason: unknown;
+}
+
 export interface SettingsStorage {
   /** The stored record checked field by field, or the defaults; never fails and removes nothing. */
   load(): SettingsRecord;
-  /** Writes the whole record under the current key, then removes the older keys. */
-  save(record: SettingsRecord): void;
+  /** Writes the whole record under the current key, then removes the older keys; answers the failure, or null. */
+  save(record: SettingsRecord): SaveFailure | null;
   /** Reads the record, changes the given keys and writes it back; answers the record written. */
   update(change: Partial<SettingsRecord>): SettingsRecord;
 }
@@ -56,15 +61,17 @@ export function createSettingsStorage(
     }
   };
 
-  const save = (record: SettingsRecord) => {
+  const save = (record: SettingsRecord): SaveFailure | null => {
     try {
       const storage = localStorage();
-      if (storage === null) return;
+      if (storage === null) return null;
       storage.setItem(SETTINGS_KEY, JSON.stringify(inSavedOrder(record)));
       // Only now: an older record still unread would otherwise be lost.
       for (const key of OLDER_SETTINGS_KEYS) storage.removeItem(key);
+      return null;
     } catch (error) {
       warn('settingsStore: save failed', error);
+      return { reason: error };
     }
   };
 

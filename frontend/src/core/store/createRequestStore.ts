@@ -12,7 +12,8 @@ export type RequestState<Value> =
 export type RequestAction<Value> =
   | { readonly type: 'started'; readonly request: number }
   | { readonly type: 'succeeded'; readonly request: number; readonly value: Value }
-  | { readonly type: 'failed'; readonly request: number; readonly message: string };
+  | { readonly type: 'failed'; readonly request: number; readonly message: string }
+  | { readonly type: 'replaced'; readonly request: number; readonly value: Value };
 
 export function requestReducer<Value>(state: RequestState<Value>, action: RequestAction<Value>): RequestState<Value> {
   switch (action.type) {
@@ -22,6 +23,8 @@ export function requestReducer<Value>(state: RequestState<Value>, action: Reques
       return action.request === state.request ? { status: 'ready', request: action.request, value: action.value } : state;
     case 'failed':
       return action.request === state.request ? { status: 'failed', request: action.request, message: action.message } : state;
+    case 'replaced':
+      return { status: 'ready', request: action.request, value: action.value };
   }
 }
 
@@ -30,6 +33,8 @@ export interface RequestStore<Value> {
   subscribe(listener: () => void): Unsubscribe;
   /** Asks again; resolves once this request has settled (or been superseded). */
   refresh(): Promise<void>;
+  /** Takes a value answered elsewhere (by an operation); a read still under way is superseded. */
+  replace(value: Value): void;
 }
 
 /** A store over `load`; nothing is asked until the first refresh. */
@@ -47,6 +52,9 @@ export function createRequestStore<Value>(load: () => Promise<Value>): RequestSt
       } catch (reason) {
         store.dispatch({ type: 'failed', request, message: errorText(reason) });
       }
+    },
+    replace(value) {
+      store.dispatch({ type: 'replaced', request: ++latest, value });
     },
   };
 }
