@@ -30,14 +30,12 @@ async function openWorkbench(appearance: 'dark' | 'glass-light' = 'dark'): Promi
   await page.reload();
   await page.getByRole('button', { name: 'Start dictating' }).click();
   await page.locator('.dictation-workspace').waitFor();
-  if (appearance !== 'dark') {
-    await page.evaluate((mode) => {
-      const key = 'sevanto-settings-v4';
-      localStorage.setItem(key, JSON.stringify({ ...JSON.parse(localStorage.getItem(key) ?? '{}'), appearanceMode: mode }));
-    }, appearance);
-    await page.reload();
-    await page.locator('.dictation-workspace').waitFor();
-  }
+  await page.evaluate((mode) => {
+    const key = 'sevanto-settings-v4';
+    localStorage.setItem(key, JSON.stringify({ ...JSON.parse(localStorage.getItem(key) ?? '{}'), appearanceMode: mode }));
+  }, appearance);
+  await page.reload();
+  await page.locator('.dictation-workspace').waitFor();
   return page;
 }
 
