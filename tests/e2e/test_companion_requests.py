@@ -14,7 +14,7 @@ SETTINGS_KEY = "sevanto-settings-v4"
 class CompanionRequestsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.app = App()
+        cls.app = App(onboarded=True)
         cls.app.wait_loaded()
         cls.app.wait_test_hooks()
         # The main page listens to the companion from when it starts its dictation, which
@@ -40,7 +40,7 @@ class CompanionRequestsTest(unittest.TestCase):
 
         self.ask_main("companion-hide-requested", {})
         self.app.wait_until(lambda: not visible(self.app, "companion"), what="the companion to hide")
-        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('.status-banner')?.textContent")
                             == "Floating companion hidden until the next dictation.", what="the status line")
 
     def test_a_dragged_position_is_kept_in_whole_pixels(self):

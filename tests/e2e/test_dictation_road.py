@@ -61,7 +61,7 @@ class DictationRoadTest(unittest.TestCase):
         cls.nimbrel = FakeNimbrel()
         for name in ("SEVANTO_WHISPER_CLI", "SEVANTO_WHISPER_CLI_VULKAN"):
             os.environ.pop(name, None)
-        cls.app = App(extra_env={"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model,
+        cls.app = App(onboarded=True, extra_env={"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model,
                                  "PATH": search_path_without_engine(),
                                  "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url()})
         cls.app.wait_loaded()
@@ -79,10 +79,10 @@ class DictationRoadTest(unittest.TestCase):
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def phase(self):
-        return self.app.eval("main", "return document.querySelector('#dictation-status')?.dataset.phase ?? null")
+        return self.app.eval("main", "return document.querySelector('.capture-stage')?.dataset.phase ?? null")
 
     def status(self):
-        return self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+        return self.app.eval("main", "return document.querySelector('.status-banner')?.textContent")
 
     def wait_phase(self, phase, timeout=20):
         self.app.wait_until(lambda: self.phase() in (phase, "error"), timeout=timeout,
@@ -238,7 +238,7 @@ class DictationRoadTest(unittest.TestCase):
     def record_phases(self):
         """From now on every phase the dictation status shows is kept in the page; read them with shown_phases()."""
         self.app.eval("main", """
-            const status = document.querySelector('#dictation-status');
+            const status = document.querySelector('.capture-stage');
             window.__shownPhases = [status.dataset.phase];
             new MutationObserver(() => window.__shownPhases.push(status.dataset.phase))
                 .observe(status, { attributes: true, attributeFilter: ['data-phase'] });

@@ -44,7 +44,7 @@ class CountingServer:
 class EmbeddedPageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.app = App()
+        cls.app = App(onboarded=True)
         cls.windows = cls.app.wait_loaded()
 
     @classmethod
@@ -62,7 +62,8 @@ class EmbeddedPageTest(unittest.TestCase):
 
     def test_page_shows_the_version_read_from_the_native_side(self):
         version = self.app.wait_until(lambda: self.app.eval(
-            "main", "const v = document.getElementById('app-version');"
+            "main", "document.querySelector('.nav-button[aria-label=\"Settings\"]')?.click();"
+                    "const v = document.getElementById('app-version');"
                     "return v && v.dataset.state === 'ready' && [document.title, document.documentElement.lang,"
                     " document.body.dataset.window, v.textContent]"), what="the version")
         self.assertEqual(version, ["Sevanto", "en", "main", f"Version {CONFIG['identity']['version']}"])

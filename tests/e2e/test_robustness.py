@@ -64,7 +64,7 @@ class CarelessPageTest(unittest.TestCase):
         cls.app = App()
         cls.app.wait_loaded()
         # stop_dictation is answered by the page's dictation, which runs from here on.
-        cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+        cls.app.wait_until(lambda: cls.app.eval("main", "return document.body.dataset.appearance !== undefined"),
                            what="the page's dictation")
 
     @classmethod

@@ -165,7 +165,7 @@ class GVariantTextTest(unittest.TestCase):
 class TrayMenuTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.app = App(args=["--autostart"])
+        cls.app = App(args=["--autostart"], onboarded=True)
         cls.app.wait_loaded()
         cls.tray = TrayItem()
 
