@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import type { MainView } from '../../core/app/mainRootTypes';
 import type { SpeechLanguage } from '../../core/cleanup/dictationLanguages';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
-import { speechLanguageName } from '../../core/workbench/speechLanguageName';
+import { speechLanguageName } from '../../core/texts/speechLanguageName';
 import { GlobeIcon } from './mainIcons';
 
 export interface TopBarProps {

@@ -34,18 +34,18 @@ export function workbenchPreviewState(state: WorkbenchPreviewState): Inputs {
     case 'setup-needed':
       return {
         ...ready,
-        quorvelStatus: { ...sampleStatus, ready: false, modelId: '', modelName: '', message: 'No local model is installed.' },
+        quorvelStatus: { ...sampleStatus, ready: false, modelId: '', modelName: '', message: en.mainRoot.engineSetupHint },
         selectedModel: null,
         quorvelModels: [],
         runnableTiers: { ...sampleTiers, benchmarkedAt: '' },
-        hotkeyStatus: 'Dictation hotkey unavailable',
+        hotkeyStatus: en.mainRoot.hotkeys.dictationUnavailable,
       };
     case 'nimbrel':
-      return { ...ready, transcriptionMode: 'nimbrel', language: 'de', liveText: 'Guten Morgen, das ist ein Test.', pasteStatus: 'Pasted' };
+      return { ...ready, transcriptionMode: 'nimbrel', language: 'de', liveText: en.preview.sampleTranscript, pasteStatus: en.dictation.pastedStatus };
     case 'locked':
-      return { ...ready, nimbrelLocked: true, liveText: 'Client notes stay on this machine.' };
+      return { ...ready, nimbrelLocked: true, liveText: en.preview.sampleTranscript };
     case 'recording':
-      return { ...ready, isDictating: true, activeEngine: 'local', phase: 'recording', liveText: 'Listening…' };
+      return { ...ready, isDictating: true, activeEngine: 'local', phase: 'recording', liveText: en.dictation.recordingPlaceholderLocal };
     default:
       return ready;
   }
