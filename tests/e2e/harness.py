@@ -154,19 +154,29 @@ class App:
         self.wait_test_hooks(("main",))
         # The page saves its record once at start; a write of ours that it overtook is made again.
         for _ in range(3):
-            loaded = self.state()["windows"]["main"]["loadFinishedEpochMs"]
             self.eval("main", f"""
                 const key = {json.dumps(SETTINGS_KEY)};
                 const record = JSON.parse(localStorage.getItem(key) ?? '{{}}');
                 localStorage.setItem(key, JSON.stringify({{ ...record, onboardingCompleted: true }}));
                 setTimeout(() => location.reload(), 0);
                 return true;""")
-            self.wait_until(lambda: self.state()["windows"]["main"]["loadFinishedEpochMs"] not in (None, loaded),
-                            timeout, what="the page loaded again")
-            self.wait_test_hooks(("main",))
-            if self.stored_settings().get("onboardingCompleted") is True:
+            if self.wait_until(self._shows_main_shell_or_onboarding, timeout, what="the page loaded again") == "shell":
                 return
         raise AppError("the page kept its unfinished onboarding")
+
+    def _shows_main_shell_or_onboarding(self):
+        """"shell" or "onboarding" once a page showing one of them has stayed loaded for a moment."""
+        try:
+            loaded = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            shown = self.eval("main", """
+                if (window.__SEVANTO_TEST_HOOKS__ === undefined) return null;
+                if (document.querySelector('.app-shell') !== null) return 'shell';
+                return document.querySelector('.onboarding-stand-in') !== null ? 'onboarding' : null;""")
+            time.sleep(0.2)
+            again = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            return shown if shown and loaded and again and abs(again - loaded) < 1 else None
+        except AppError:
+            return None  # the page went away under the script
 
     def wait_stored_settings_flushed(self):
         """Gives the web view's storage time to reach the disk before the app is stopped."""

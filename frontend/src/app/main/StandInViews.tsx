@@ -58,7 +58,7 @@ export function OnboardingStandIn({ texts, onFinish }: { texts: InterfaceTexts; 
   const m = texts.mainShell;
   return (
     <main className="onboarding-stand-in">
-      <section className="onboarding-stand-in__card" aria-labelledby="onboarding-title">
+      <section className="side-panel onboarding-stand-in__card" aria-labelledby="onboarding-title">
         <div className="brand-mark" aria-hidden="true">S</div>
         <h1 id="onboarding-title">{m.onboardingTitle}</h1>
         <p>{m.onboardingBody}</p>

@@ -1,6 +1,7 @@
 // The dictation view's inputs in the states the preview screenshots show.
 import type { DictationWorkbenchProps } from '../workbench/DictationWorkbench';
-import { sampleHardware, sampleModel, sampleStatus, sampleTiers } from '../../core/testing/sampleAnswers';
+import { sampleModel, sampleStatus, sampleTiers } from '../../core/testing/sampleAnswers';
+import { sampleWorkbenchInputs } from '../../core/testing/sampleWorkbenchInputs';
 import { en } from '../../core/texts/locales/en';
 
 export const workbenchPreviewStates = ['local-ready', 'setup-needed', 'nimbrel', 'locked', 'recording'] as const;
@@ -9,22 +10,10 @@ export type WorkbenchPreviewState = (typeof workbenchPreviewStates)[number];
 type Inputs = Omit<DictationWorkbenchProps, `on${string}`>;
 
 const ready: Inputs = {
+  ...sampleWorkbenchInputs,
   texts: en,
-  language: 'auto',
-  transcriptionMode: 'local',
-  isDictating: false,
-  activeEngine: null,
-  liveText: '',
-  hotkeyStatus: 'Ctrl+Shift+Space ready',
-  pasteStatus: '',
-  quorvelStatus: sampleStatus,
-  hardwareProfile: sampleHardware,
-  selectedModel: sampleModel,
+  hotkeyStatus: en.mainRoot.hotkeys.ready('Ctrl+Shift+Space'),
   quorvelModels: [sampleModel, { ...sampleModel, id: 'base', label: 'Base', selected: false }],
-  runnableTiers: sampleTiers,
-  selectedTier: 'medium',
-  hotkeys: { dictation: 'CommandOrControl+Shift+Space', pasteLast: 'CommandOrControl+Shift+V', activationMode: 'toggle' },
-  nimbrelLocked: false,
   phase: 'idle',
   engineReadState: 'ready',
 };

@@ -1,25 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { en } from '../texts/locales/en';
 import { sampleHardware, sampleModel, sampleStatus, sampleTiers } from '../testing/sampleAnswers';
+import { sampleWorkbenchInputs } from '../testing/sampleWorkbenchInputs';
 import { describeWorkbench, type WorkbenchInputs } from './describeWorkbench';
 
-const base: WorkbenchInputs = {
-  language: 'auto',
-  transcriptionMode: 'local',
-  isDictating: false,
-  activeEngine: null,
-  liveText: '',
-  hotkeyStatus: 'Ctrl+Shift+Space ready',
-  pasteStatus: '',
-  quorvelStatus: sampleStatus,
-  hardwareProfile: sampleHardware,
-  selectedModel: sampleModel,
-  quorvelModels: [sampleModel],
-  runnableTiers: sampleTiers,
-  selectedTier: 'medium',
-  hotkeys: { dictation: 'CommandOrControl+Shift+Space', pasteLast: 'CommandOrControl+Shift+V', activationMode: 'toggle' },
-  nimbrelLocked: false,
-};
+const base = sampleWorkbenchInputs;
 const describe_ = (change: Partial<WorkbenchInputs>) => describeWorkbench({ ...base, ...change }, en);
 
 describe('the dictation view, derived from its inputs', () => {
