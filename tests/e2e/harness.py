@@ -70,7 +70,11 @@ class App:
         self._sock = None
         self._file = None
         if onboarded:
-            self.finish_onboarding()
+            try:
+                self.finish_onboarding()
+            except BaseException:
+                self.close()  # a caller whose set-up failed never closes it, and the next start would hand over to it
+                raise
 
     # -- control socket -------------------------------------------------
     def _connect(self, timeout):
