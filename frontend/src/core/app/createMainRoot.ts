@@ -28,6 +28,9 @@ import { createModeActions } from './modeActions';
 // The local engine's reads matter once the onboarding is over and while Local is chosen.
 const needsLocalEngine = (settings: SettingsRecord) => settings.onboardingCompleted && settings.transcriptionMode === 'local';
 
+// How long the window manager gets to hand the focus to the window behind main.
+const kFocusHandOverMs = 200;
+
 const companionKeys = [
   'companionEnabled', 'companionDisplayMode', 'companionAvatar', 'companionMotion', 'customCompanionAvatar',
   'companionPosition', 'hotkeys', 'language', 'transcriptionMode', 'nimbrelLocked', 'displayLocale',
@@ -49,6 +52,16 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
         (reason: unknown) => isAlive && reject(reason),
       );
     });
+
+  // Sevanto never pastes into its own window, and main has the focus while
+  // the user clicks in it: it goes first, and the paste lands behind it.
+  async function hideMainForPaste() {
+    if (!isShell) return;
+    const main = await core.windows.findWindow('main');
+    if (main === null) return;
+    const hidden = await main.hide().then(() => true, () => false);
+    if (hidden) await new Promise<void>((resolve) => clock.setTimeout(resolve, kFocusHandOverMs));
+  }
 
   const engine = createMainWindowState(core);
   const latestStatus = latestValue(engine.engineStatus);
@@ -110,6 +123,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     state,
     dispatch,
     texts: () => rootTexts().history,
+    stepAsideForPaste: hideMainForPaste,
     whileAlive,
   });
   const launchAtLogin = createLaunchAtLogin({
@@ -173,8 +187,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
   async function contactSupport() {
     const url = `mailto:${supportEmailAddress}?subject=${encodeURIComponent(rootTexts().supportSubject)}`;
     try {
-      if (!isShell && options.openInBrowser !== undefined) options.openInBrowser(url);
-      else await whileAlive(core.native.openExternalUrl(url));
+      // The browser preview opens it in a new window.
+      await whileAlive(core.native.openExternalUrl(url));
     } catch (reason) {
       showStatusMessage(ownFailureText(reason).trim() || rootTexts().supportFailed);
     }

@@ -20,6 +20,8 @@ export interface HistoryActionDeps {
   state(): MainRootState;
   dispatch(action: MainRootAction): void;
   texts(): InterfaceTexts['mainRoot']['history'];
+  /** Steps aside before an entry is pasted, so that the paste reaches the application behind. */
+  stepAsideForPaste(): Promise<void>;
   whileAlive<Value>(pending: Promise<Value>): Promise<Value>;
 }
 
@@ -112,6 +114,7 @@ export function createHistoryActions(deps: HistoryActionDeps) {
     await marked(
       `paste:${entry.id}`,
       async () => {
+        await deps.whileAlive(deps.stepAsideForPaste());
         const result = await deps.whileAlive(native.pasteText(entry.text, null));
         dictation.setLastTranscript(entry.text);
         if (result.pasted) dictation.showPasteStatus(texts().pastedStatus, texts().pastedMessage);

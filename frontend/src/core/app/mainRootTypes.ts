@@ -1,7 +1,6 @@
 // The main window's root as its views see it: the state the root owns, the
 // stores it composes, and every action a view may call. Views subscribe to
 // these stores and call these actions; they hold no state of their own.
-import type { PermissionReport } from '../api/shellWrappers';
 import type { Clock } from '../clock/clock';
 import type { CustomAvatar } from '../characters/customAvatar';
 import type { LocalProcessing } from '../cleanup/cleanupOptions';
@@ -9,14 +8,14 @@ import type { DictationController } from '../dictation/createDictationController
 import type { HotkeyFailure, HotkeyRole, ShortcutProbeResult } from '../hotkeys/createGlobalShortcutManager';
 import type { LocalSession } from '../bridge/types/serviceTypes';
 import type { PermissionSettingsTarget } from '../bridge/types/shellTypes';
-import type { HardwareProfile, QuorvelModel, QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
+import type { QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
 import type { SettingsChange, SettingsStore } from '../settings/createSettingsStore';
 import type { AppearanceMode, HistoryRetention, SpeedTier, TranscriptionMode } from '../settings/settingsRecord';
 import type { Statistics } from '../statistics/createStatistics';
-import type { RequestStore } from '../store/createRequestStore';
 import type { Unsubscribe } from '../store/createStore';
 import type { AppCore } from './createAppCore';
 import type { DictationWiring } from './createDictationPorts';
+import type { MainWindowState } from './createMainWindowState';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
 /** The settings section to open with the settings view; null for its default. */
@@ -58,13 +57,7 @@ export interface MainRootState {
 }
 
 /** The engine's reads, as `createMainWindowState` holds them. */
-export interface MainEngineStores {
-  readonly version: RequestStore<string>;
-  readonly engineStatus: RequestStore<QuorvelStatus>;
-  readonly models: RequestStore<QuorvelModel[]>;
-  readonly hardwareProfile: RequestStore<HardwareProfile>;
-  readonly permissions: RequestStore<PermissionReport>;
-}
+export type MainEngineStores = Omit<MainWindowState, 'refresh'>;
 
 export interface ReadableStore<State> {
   getSnapshot(): State;
@@ -169,6 +162,4 @@ export interface MainRootOptions {
   onWindowFocus(handler: () => void): () => void;
   /** Marks the page with the appearance; null when the root goes. */
   setAppearance(mode: AppearanceMode | null): void;
-  /** Opens a link in a new browser window, outside the desktop shell. */
-  openInBrowser?(url: string): void;
 }
