@@ -63,6 +63,7 @@ export function MainShell({ root }: { root: MainRoot }) {
             onRetry={() => actions.retryHotkeys()} onSetShortcut={() => actions.openView('settings', 'hotkeys')} />
         )}
         {view === 'dictation' && (
+          // The chip's state: in Nimbrel mode it needs no engine read, which the root then skips.
           <DictationWorkbench
             texts={texts}
             language={settings.language}
@@ -81,7 +82,7 @@ export function MainShell({ root }: { root: MainRoot }) {
             hotkeys={settings.hotkeys}
             nimbrelLocked={settings.nimbrelLocked}
             phase={dictation.phase}
-            engineReadState={readState(engineRequest)}
+            engineReadState={settings.transcriptionMode === 'nimbrel' ? 'ready' : readState(engineRequest)}
             onToggleDictation={() => void root.dictation.toggleDictation()}
             onLiveTextChange={(text) => root.dictation.editLiveText(text)}
             onOpenHistory={() => actions.openView('history')}

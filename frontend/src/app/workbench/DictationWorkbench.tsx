@@ -13,7 +13,7 @@ import { moveFocusInRadioGroup, rovingTabIndex } from './radioGroupKeys';
 export interface DictationWorkbenchProps extends WorkbenchInputs {
   readonly texts: InterfaceTexts;
   readonly phase: DictationPhase;
-  /** Whether the engine status has been read: "pending", "ready" or "error". */
+  /** Whether the readiness chip's subject is known: "pending", "ready" or "error" (the engine status read). */
   readonly engineReadState: string;
   onToggleDictation(): void;
   onLiveTextChange(text: string): void;
