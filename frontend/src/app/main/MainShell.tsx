@@ -49,6 +49,7 @@ export function MainShell({ root }: { root: MainRoot }) {
       <Sidebar view={view} texts={texts} settings={settings} onOpenView={(next) => actions.openView(next)}
         onShowCompanion={() => void actions.showCompanionFromSidebar()} />
       <section className={`workspace workspace--${view}`}>
+        {/* The top bar's update status button comes through its `updateSlot`. */}
         <TopBar view={view} texts={texts} language={settings.language} isNimbrel={engineInEffect === 'nimbrel'} />
         {dictation.statusMessage !== '' && (
           <div className="status-banner" role="status" aria-live="polite">
@@ -58,6 +59,7 @@ export function MainShell({ root }: { root: MainRoot }) {
         {limitView !== null && (
           <RecordingLimitBanner view={limitView} dismissLabel={texts.recordingLimit.dismiss} onDismiss={() => actions.dismissLimitNotice()} />
         )}
+        {/* The update banner comes here, then the launch-at-login prompt (dictation view, ask-later flag set). */}
         {state.hotkeyFailures.length > 0 && (
           <HotkeyFailureBanner failures={state.hotkeyFailures} platform={platform} texts={texts}
             onRetry={() => actions.retryHotkeys()} onSetShortcut={() => actions.openView('settings', 'hotkeys')} />
