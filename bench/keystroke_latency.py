@@ -18,13 +18,14 @@ deviation) over the timed keys. Goal: under 50 ms.
 Needs a test build (SEVANTO_TEST_HOOKS; set SEVANTO_BIN to another one).
 """
 import argparse
+import json
 import os
 import statistics
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness import App  # noqa: E402
+from harness import SETTINGS_KEY, App  # noqa: E402
 from test_lifecycle import xdotool  # noqa: E402
 from test_main_window import click  # noqa: E402
 
@@ -67,10 +68,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--keys", type=int, default=40)
     parser.add_argument("--kilobytes", type=int, default=100)
+    parser.add_argument("--appearance", choices=("glass-light", "dark"), default=None,
+                        help="the appearance to type in (default: the settings' default)")
     options = parser.parse_args()
     size = options.kilobytes * 1000
 
     with App(onboarded=True) as app:
+        if options.appearance is not None:
+            app.eval("main", f"""
+                const key = {json.dumps(SETTINGS_KEY)};
+                localStorage.setItem(key, JSON.stringify({{ ...JSON.parse(localStorage.getItem(key)),
+                                                             appearanceMode: {json.dumps(options.appearance)} }}));
+                setTimeout(() => location.reload(), 0);
+                return true;""")
+            time.sleep(1)
         app.wait_until(lambda: app.eval("main", "return document.querySelector('.live-text') !== null"),
                        what="the dictation view")
         length = app.eval("main", FILL_SCRIPT % (size, size))
@@ -93,7 +104,9 @@ def main():
         if typed != WARM_UP_KEYS + options.keys:
             raise RuntimeError(f"{typed} keys reached the text, not {WARM_UP_KEYS + options.keys}")
 
-    print(f"keystroke in a {options.kilobytes} KB live text, key to paint, {options.keys} keys: {spread(from_key)}")
+    appearance = options.appearance or "default appearance"
+    print(f"keystroke in a {options.kilobytes} KB live text ({appearance}), key to paint, {options.keys} keys: "
+          f"{spread(from_key)}")
     print(f"  from the key's arrival in the page: {spread(from_page)}")
     verdict = "met" if statistics.median(from_key) < GOAL_MS else "MISSED"
     print(f"goal under {GOAL_MS} ms: {verdict}")

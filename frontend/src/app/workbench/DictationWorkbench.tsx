@@ -1,14 +1,15 @@
 // The dictation view: the microphone, the live text, the engine for the next
 // recording, the Nimbrel lock and the local setup with its speed tiers. It
 // renders what the main window's root passes and calls its handlers.
-import { useId, useRef, useState, type KeyboardEvent } from 'react';
+import { useId, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import type { DictationPhase } from '../../core/dictation/dictationState';
 import type { SpeedTier, TranscriptionMode } from '../../core/settings/settingsRecord';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
-import { describeWorkbench, type WorkbenchInputs } from '../../core/workbench/describeWorkbench';
+import { describeCountLine, describeWorkbench, type WorkbenchInputs } from '../../core/workbench/describeWorkbench';
 import { BoltIcon, CloudUploadIcon, HistoryIcon, LockIcon, MicIcon, OpenLockIcon, ShieldIcon } from '../main/mainIcons';
 import { LockBubble } from './LockBubble';
 import { moveFocusInRadioGroup, rovingTabIndex } from './radioGroupKeys';
+import { usePaintedValue } from './usePaintedValue';
 
 export interface DictationWorkbenchProps extends WorkbenchInputs {
   readonly texts: InterfaceTexts;
@@ -30,6 +31,13 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
   const m = texts.mainShell;
   const lock = texts.lock;
   const view = describeWorkbench(props, texts);
+  // Counting a long text (and guessing its language) waits until the typed key has been painted.
+  const countedText = usePaintedValue(liveText);
+  const { language, hotkeyStatus, pasteStatus } = props;
+  const countLine = useMemo(
+    () => describeCountLine({ liveText: countedText, language, hotkeyStatus, pasteStatus }, texts),
+    [countedText, language, hotkeyStatus, pasteStatus, texts],
+  );
   const [isLockQuestionOpen, setLockQuestionOpen] = useState(false);
   const [isExplanationOpen, setExplanationOpen] = useState(false);
   const lockButton = useRef<HTMLButtonElement>(null);
@@ -193,7 +201,7 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
           <span className="chip"><ShieldIcon size={13} />{`${w.hestora}: ${view.speedLabel} / ${view.modelLabel}`}</span>
         )}
         {mode === 'local' && <span className="chip">{`⚡ ${view.accelerationText}`}</span>}
-        <span className="count-line">{view.countLine}</span>
+        <span className="count-line">{countLine}</span>
       </footer>
     </section>
   );

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { en } from '../texts/locales/en';
 import { sampleHardware, sampleModel, sampleStatus, sampleTiers } from '../testing/sampleAnswers';
 import { sampleWorkbenchInputs } from '../testing/sampleWorkbenchInputs';
-import { describeWorkbench, type WorkbenchInputs } from './describeWorkbench';
+import { describeCountLine, describeWorkbench, type WorkbenchInputs } from './describeWorkbench';
 
 const base = sampleWorkbenchInputs;
 const describe_ = (change: Partial<WorkbenchInputs>) => describeWorkbench({ ...base, ...change }, en);
@@ -19,8 +19,8 @@ describe('the dictation view, derived from its inputs', () => {
       firstTip: 'Start / stop dictation',
       callout: { headline: 'Hestora is ready', detail: 'Audio stays on this device.' },
       readinessChip: 'Engine ready',
-      countLine: '0 words · Ctrl+Shift+Space ready',
     });
+    expect(describeCountLine(base, en)).toBe('0 words · Ctrl+Shift+Space ready');
     expect(describe_({}).tierOptions.map((option) => [option.tier, option.modelLabel, option.accessibleLabel, option.isSelected])).toEqual([
       ['fast', 'Base', 'Fast, Model: Base', false],
       ['medium', 'Small', 'Medium, Model: Small', true],
@@ -80,7 +80,7 @@ describe('the dictation view, derived from its inputs', () => {
     ['one character', { liveText: '字', language: 'zh' }, '1 character · Ctrl+Shift+Space ready'],
     ['with a paste status', { liveText: 'two words', pasteStatus: 'Pasted' }, '2 words · Ctrl+Shift+Space ready · Pasted'],
   ] as const)('count line: %s', (_, change, expected) => {
-    expect(describe_(change as Partial<WorkbenchInputs>).countLine).toBe(expected);
+    expect(describeCountLine({ ...base, ...(change as Partial<WorkbenchInputs>) }, en)).toBe(expected);
   });
 
   it('offers no tier in Nimbrel mode or when none is within budget', () => {

@@ -50,7 +50,6 @@ export interface WorkbenchDescription {
   /** Empty when the picker does not show. */
   readonly tierOptions: readonly TierOption[];
   readonly readinessChip: string;
-  readonly countLine: string;
 }
 
 const profileKeys = { fast: 'localProfileFast', medium: 'localProfileBalanced', slow: 'localProfileQuality' } as const;
@@ -105,11 +104,6 @@ export function describeWorkbench(inputs: WorkbenchInputs, texts: InterfaceTexts
     };
   });
 
-  const count = countWords(inputs.liveText, inputs.language);
-  const isCjk = inputs.liveText.trim() !== '' && isCjkLanguage(resolveLanguage(inputs.language, inputs.liveText.trim()));
-  const countText = isCjk ? m.characters(count) : m.words(count);
-  const countLine = [countText, inputs.hotkeyStatus, inputs.pasteStatus].filter((part) => part !== '').join(' · ');
-
   let readinessChip = status.ready ? m.engineReady : m.engineSetupNeeded;
   if (inputs.transcriptionMode === 'nimbrel') readinessChip = m.nimbrelReady;
 
@@ -124,6 +118,20 @@ export function describeWorkbench(inputs: WorkbenchInputs, texts: InterfaceTexts
     callout: calloutOf(inputs, w),
     tierOptions,
     readinessChip,
-    countLine,
   };
+}
+
+export type CountLineInputs = Pick<WorkbenchInputs, 'liveText' | 'language' | 'hotkeyStatus' | 'pasteStatus'>;
+
+/**
+ * The count line under the workbench: the live text's words (characters in
+ * Chinese, Japanese and Korean), the hotkey status and the paste status. The
+ * language is guessed once, over the whole text, when it is "auto".
+ */
+export function describeCountLine({ liveText, language, hotkeyStatus, pasteStatus }: CountLineInputs, texts: InterfaceTexts): string {
+  const m = texts.mainShell;
+  const resolved = liveText.trim() === '' ? 'en' : resolveLanguage(language, liveText.trim());
+  const count = countWords(liveText, resolved);
+  const countText = isCjkLanguage(resolved) ? m.characters(count) : m.words(count);
+  return [countText, hotkeyStatus, pasteStatus].filter((part) => part !== '').join(' · ');
 }
