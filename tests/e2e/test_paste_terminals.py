@@ -79,7 +79,7 @@ class PasteIntoTerminalsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.wm = WindowManager()
-        cls.app = App(extra_env={"SEVANTO_DEBUG": "1"})  # says which way each paste took
+        cls.app = App(onboarded=True, extra_env={"SEVANTO_DEBUG": "1"})  # says which way each paste took
         cls.app.wait_loaded()
         # The page's paste-last shortcut is Ctrl+Shift+V, the terminals' own
         # paste key: pasting must get past our own grab of it.

@@ -65,15 +65,15 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
   return (
     <section className="dictation-workspace" aria-label={m.workbenchLabel} onKeyDown={closeBubbles}>
       <div className="quick-tips" role="group" aria-label={m.quickTips}>
-        <span className="tip-chip" title={props.hotkeys.dictation}>
+        <span className="chip tip-chip" title={props.hotkeys.dictation}>
           <kbd className="key-cap">{view.dictationKey}</kbd>
           {view.firstTip}
         </span>
-        <span className="tip-chip" title={props.hotkeys.pasteLast}>
+        <span className="chip tip-chip" title={props.hotkeys.pasteLast}>
           <kbd className="key-cap">{view.pasteLastKey}</kbd>
           {w.pasteLastTranscript}
         </span>
-        <button type="button" className="tip-chip tip-chip--button" onClick={props.onOpenHistory}>
+        <button type="button" className="chip tip-chip tip-chip--button" onClick={props.onOpenHistory}>
           <HistoryIcon size={14} />
           {w.resumeFromHistory}
         </button>
