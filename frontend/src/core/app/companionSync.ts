@@ -3,7 +3,7 @@
 // next dictation. Shares one sequence with the controller's pushes, so the
 // newest of them shows.
 import type { DictationController } from '../dictation/createDictationController';
-import { ownFailureText } from '../dictation/failures';
+import { failureTextOr } from '../dictation/failures';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import type { CompanionPusher } from './companionPush';
@@ -30,7 +30,7 @@ export function createCompanionSync(deps: CompanionSyncDeps) {
   function failed(reason: unknown, fallback: string, onlyWhenQuiet: boolean) {
     if (!deps.isAlive()) return;
     if (onlyWhenQuiet && dictation.getSnapshot().statusMessage !== '') return;
-    dictation.showStatusMessage(ownFailureText(reason).trim() || fallback);
+    dictation.showStatusMessage(failureTextOr(reason, fallback));
   }
 
   return {

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { createRootHarness } from '../testing/createRootHarness';
 import { deferred } from '../testing/deferred';
 import { recordedFailure } from '../testing/recordedEnvelopes';
@@ -115,5 +115,30 @@ describe('the status-bar line and a blocked start', () => {
     expect(root.dictation.getSnapshot()).toMatchObject({ phase: 'idle', statusMessage: '', blockedReason: null });
     const lines = bridge.calls.filter((call) => call.command === 'tray_set_status').map((call) => call.args['statusLine']);
     expect(lines.at(-1)).toBe(en.tray.idleNimbrel);
+  });
+});
+
+describe('the companion while the live text is typed', () => {
+  it('gets the text once the keys rest, and any other change at once', async () => {
+    const { root, bridge, clock, settle } = await createRootHarness();
+    const sent = () => vi.mocked(bridge.emitTo).mock.calls.filter(([, event]) => event === 'companion-state').map(([, , snapshot]) => snapshot as { transcriptPreview: string; pasteStatus: string });
+    const before = sent().length;
+    for (const text of ['H', 'He', 'Hey']) {
+      root.dictation.editLiveText(text);
+      clock.advance(100);
+      await settle();
+    }
+    expect(sent()).toHaveLength(before);
+    clock.advance(250);
+    await settle();
+    expect(sent().slice(before).map((snapshot) => snapshot.transcriptPreview)).toEqual(['Hey']);
+
+    root.dictation.editLiveText('Hey there');
+    root.dictation.showPasteStatus('Final text copied', 'Final text copied to clipboard.');
+    await settle();
+    expect(sent().at(-1)).toMatchObject({ transcriptPreview: 'Hey there', pasteStatus: 'Final text copied' });
+    clock.advance(1000);
+    await settle();
+    expect(sent().slice(before)).toHaveLength(2);
   });
 });

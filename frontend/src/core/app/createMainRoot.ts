@@ -2,11 +2,12 @@
 // hotkey status and the operation markers; composes the settings store, the
 // dictation controller and the engine reads; runs the start-up and keeps the
 // hotkeys, the companion and the status-bar line in step.
-import { ignoreFailure, ownFailureText } from '../dictation/failures';
+import type { DictationState } from '../dictation/dictationState';
+import { failureTextOr, ignoreFailure, ownFailureText } from '../dictation/failures';
+import type { TimerId } from '../clock/clock';
 import { createLimitTimer } from '../recorder/createLimitTimer';
 import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import { supportEmailAddress } from '../services/serviceAddresses';
-import { retentionToPrune } from '../settings/retentionToPrune';
 import type { SettingsRecord } from '../settings/settingsRecord';
 import { createStore } from '../store/createStore';
 import { textsForLocale } from '../texts/textsForLocale';
@@ -24,12 +25,22 @@ import { checkingEngineStatus } from './mainRootReads';
 import { initialMainRootState, mainRootReducer, type MainRootAction } from './mainRootState';
 import type { MainRoot, MainRootActions, MainRootOptions, MainView, SettingsSection } from './mainRootTypes';
 import { createModeActions } from './modeActions';
+import { createStartUpReads } from './startUpReads';
 
 // The local engine's reads matter once the onboarding is over and while Local is chosen.
 const needsLocalEngine = (settings: SettingsRecord) => settings.onboardingCompleted && settings.transcriptionMode === 'local';
 
 // How long the window manager gets to hand the focus to the window behind main.
 const kFocusHandOverMs = 200;
+// Typing in the live text updates the companion once the keys rest: a sync
+// per keystroke would rebuild the snapshot from the whole text before the paint.
+const kLiveTextSyncMs = 250;
+
+/** Whether a dictation change is an edit of the live text and nothing else the companion shows. */
+function isLiveTextEdit(before: DictationState, after: DictationState): boolean {
+  if (before.liveText === after.liveText) return false;
+  return (Object.keys(after) as (keyof DictationState)[]).every((key) => key === 'liveText' || key === 'lastTranscript' || before[key] === after[key]);
+}
 
 const companionKeys = [
   'companionEnabled', 'companionDisplayMode', 'companionAvatar', 'companionMotion', 'customCompanionAvatar',
@@ -150,28 +161,15 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     showStatusMessage(rootTexts().settingsSaveFailed(ownFailureText(reason).trim() || null)),
   );
 
-  async function loadHistory() {
-    const retention = settings.getSnapshot().historyRetention;
-    const rule = retentionToPrune(retention);
-    try {
-      if (rule !== null) await whileAlive(core.native.pruneSessions(rule)).catch(() => {});
-      const entries = await whileAlive(core.native.listSessions());
-      dispatch({ type: 'history-list', entries });
-      const newest = entries[0]?.text ?? '';
-      // A dictation that ended meanwhile keeps its own text for "paste last".
-      if (rule !== null && dictation.getSnapshot().lastTranscript === '') dictation.setLastTranscript(newest);
-    } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().historyLoadFailed);
-    }
-  }
-
-  async function loadTiers() {
-    try {
-      dispatch({ type: 'tiers', tiers: await whileAlive(core.native.getRunnableTiers()) });
-    } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().tierCacheFailed);
-    }
-  }
+  const { loadHistory, loadTiers } = createStartUpReads({
+    native: core.native,
+    settings,
+    dictation,
+    dispatch,
+    showStatusMessage,
+    texts: rootTexts,
+    whileAlive,
+  });
 
   function loadLocalEngine() {
     void engineActions.refreshNativeStatus();
@@ -190,7 +188,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
       // The browser preview opens it in a new window.
       await whileAlive(core.native.openExternalUrl(url));
     } catch (reason) {
-      showStatusMessage(ownFailureText(reason).trim() || rootTexts().supportFailed);
+      showStatusMessage(failureTextOr(reason, rootTexts().supportFailed));
     }
   }
 
@@ -303,11 +301,27 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     );
 
     let seenDictation = dictation.getSnapshot();
+    let liveTextSync: TimerId | null = null;
+    const cancelLiveTextSync = () => {
+      if (liveTextSync !== null) clock.clearTimeout(liveTextSync);
+      liveTextSync = null;
+    };
+    stops.push(cancelLiveTextSync);
     stops.push(
       dictation.subscribe(() => {
         const now = dictation.getSnapshot();
-        if (now === seenDictation) return;
+        const before = seenDictation;
+        if (now === before) return;
         seenDictation = now;
+        if (isLiveTextEdit(before, now)) {
+          cancelLiveTextSync();
+          liveTextSync = clock.setTimeout(() => {
+            liveTextSync = null;
+            companionSync.sync();
+          }, kLiveTextSyncMs);
+          return;
+        }
+        cancelLiveTextSync();
         limitTimer.update(now.recordingStartedAt, recordingLimitsByEngine[now.activeEngine ?? 'local'], dictation.onLimitStage);
         companionSync.sync();
       }),

@@ -5,7 +5,7 @@
 import type { NativeApi } from '../api/createNativeApi';
 import type { PermissionSettingsTarget } from '../bridge/types/shellTypes';
 import type { QuorvelModel, QuorvelStatus } from '../bridge/types/quorvelTypes';
-import { ownFailureText } from '../dictation/failures';
+import { failureTextOr } from '../dictation/failures';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { SpeedTier } from '../settings/settingsRecord';
 import type { Statistics } from '../statistics/createStatistics';
@@ -44,8 +44,6 @@ export interface EngineActionDeps {
   /** Resolves as the promise does while the root lives; never settles once it has gone. */
   whileAlive<Value>(pending: Promise<Value>): Promise<Value>;
 }
-
-const failureOr = (reason: unknown, fallback: string) => ownFailureText(reason).trim() || fallback;
 
 export function createEngineActions(deps: EngineActionDeps) {
   const { native, settings, engine } = deps;
@@ -113,7 +111,7 @@ export function createEngineActions(deps: EngineActionDeps) {
       return true;
     } catch (reason) {
       void deps.statistics.emit('model_download_failed', { ...fields, errorCode: 'model_download_failed' });
-      deps.showStatusMessage(failureOr(reason, texts().switchTierFailed));
+      deps.showStatusMessage(failureTextOr(reason, texts().switchTierFailed));
       settings.change({ selectedTier: previous });
       return false;
     } finally {
@@ -134,7 +132,7 @@ export function createEngineActions(deps: EngineActionDeps) {
       await takeStatus(native.selectQuorvelModel(modelId));
     } catch (reason) {
       settings.change({ selectedTier: previous });
-      deps.showStatusMessage(failureOr(reason, texts().activateTierFailed));
+      deps.showStatusMessage(failureTextOr(reason, texts().activateTierFailed));
     }
   }
 
@@ -163,7 +161,7 @@ export function createEngineActions(deps: EngineActionDeps) {
         deps.dispatch({ type: 'tiers', tiers });
         deps.dispatch({ type: 'recalibration', status: 'idle', error: '' });
       } catch (reason) {
-        deps.dispatch({ type: 'recalibration', status: 'error', error: failureOr(reason, texts().rerunFailed) });
+        deps.dispatch({ type: 'recalibration', status: 'error', error: failureTextOr(reason, texts().rerunFailed) });
       }
     });
   }
@@ -182,7 +180,7 @@ export function createEngineActions(deps: EngineActionDeps) {
         else if (action === 'select') deps.showStatusMessage(texts().modelSelected);
         else deps.showStatusMessage(isDone ? texts().modelDownloaded : texts().downloadPaused);
       } catch (reason) {
-        deps.showStatusMessage(failureOr(reason, texts().modelOperationFailed));
+        deps.showStatusMessage(failureTextOr(reason, texts().modelOperationFailed));
       } finally {
         setMarker('');
       }
@@ -202,7 +200,7 @@ export function createEngineActions(deps: EngineActionDeps) {
         moveTierTo(status.modelId);
         deps.showStatusMessage(texts().modelImported);
       } catch (reason) {
-        deps.showStatusMessage(failureOr(reason, texts().importFailed));
+        deps.showStatusMessage(failureTextOr(reason, texts().importFailed));
       } finally {
         setMarker('');
       }
@@ -214,7 +212,7 @@ export function createEngineActions(deps: EngineActionDeps) {
       await deps.whileAlive(native.openPermissionSettings(target));
       deps.showStatusMessage(texts().permissionPaneOpened);
     } catch (reason) {
-      deps.showStatusMessage(failureOr(reason, texts().permissionPaneFailed));
+      deps.showStatusMessage(failureTextOr(reason, texts().permissionPaneFailed));
     }
   }
 

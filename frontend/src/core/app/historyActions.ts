@@ -4,7 +4,7 @@
 import type { NativeApi } from '../api/createNativeApi';
 import type { LocalSession } from '../bridge/types/serviceTypes';
 import type { DictationController } from '../dictation/createDictationController';
-import { ownFailureText } from '../dictation/failures';
+import { failureTextOr } from '../dictation/failures';
 import { pruneHistory } from '../dictation/storeSession';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { HistoryRetention } from '../settings/settingsRecord';
@@ -25,8 +25,6 @@ export interface HistoryActionDeps {
   whileAlive<Value>(pending: Promise<Value>): Promise<Value>;
 }
 
-const failureOr = (reason: unknown, fallback: string) => ownFailureText(reason).trim() || fallback;
-
 export function createHistoryActions(deps: HistoryActionDeps) {
   const { native, dictation } = deps;
   const texts = () => deps.texts();
@@ -38,7 +36,7 @@ export function createHistoryActions(deps: HistoryActionDeps) {
     try {
       await run();
     } catch (reason) {
-      dictation.showStatusMessage(failureOr(reason, fallback()));
+      dictation.showStatusMessage(failureTextOr(reason, fallback()));
     } finally {
       deps.dispatch({ type: 'history-operation', marker: '' });
     }

@@ -108,6 +108,14 @@ describe('one answer of the registration', () => {
     expect(outcome.failures.every((failure) => failure.message === message)).toBe(true);
   });
 
+  it('names shortcuts in the shell\'s failure texts as the interface writes them', () => {
+    const taken = 'Another application already uses the shortcut CommandOrControl+Shift+V.';
+    const outcome = hotkeyOutcome({ registered: [], failures: [{ role: 'pasteLast', shortcut: kPasteLast, message: taken }], stale: false }, hotkeys, texts);
+    expect(outcome.failures[0]?.message).toBe('Another application already uses the shortcut Ctrl+Shift+V.');
+    const whole = hotkeyOutcome({ failedWith: `Unable to register ${kDictation} or ${kPasteLast}.` }, hotkeys, texts);
+    expect(whole.message).toBe('Unable to register Ctrl+Shift+Space or Ctrl+Shift+V.');
+  });
+
   it.each([
     ['Paste Last hotkey Ctrl+Shift+V is unavailable. Dictation remains ready.', true],
     ['The HOTKEY could not be registered.', true],

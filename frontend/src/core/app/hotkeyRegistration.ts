@@ -29,17 +29,24 @@ export function isHotkeyMessage(message: string): boolean {
   return text.includes('hotkey') && (text.includes('unavailable') || text.includes('could not') || text.includes('unable to reserve'));
 }
 
+// The shell's failure texts name a shortcut as stored ("CommandOrControl+Shift+V").
+function withLabels(message: string, shortcuts: readonly string[]): string {
+  return shortcuts.reduce((text, shortcut) => (shortcut === '' ? text : text.split(shortcut).join(shortcutLabel(shortcut))), message);
+}
+
 export function hotkeyOutcome(
   result: HotkeyUpdateResult | { readonly failedWith: unknown },
   hotkeys: HotkeySettings,
   texts: HotkeyTexts,
 ): HotkeyOutcome {
   if ('failedWith' in result) {
-    const message = ownFailureText(result.failedWith).trim() || texts.registrationFailedFallback;
-    const failures = hotkeyBindings(hotkeys).map((binding) => ({ ...binding, message }));
+    const bindings = hotkeyBindings(hotkeys);
+    const own = ownFailureText(result.failedWith).trim();
+    const message = own !== '' ? withLabels(own, bindings.map((binding) => binding.shortcut)) : texts.registrationFailedFallback;
+    const failures = bindings.map((binding) => ({ ...binding, message }));
     return { status: texts.registrationFailed, failures, message, clearsHotkeyMessage: false };
   }
-  const { failures } = result;
+  const failures = result.failures.map((failure) => ({ ...failure, message: withLabels(failure.message, [failure.shortcut]) }));
   const dictationLabel = shortcutLabel(hotkeys.dictation);
   if (failures.some((failure) => failure.role === 'dictation')) {
     return { status: texts.dictationUnavailable, failures, message: null, clearsHotkeyMessage: false };

@@ -7,6 +7,11 @@ export function ownFailureText(reason: unknown): string {
   return '';
 }
 
+/** A failure's own text, else the fallback for a failure that has none. */
+export function failureTextOr(reason: unknown, fallback: string): string {
+  return ownFailureText(reason).trim() || fallback;
+}
+
 /** Runs work whose failure changes nothing (cues, companion pushes, status-line updates, background reads). */
 export function ignoreFailure(run: () => Promise<unknown> | void): void {
   try {
