@@ -88,7 +88,7 @@ if (window.__sevantoLatencyTrace === undefined) {
   };
   new MutationObserver((records) => {
     for (const record of records) {
-      if (record.target.id === 'dictation-status') note('phase', record.target.dataset.phase);
+      if (record.target.classList.contains('capture-stage')) note('phase', record.target.dataset.phase);
     }
   }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['data-phase'] });
   await window.__SEVANTO__.listen('global-shortcut', (record) => note('shortcut', record.payload?.state));
@@ -175,7 +175,7 @@ class Bench:
         env = {"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model, "SEVANTO_WHISPER_CLI": wrapper,
                "PATH": search_path_without_engine()}
         os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)
-        self.app = App(extra_env=env)
+        self.app = App(extra_env=env, onboarded=True)
         self.app.wait_loaded()
         self.app.wait_test_hooks(labels=("main",))
 
@@ -189,10 +189,10 @@ class Bench:
         return self.app.eval("main", script)
 
     def phase(self):
-        return self.eval("return document.querySelector('#dictation-status')?.dataset.phase ?? null")
+        return self.eval("return document.querySelector('.capture-stage')?.dataset.phase ?? null")
 
     def status(self):
-        return self.eval("return document.querySelector('#dictation-status')?.textContent ?? ''")
+        return self.eval("return document.querySelector('.status-banner')?.textContent ?? ''")
 
     def settled(self):
         """No dictation under way: "complete" shows before the paste and the history ("Pasting and saving...")."""

@@ -11,9 +11,11 @@ async function openSideBySide(size = { width: 1800, height: 1000 }): Promise<Pag
   const page = await browser.newPage();
   await page.setViewportSize(size);
   await page.goto(`${origin}/`);
-  await page.locator('.card').waitFor();
+  await page.locator('.onboarding-stand-in').waitFor();
   const html = `<div style="display: grid; grid-template-columns: 1fr 1fr; grid-template-rows: 100%; height: 100%">${appearanceSampleHtml('dark')}${appearanceSampleHtml('glass-light')}</div>`;
   await page.evaluate((markup) => {
+    // The page's own appearance mark would reach into both samples.
+    delete document.body.dataset.appearance;
     document.body.innerHTML = markup;
   }, html);
   await page.evaluate(() => document.fonts.ready);

@@ -29,9 +29,12 @@ describe('the main window in the browser preview', () => {
   it('starts in the preview, and a preview command answers on screen', async () => {
     const page = await browser.newPage();
     await page.goto(`${origin}/`);
+    // A fresh profile starts at the onboarding; the engine's answer shows on the dictation view, the rest in settings.
+    await page.getByRole('button', { name: 'Start dictating' }).click();
     const engine = page.locator('#engine-status[data-state="ready"]');
     await engine.waitFor();
-    expect(await engine.textContent()).toBe('Quorvel requires the desktop app runtime.');
+    expect(await engine.getAttribute('title')).toBe('Quorvel requires the desktop app runtime.');
+    await page.getByRole('button', { name: 'Settings' }).click();
     expect(await page.locator('#app-version').textContent()).toBe('Version 0.3.61');
     expect(await page.locator('#runtime').getAttribute('data-runtime')).toBe('preview');
     expect(await page.locator('#runtime').textContent()).toBe('Browser preview');

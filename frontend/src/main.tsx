@@ -8,7 +8,6 @@ import { createAppCore } from './core/app/createAppCore';
 import { startWindow } from './core/app/startWindow';
 import { browserPageFacilities } from './core/page/pageFacilities';
 import './styles/index.css';
-import './app/main.css';
 import { cueUrls } from './sounds/cueUrls';
 
 const page = browserPageFacilities();

@@ -15,6 +15,7 @@ import time
 import unittest
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SETTINGS_KEY = "sevanto-settings-v4"
 
 
 def executable():
@@ -34,9 +35,20 @@ class AppError(RuntimeError):
 
 
 class App:
-    """One running copy of Sevanto with private HOME and XDG folders."""
+    """One running copy of Sevanto with private HOME and XDG folders.
 
-    def __init__(self, args=(), home=None, extra_env=None):
+    `onboarded` starts it the way a returning user does: the page's stored
+    settings say that the onboarding was finished. The record is written by
+    the page itself, then the page is loaded again; for a launch at login
+    (--autostart, which must find the record at its first load) a plain run
+    on the same HOME writes it first."""
+
+    def __init__(self, args=(), home=None, extra_env=None, onboarded=False):
+        if onboarded and "--autostart" in args:
+            home = home or os.path.join(tempfile.mkdtemp(prefix="sevanto-e2e-home-"), "home")
+            with App(home=home, extra_env=extra_env, onboarded=True) as seeding:
+                seeding.wait_stored_settings_flushed()
+            onboarded = False
         self.scratch = tempfile.mkdtemp(prefix="sevanto-e2e-")
         self.home = home or os.path.join(self.scratch, "home")
         self.socket_path = os.path.join(self.scratch, "control.sock")
@@ -58,6 +70,12 @@ class App:
         self.process = subprocess.Popen([executable(), *args], env=env, stdout=self._log, stderr=self._log)
         self._sock = None
         self._file = None
+        if onboarded:
+            try:
+                self.finish_onboarding()
+            except BaseException:
+                self.close()  # a caller whose set-up failed never closes it, and the next start would hand over to it
+                raise
 
     # -- control socket -------------------------------------------------
     def _connect(self, timeout):
@@ -131,6 +149,44 @@ class App:
             self.wait_until(lambda: self.eval(label, "return window.__SEVANTO_TEST_HOOKS__ !== undefined"),
                             what=f"the test hook in {label}")
 
+    # -- the page's stored settings ---------------------------------------
+    def stored_settings(self):
+        return json.loads(self.eval("main", f"return localStorage.getItem({json.dumps(SETTINGS_KEY)})") or "{}")
+
+    def finish_onboarding(self, timeout=30):
+        """Stores the finished onboarding in the page's settings record and loads the page again."""
+        self.wait_loaded(("main",), timeout)
+        self.wait_test_hooks(("main",))
+        # The page saves its record once at start; a write of ours that it overtook is made again.
+        for _ in range(3):
+            self.eval("main", f"""
+                const key = {json.dumps(SETTINGS_KEY)};
+                const record = JSON.parse(localStorage.getItem(key) ?? '{{}}');
+                localStorage.setItem(key, JSON.stringify({{ ...record, onboardingCompleted: true }}));
+                setTimeout(() => location.reload(), 0);
+                return true;""")
+            if self.wait_until(self._shows_main_shell_or_onboarding, timeout, what="the page loaded again") == "shell":
+                return
+        raise AppError("the page kept its unfinished onboarding")
+
+    def _shows_main_shell_or_onboarding(self):
+        """"shell" or "onboarding" once a page showing one of them has stayed loaded for a moment."""
+        try:
+            loaded = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            shown = self.eval("main", """
+                if (window.__SEVANTO_TEST_HOOKS__ === undefined) return null;
+                if (document.querySelector('.app-shell') !== null) return 'shell';
+                return document.querySelector('.onboarding-stand-in') !== null ? 'onboarding' : null;""")
+            time.sleep(0.2)
+            again = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            return shown if shown and loaded and again and abs(again - loaded) < 1 else None
+        except AppError:
+            return None  # the page went away under the script
+
+    def wait_stored_settings_flushed(self):
+        """Gives the web view's storage time to reach the disk before the app is stopped."""
+        time.sleep(1.5)
+
     # -- process ----------------------------------------------------------
     def stderr(self):
         self._log.flush()
@@ -174,11 +230,12 @@ class AppTestCase(unittest.TestCase):
     app_args = ()         # command-line arguments
     app_env = None        # extra environment variables
     app_test_hooks = ()   # windows whose test hooks to wait for once the pages have loaded
+    app_onboarded = False  # start as a returning user whose onboarding is finished
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.app = App(args=cls.app_args, extra_env=cls.app_env)
+        cls.app = App(args=cls.app_args, extra_env=cls.app_env, onboarded=cls.app_onboarded)
         cls.addClassCleanup(cls.app.close)
         cls.windows = cls.app.wait_loaded()
         if cls.app_test_hooks:

@@ -44,13 +44,14 @@ class LaunchAtLoginTest(unittest.TestCase):
             f.write(str(int(time.time()) - seconds_ago))
 
     def test_a_start_from_the_autostart_entry_keeps_main_hidden(self):
-        with App(home=self.home) as app:
+        with App(home=self.home, onboarded=True) as app:
             app.wait_loaded()
             self.assertEqual(app.invoke("main", "launch_at_login_status"), ("ok", "disabled"))
             self.assertEqual(app.invoke("main", "set_launch_at_login", {"enabled": True}), ("ok", "enabled"))
             self.assertEqual(app.invoke("main", "launch_at_login_status"), ("ok", "enabled"))
             self.assertEqual(app.invoke("main", "set_launch_at_login"),
                              ("error", "Command set_launch_at_login is missing its argument enabled."))
+            app.wait_stored_settings_flushed()
 
         argv = exec_argv(self.entry)
         self.assertEqual(argv, [os.path.realpath(executable()), "--autostart"])
@@ -70,6 +71,8 @@ class LaunchAtLoginTest(unittest.TestCase):
             self.assertFalse(os.path.exists(self.marker))
 
     def test_a_stale_restart_marker_is_ignored_and_deleted(self):
+        with App(home=self.home, onboarded=True) as app:
+            app.wait_stored_settings_flushed()
         self.write_marker(seconds_ago=700)
         with App(args=["--autostart"], home=self.home) as app:
             windows = app.wait_loaded()

@@ -12,6 +12,7 @@ SETTINGS_KEY = "sevanto-settings-v4"
 
 
 class CompanionRequestsTest(AppTestCase):
+    app_onboarded = True
     app_test_hooks = ("main", "companion")
 
     @classmethod
@@ -36,7 +37,7 @@ class CompanionRequestsTest(AppTestCase):
 
         self.ask_main("companion-hide-requested", {})
         self.app.wait_until(lambda: not visible(self.app, "companion"), what="the companion to hide")
-        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('.status-banner')?.textContent")
                             == "Floating companion hidden until the next dictation.", what="the status line")
 
     def test_a_dragged_position_is_kept_in_whole_pixels(self):

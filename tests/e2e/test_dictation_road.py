@@ -38,6 +38,7 @@ NIMBREL_MODE = {"transcriptionMode": "nimbrel", "nimbrelConsentAccepted": True, 
                      "no PulseAudio server")
 @unittest.skipUnless(shutil.which("espeak-ng"), "no espeak-ng")
 class DictationRoadTest(AppTestCase):
+    app_onboarded = True
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="sevanto-road-")
@@ -75,10 +76,10 @@ class DictationRoadTest(AppTestCase):
         cls.speaker.wait_running()
 
     def phase(self):
-        return self.app.eval("main", "return document.querySelector('#dictation-status')?.dataset.phase ?? null")
+        return self.app.eval("main", "return document.querySelector('.capture-stage')?.dataset.phase ?? null")
 
     def status(self):
-        return self.app.eval("main", "return document.querySelector('#dictation-status')?.textContent")
+        return self.app.eval("main", "return document.querySelector('.status-banner')?.textContent")
 
     def wait_phase(self, phase, timeout=20):
         self.app.wait_until(lambda: self.phase() in (phase, "error"), timeout=timeout,
@@ -234,7 +235,7 @@ class DictationRoadTest(AppTestCase):
     def record_phases(self):
         """From now on every phase the dictation status shows is kept in the page; read them with shown_phases()."""
         self.app.eval("main", """
-            const status = document.querySelector('#dictation-status');
+            const status = document.querySelector('.capture-stage');
             window.__shownPhases = [status.dataset.phase];
             new MutationObserver(() => window.__shownPhases.push(status.dataset.phase))
                 .observe(status, { attributes: true, attributeFilter: ['data-phase'] });

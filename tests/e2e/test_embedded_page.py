@@ -55,7 +55,9 @@ class EmbeddedPageTest(AppTestCase):
 
     def test_page_shows_the_version_read_from_the_native_side(self):
         version = self.app.wait_until(lambda: self.app.eval(
-            "main", "const v = document.getElementById('app-version');"
+            "main", "document.querySelector('.onboarding-stand-in .text-button')?.click();"
+                    "document.querySelector('.nav-button[aria-label=\"Settings\"]')?.click();"
+                    "const v = document.getElementById('app-version');"
                     "return v && v.dataset.state === 'ready' && [document.title, document.documentElement.lang,"
                     " document.body.dataset.window, v.textContent]"), what="the version")
         self.assertEqual(version, ["Sevanto", "en", "main", f"Version {CONFIG['identity']['version']}"])
@@ -66,8 +68,8 @@ class EmbeddedPageTest(AppTestCase):
         main = self.windows["main"]
         background = self.app.eval("main", "return getComputedStyle(document.body).backgroundColor")
         expected = background[background.index("(") + 1:background.index(")")].replace(" ", "")
-        # A point near the top left corner of the window, away from the content.
-        x, y = main["x"] + 10, main["y"] + 10
+        # A point near the top right corner of the window, away from the content and the sidebar.
+        x, y = main["x"] + main["width"] - 10, main["y"] + 10
         self.app.wait_until(lambda: screen_pixel(x, y) == expected, timeout=10, what=f"pixel {expected}")
 
     def test_responses_carry_the_security_policy(self):

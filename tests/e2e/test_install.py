@@ -132,7 +132,7 @@ class InstallTest(unittest.TestCase):
             with App() as app:
                 app.wait_loaded()
                 # The page's dictation answers once it runs: nothing records, so there is nothing to stop.
-                app.wait_until(lambda: app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+                app.wait_until(lambda: app.eval("main", "return document.body.dataset.appearance !== undefined"),
                                what="the page's dictation")
                 self.assertEqual(app.invoke("main", "stop_dictation"), ("error", "No active recording was found."))
 

@@ -56,7 +56,7 @@ class StartUpTest(unittest.TestCase):
             self.assertFalse(windows["companion"]["visible"])
 
     def test_autostart_keeps_main_hidden(self):
-        with App(args=["--autostart"]) as app:
+        with App(args=["--autostart"], onboarded=True) as app:
             windows = app.wait_loaded()
             self.assertFalse(windows["main"]["visible"])
             self.assertFalse(windows["companion"]["visible"])
@@ -126,7 +126,7 @@ class BridgeTest(AppTestCase):
     def setUpClass(cls):
         super().setUpClass()
         # The dictation commands are answered by the page's dictation, which runs from here on.
-        cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+        cls.app.wait_until(lambda: cls.app.eval("main", "return document.body.dataset.appearance !== undefined"),
                            what="the page's dictation")
 
     def test_commands_answer_values_and_plain_error_texts(self):

@@ -76,6 +76,7 @@ def lxterminal(command):
 
 
 class PasteIntoTerminalsTest(AppTestCase):
+    app_onboarded = True
     app_env = {"SEVANTO_DEBUG": "1"}  # says which way each paste took
 
     @classmethod

@@ -63,7 +63,7 @@ class CarelessPageTest(AppTestCase):
     def setUpClass(cls):
         super().setUpClass()
         # stop_dictation is answered by the page's dictation, which runs from here on.
-        cls.app.wait_until(lambda: cls.app.eval("main", "return document.querySelector('#dictation-status') !== null"),
+        cls.app.wait_until(lambda: cls.app.eval("main", "return document.body.dataset.appearance !== undefined"),
                            what="the page's dictation")
 
     def settle(self, expression):

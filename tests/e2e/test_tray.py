@@ -163,6 +163,7 @@ class GVariantTextTest(unittest.TestCase):
 
 
 class TrayMenuTest(AppTestCase):
+    app_onboarded = True
     app_args = ["--autostart"]
 
     @classmethod

@@ -1,5 +1,5 @@
-// The browser preview's companion test pages, chosen by the address parameter "view".
-export const previewViews = ['companion', 'companion-sheet', 'characters'] as const;
+// The browser preview's test pages, chosen by the address parameter "view".
+export const previewViews = ['companion', 'companion-sheet', 'characters', 'workbench'] as const;
 export type PreviewView = (typeof previewViews)[number];
 
 export function previewViewOf(search: string): PreviewView | null {

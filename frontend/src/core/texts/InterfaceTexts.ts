@@ -533,6 +533,49 @@ export interface InterfaceTexts {
   /** Kept English in every language. */
   readonly soundThemes: { readonly [Theme in SoundThemeIdText]: { readonly label: string; readonly description: string } };
 
+  // ---- The main window's shell and dictation view ----
+  /** The main window's frame, the dictation view's own labels and the hotkey-failure banner. */
+  readonly mainShell: {
+    readonly primaryNav: string;
+    readonly showCompanion: string;
+    readonly dictationDefaults: string;
+    readonly workbenchLabel: string;
+    readonly quickTips: string;
+    readonly transcriptionMode: string;
+    readonly startDictation: string;
+    readonly stopDictation: string;
+    readonly liveText: string;
+    readonly engineTier: string;
+    readonly advancedTier: string;
+    readonly notMeasured: (tierName: string) => string;
+    readonly tierButtonLabel: (tierName: string, modelLabel: string) => string;
+    readonly gpuDetected: (acceleratorName: string) => string;
+    readonly nimbrelReady: string;
+    readonly engineReady: string;
+    readonly engineSetupNeeded: string;
+    readonly words: (count: number) => string;
+    readonly characters: (count: number) => string;
+    /** The readiness sentence of the speed tiers, in pieces around the bold tier names. */
+    readonly readinessSmoothBefore: string;
+    readonly readinessSmoothAfter: string;
+    readonly readinessSlowBefore: string;
+    readonly readinessSlowAfter: string;
+    /** The other tiers within budget, listed. */
+    readonly readinessAlso: (tierNames: readonly string[]) => string;
+    readonly readinessOthersSlow: string;
+    readonly readinessQualitySlow: (tierName: string) => string;
+    readonly hotkeyDictationFailed: (shortcut: string) => string;
+    readonly hotkeyPasteLastFailed: (shortcut: string) => string;
+    readonly hotkeyAnyFailed: string;
+    readonly standInHistoryEmpty: string;
+    readonly standInHistoryCount: (count: number) => string;
+    readonly standInDictionary: (terms: number, snippets: number) => string;
+    readonly standInSettings: string;
+    readonly onboardingTitle: string;
+    readonly onboardingBody: string;
+    readonly onboardingFinish: string;
+  };
+
   readonly mainWindow: {
     readonly version: (version: string) => string;
     readonly versionPending: string;

@@ -25,6 +25,7 @@ const kSectionSizes: Record<string, number> = {
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
   dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 55, failures: 8,
+  mainShell: 36,
   mainRoot: 58,
 };
 
@@ -65,6 +66,17 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'failures.unexpectedPayload': [['companion-state', 'phase: invalid']],
   'failures.listeningFailed': [['companion-state', 'refused']],
   'failures.soundAssetFailed': [[404]],
+  'mainShell.notMeasured': [['Medium']],
+  'mainShell.tierButtonLabel': [['Fast', 'Base']],
+  'mainShell.gpuDetected': [['Intel UHD 620']],
+  'mainShell.words': [[1], [3]],
+  'mainShell.characters': [[1], [3]],
+  'mainShell.readinessAlso': [[['Fast']], [['Fast', 'Quality']]],
+  'mainShell.readinessQualitySlow': [['Quality']],
+  'mainShell.hotkeyDictationFailed': [['Ctrl+Shift+Space']],
+  'mainShell.hotkeyPasteLastFailed': [['Ctrl+Shift+V']],
+  'mainShell.standInHistoryCount': [[1], [3]],
+  'mainShell.standInDictionary': [[1, 2]],
   'mainRoot.couldNotRead': [[['local models']], [['local engine status', 'permissions']]],
   'mainRoot.settingsSaveFailed': [['The quota has been exceeded.'], [null]],
   'mainRoot.hotkeys.ready': [['Ctrl+Shift+Space']],
@@ -99,7 +111,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(530);
+    expect(leaves).toHaveLength(566);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

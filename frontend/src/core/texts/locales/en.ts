@@ -621,6 +621,50 @@ export const en: InterfaceTexts = {
     'electro-neon-switch': { label: 'Neon switch', description: 'Medium-pitched futuristic electronic UI sounds.' },
   },
 
+  // ---- The main window's shell and dictation view ----
+  mainShell: {
+    primaryNav: 'Primary',
+    showCompanion: 'Show floating companion',
+    dictationDefaults: 'Dictation defaults',
+    workbenchLabel: 'Local dictation workbench',
+    quickTips: 'Quick tips',
+    transcriptionMode: 'Transcription mode',
+    startDictation: 'Start dictation',
+    stopDictation: 'Stop dictation',
+    liveText: 'Live dictation text',
+    engineTier: 'Engine tier',
+    advancedTier: 'Advanced',
+    notMeasured: (tierName) => `${tierName} · not measured`,
+    tierButtonLabel: (tierName, modelLabel) => `${tierName}, Model: ${modelLabel}`,
+    gpuDetected: (acceleratorName) => `GPU detected: ${acceleratorName}`,
+    nimbrelReady: 'Nimbrel ready',
+    engineReady: 'Engine ready',
+    engineSetupNeeded: 'Engine setup needed',
+    words: (count) => `${count} ${count === 1 ? 'word' : 'words'}`,
+    characters: (count) => `${count} ${count === 1 ? 'character' : 'characters'}`,
+    readinessSmoothBefore: 'Your computer can run',
+    readinessSmoothAfter: 'smoothly.',
+    readinessSlowBefore: 'Your recommended',
+    readinessSlowAfter: 'tier is ready, but it may run slowly.',
+    readinessAlso: (tierNames) =>
+      tierNames.length === 1
+        ? `${tierNames[0]} is also available.`
+        : `${tierNames.slice(0, -1).join(', ')} and ${tierNames[tierNames.length - 1]} are also available.`,
+    readinessOthersSlow: 'Other tiers may run slowly on this hardware.',
+    readinessQualitySlow: (tierName) => `${tierName} may run slowly on this hardware.`,
+    hotkeyDictationFailed: (shortcut) => `Dictation hotkey ${shortcut} could not be reserved.`,
+    hotkeyPasteLastFailed: (shortcut) => `Paste Last hotkey ${shortcut} could not be reserved — dictation remains ready.`,
+    hotkeyAnyFailed: 'A global hotkey is unavailable.',
+    standInHistoryEmpty: 'No dictations yet.',
+    standInHistoryCount: (count) => `${count} ${count === 1 ? 'dictation' : 'dictations'} in History`,
+    standInDictionary: (terms, snippets) =>
+      `${terms} ${terms === 1 ? 'term' : 'terms'} · ${snippets} ${snippets === 1 ? 'snippet' : 'snippets'}`,
+    standInSettings: 'Settings open here.',
+    onboardingTitle: 'Welcome to Sevanto',
+    onboardingBody: 'Dictate anywhere with one shortcut. Local keeps audio on this device.',
+    onboardingFinish: 'Start dictating',
+  },
+
   mainWindow: {
     version: (version) => `Version ${version}`,
     versionPending: 'Version …',
