@@ -1,7 +1,7 @@
 // Spoken punctuation commands: the English table for every language, then
 // the Chinese or Japanese table for those languages.
 import type { DictationLanguage } from './dictationLanguages';
-import { wholeWordPattern } from './wholeWords';
+import { replaceEachWholeWord } from './replaceEachWholeWord';
 
 const kEnglishCommands: readonly (readonly [spoken: string, mark: string])[] = [
   ['new paragraph', '\n\n'],
@@ -35,11 +35,11 @@ const kLanguageCommands: Partial<Record<DictationLanguage, readonly (readonly [s
   ],
 };
 
-const kEnglishPatterns = kEnglishCommands.map(([spoken, mark]) => [wholeWordPattern(spoken), mark] as const);
+// No mark holds a "$", so each stands for itself.
+const kEnglishRules = kEnglishCommands.map(([spoken, mark]) => ({ phrase: spoken, replacement: mark }));
 
 export function applySpokenPunctuation(text: string, language: DictationLanguage): string {
-  let result = text;
-  for (const [pattern, mark] of kEnglishPatterns) result = result.replace(pattern, () => mark);
+  let result = replaceEachWholeWord(text, kEnglishRules);
   for (const [spoken, mark] of kLanguageCommands[language] ?? []) result = result.replaceAll(spoken, mark);
   return result;
 }

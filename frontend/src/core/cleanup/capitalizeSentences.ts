@@ -3,10 +3,12 @@
 import { replaceEachWholeWord } from './replaceEachWholeWord';
 
 // Only a to z: accented and non-Latin letters keep their case as spoken.
-const kSentenceStart = /(?<=^|[.!?]\s+|\n)[a-z]/g;
+// What stands before a letter is matched rather than looked behind at: the
+// page's engine runs lookbehind far slower. No two letters share it.
+const kSentenceStart = /(^|[.!?]\s+|\n)([a-z])/g;
 
 export function capitalizeSentenceStarts(text: string): string {
-  return text.replace(kSentenceStart, (letter) => letter.toUpperCase());
+  return text.replace(kSentenceStart, (_match, before: string, letter: string) => before + letter.toUpperCase());
 }
 
 /** Each term, in list order, replaces its case-insensitive whole-word occurrences with its own spelling. */

@@ -3,6 +3,7 @@
 // in German and Portuguese). Other languages keep their text as spoken.
 import type { DictationLanguage } from './dictationLanguages';
 import { wholeWordSource } from './wholeWords';
+import { FoldedText, matchingAt, replaceAtStarts, type MatchAt } from './wordIndex';
 
 // Removed where one stands at the start or after whitespace (which stays) and
 // is followed by whitespace, the language's comma or full stop, or the end.
@@ -11,17 +12,22 @@ const kCjkFillers: Partial<Record<DictationLanguage, RegExp>> = {
   ja: /(?<=^|\s)(?:えっと|あの|その)(?=[\s、。]|$)/gu,
 };
 
-// Four passes in this order, each taking the commas and whitespace after its words with it.
-const kEnglishFillerPasses: readonly RegExp[] = [
-  new RegExp(`${wholeWordSource('um', 'umm*|uhh*|erm|ah')}[,\\s]*`, 'giu'),
-  new RegExp(`${wholeWordSource('kind of')}[,\\s]*`, 'giu'),
-  new RegExp(`${wholeWordSource('you know')}[,\\s]*`, 'giu'),
-  new RegExp(`${wholeWordSource('i mean')}[,\\s]*`, 'giu'),
+// Four passes in this order, each taking the commas and whitespace after its
+// words with it. Each is tried only at the words its fillers begin with.
+const kEnglishFillerPasses: readonly { readonly matchAt: MatchAt; readonly startsWith: readonly string[] }[] = [
+  { matchAt: matchingAt(new RegExp(`${wholeWordSource('um', 'umm*|uhh*|erm|ah')}[,\\s]*`, 'iu')), startsWith: ['um', 'uh', 'erm', 'ah'] },
+  { matchAt: matchingAt(new RegExp(`${wholeWordSource('kind of')}[,\\s]*`, 'iu')), startsWith: ['kind'] },
+  { matchAt: matchingAt(new RegExp(`${wholeWordSource('you know')}[,\\s]*`, 'iu')), startsWith: ['you'] },
+  { matchAt: matchingAt(new RegExp(`${wholeWordSource('i mean')}[,\\s]*`, 'iu')), startsWith: ['i'] },
 ];
 
 export function removeFillerWords(text: string, language: DictationLanguage): string {
   const cjk = kCjkFillers[language];
   if (cjk !== undefined) return text.replace(cjk, '');
   if (language !== 'en') return text;
-  return kEnglishFillerPasses.reduce((result, pass) => result.replace(pass, ''), text);
+  let result = text;
+  for (const { matchAt, startsWith } of kEnglishFillerPasses) {
+    result = replaceAtStarts(result, new FoldedText(result).startsOfWordsBeginning(...startsWith), matchAt, () => '');
+  }
+  return result;
 }

@@ -1,9 +1,11 @@
 // Many whole-word replacements over one long text (the dictionary and the
 // snippets over a 20-minute dictation). Each rule must still see the previous
 // rule's result, so they run one after another; what makes it fast is
-// skipping rules that cannot match. A pattern search costs a pass over the
-// whole text, while most terms of a large dictionary occur nowhere in it.
-import { compileSubstitution, isWordCharacter, wholeWordPattern, WORD_CHARACTER_CLASS } from './wholeWords';
+// trying a rule only where the word its phrase begins with stands.
+// Most terms of a large dictionary occur nowhere in the text and cost one
+// substring search.
+import { compileSubstitution, escapePattern, isWordCharacter, wholeWordPattern } from './wholeWords';
+import { FoldedText, isWordCharacterAt, replaceAtStarts, type MatchAt } from './wordIndex';
 
 export interface WholeWordRule {
   readonly phrase: string;
@@ -11,66 +13,37 @@ export interface WholeWordRule {
   readonly replacement: string;
 }
 
-// Lower-cased, with the long s mapped to "s": the only characters that fold
-// case-insensitively to an ASCII letter are those letters in either case,
-// the long s and the Kelvin sign (which lowers to "k"). So an ASCII phrase
-// matches only where its lower-cased form stands in this text.
-function foldForSearch(text: string): string {
-  return text.toLowerCase().replaceAll('\u017F', 's');
-}
-
-const kWordRuns = new RegExp(`${WORD_CHARACTER_CLASS}+`, 'gu');
 const kLeadingAsciiWordRun = /^[a-z0-9_]+/;
 const kAsciiOnly = /^[\x00-\x7F]*$/;
 
 /**
- * The folded word runs (maximal runs of word characters) found in a text.
- * It may hold runs the text has lost since; it never lacks one it has.
- */
-class WordRunIndex {
-  private readonly runs = new Set<string>();
-
-  constructor(text: string) {
-    this.addRunsOf(text);
-  }
-
-  addRunsOf(text: string): void {
-    for (const run of foldForSearch(text).match(kWordRuns) ?? []) this.runs.add(run);
-  }
-
-  has(run: string): boolean {
-    return this.runs.has(run);
-  }
-}
-
-/**
- * The run a whole-word match of an ASCII phrase must leave in the text: the
- * phrase's leading run of word characters, folded. At a match, that run is
- * bounded by a non-word character (or an end) on both sides, so it is a
- * whole run of the text. Null when the phrase is not ASCII or begins with a
- * non-word character; such phrases are always searched.
+ * The word a whole-word match of an ASCII phrase begins with: the phrase's
+ * leading run of word characters, folded. At a match, that run is bounded by
+ * a non-word character (or an end) on both sides, so it is a whole word of
+ * the text. Null when the
+ * phrase is not ASCII or begins with a non-word character; such phrases are
+ * searched through the whole text.
  */
 function requiredRun(phrase: string): string | null {
   if (!kAsciiOnly.test(phrase)) return null;
   return kLeadingAsciiWordRun.exec(phrase.toLowerCase())?.[0] ?? null;
 }
 
-function characterBefore(text: string, index: number): string {
-  const isPair = index >= 2 && /[\uDC00-\uDFFF]/.test(text[index - 1]!) && /[\uD800-\uDBFF]/.test(text[index - 2]!);
-  return text.slice(isPair ? index - 2 : index - 1, index);
-}
-
-function characterAt(text: string, index: number): string {
-  return String.fromCodePoint(text.codePointAt(index)!);
-}
-
-/** The part of `text` from `start` to `end`, widened to the word runs it touches. */
-function widenToWordRuns(text: string, start: number, end: number): string {
-  let from = start;
-  while (from > 0 && isWordCharacter(characterBefore(text, from))) from -= characterBefore(text, from).length;
-  let to = end;
-  while (to < text.length && isWordCharacter(characterAt(text, to))) to += characterAt(text, to).length;
-  return text.slice(from, to);
+/**
+ * The whole-word match of `phrase` at a word start, its start boundary being
+ * known. The page's engine compiles a pattern holding Unicode classes slowly
+ * and keeps few, so the phrase alone is the pattern and its end boundary is
+ * checked here.
+ */
+function wholePhraseAt(phrase: string): MatchAt {
+  const body = new RegExp(escapePattern(phrase), 'iuy');
+  const endsInWord = isWordCharacter(Array.from(phrase).at(-1)!);
+  return (text, offset) => {
+    body.lastIndex = offset;
+    const match = body.exec(text)?.[0];
+    if (match === undefined || isWordCharacterAt(text, offset + match.length) === endsInWord) return null;
+    return match;
+  };
 }
 
 /**
@@ -81,28 +54,27 @@ function widenToWordRuns(text: string, start: number, end: number): string {
  */
 export function replaceEachWholeWord(text: string, rules: readonly WholeWordRule[]): string {
   let result = text;
-  let index: WordRunIndex | null = null;
+  let folded: FoldedText | null = null;
   for (const { phrase, replacement } of rules) {
     const trimmed = phrase.trim();
     if (trimmed === '') continue;
     const run = requiredRun(trimmed);
-    if (run !== null) {
-      index ??= new WordRunIndex(result);
-      if (!index.has(run)) continue;
+    if (run === null) {
+      result = result.replace(wholeWordPattern(trimmed), compileSubstitution(replacement));
+      continue;
     }
-
+    if (folded?.text !== result) folded = new FoldedText(result);
+    const starts = folded.startsOfWord(run);
+    if (starts.length === 0) continue;
     const substitute = compileSubstitution(replacement);
-    // Where the inserted text differs from its match other than in case, as
-    // ranges of the new text: the index learns the runs around them.
-    const changed: (readonly [number, number])[] = [];
-    let shift = 0;
-    result = result.replace(wholeWordPattern(trimmed), (match: string, offset: number, whole: string) => {
+    // A spelling most often changes the case of ASCII letters alone, which leaves the folded text as it was.
+    let caseOnly = true;
+    result = replaceAtStarts(result, starts, wholePhraseAt(trimmed), (match, offset, whole) => {
       const inserted = substitute(match, offset, whole);
-      if (foldForSearch(inserted) !== foldForSearch(match)) changed.push([offset + shift, offset + shift + inserted.length]);
-      shift += inserted.length - match.length;
+      caseOnly &&= inserted.toLowerCase() === match.toLowerCase() && kAsciiOnly.test(inserted + match);
       return inserted;
     });
-    for (const [start, end] of changed) index?.addRunsOf(widenToWordRuns(result, start, end));
+    if (caseOnly) folded = folded.withCaseChanged(result);
   }
   return result;
 }

@@ -2,6 +2,9 @@
 // the text is polished.
 import { isCjkLanguage, type DictationLanguage } from './dictationLanguages';
 import { loneLowerCaseI } from './wholeWords';
+import { FoldedText, matchingAt, replaceAtStarts } from './wordIndex';
+
+const kLoneLowerCaseIAt = matchingAt(loneLowerCaseI);
 
 const kClosingMarks = new Set(['.', '!', '?', '。', '！', '？']);
 
@@ -14,7 +17,7 @@ export function closeSentence(text: string, mark: string): string {
 
 /** "i" as a word of its own (also the "i" of "i'm", "i'll") becomes "I"; only English has that word. */
 export function capitalizeLoneI(text: string): string {
-  return text.replace(loneLowerCaseI, 'I');
+  return replaceAtStarts(text, new FoldedText(text).startsOfWord('i'), kLoneLowerCaseIAt, () => 'I');
 }
 
 export function tidyPunctuation(text: string, language: DictationLanguage): string {
