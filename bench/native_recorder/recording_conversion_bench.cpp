@@ -1,10 +1,14 @@
 // Turning a minute of 48 kHz stereo float capture into the stop command's
 // answer: mono mix, 16 kHz resampling, peak normalising, WAV encoding and
-// base64. Goal: under 10 ms for the whole path.
+// base64. Goal: under 10 ms for the whole path. The mono mix happens buffer
+// by buffer during capture; what is left when the recording stops (the
+// finishing) has a goal of its own: under 3 ms, against the steps run one
+// after another over fresh buffers as the reference.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "native_recorder/capture_levels.h"
@@ -44,6 +48,35 @@ void BM_MinuteOfStereoFloatToBase64Wav(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kFrames));
 }
 BENCHMARK(BM_MinuteOfStereoFloatToBase64Wav)->Unit(benchmark::kMillisecond);
+
+std::vector<float> minute_of_mono() {
+  const std::vector<float> interleaved = minute_of_stereo();
+  return downmix_to_mono(std::span<const float>(interleaved), 2);
+}
+
+void BM_FinishMinuteOfCapture(benchmark::State& state) {
+  const CapturedRecording recording{.device_name = "Bench Mic",
+                                    .samples = minute_of_mono(),
+                                    .disconnected = false,
+                                    .started_at = 0,
+                                    .sample_rate = kRate};
+  for (auto _ : state) {
+    Result<NativeRecordingStopped> stopped = finish_captured(recording);
+    benchmark::DoNotOptimize(stopped);
+  }
+}
+BENCHMARK(BM_FinishMinuteOfCapture)->Unit(benchmark::kMillisecond);
+
+// The reference: the silence check and the steps one after another.
+void BM_FinishMinuteStepByStep(benchmark::State& state) {
+  const std::vector<float> mono = minute_of_mono();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(peak_of(mono));
+    std::string text = encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(mono, kRate))));
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_FinishMinuteStepByStep)->Unit(benchmark::kMillisecond);
 
 // The stages on their own, to see where the time goes.
 void BM_Stages(benchmark::State& state) {

@@ -22,10 +22,10 @@ std::uint64_t duration_ms(std::uint64_t n, std::uint32_t rate) {
   return n / rate * 1000 + n % rate * 1000 / rate;
 }
 
-// Both must hold: a peak below 0.001 and an rms below 0.0002. The peak is
-// the cheaper test and settles nearly every real recording on its own.
-bool is_silent(const std::vector<float>& samples) {
-  if (peak_of(samples) >= 0.001f) return false;
+// Both must hold: a peak below 0.001 and an rms below 0.0002. The peak
+// settles nearly every real recording on its own.
+bool is_silent(const std::vector<float>& samples, float peak) {
+  if (peak >= 0.001f) return false;
   return std::sqrt(sum_of_squares(samples) / static_cast<double>(samples.size())) < 0.0002;
 }
 
@@ -44,14 +44,14 @@ Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recordin
   if (recording.sample_rate == 0 || n == 0) return fail(kNothingCaptured);
   const std::uint64_t duration = duration_ms(n, recording.sample_rate);
   if (duration < kMinimumRecordingMs) return fail(kNothingCaptured);
-  if (is_silent(recording.samples)) return fail(kSilent);
+  const RecordingPeaks peaks = recording_peaks(recording.samples, recording.sample_rate);
+  if (is_silent(recording.samples, peaks.recording)) return fail(kSilent);
 
-  const std::vector<float> audio = normalize_peak(resample_to_16k(recording.samples, recording.sample_rate));
   // The WAV header's sizes are 32-bit: past about 37 hours they would wrap
   // and describe a different file.
-  if (audio.size() > kMaxWavSamples) return fail(kTooLong);
+  if (resampled_length(n, recording.sample_rate) > kMaxWavSamples) return fail(kTooLong);
   return NativeRecordingStopped{
-      .audio_base64 = encode_base64(encode_wav_pcm16(audio)),
+      .audio_base64 = encode_recording_base64_wav(recording.samples, recording.sample_rate, peaks.resampled),
       .started_at = recording.started_at,
       .duration_ms = duration,
   };

@@ -1,6 +1,7 @@
 // Turns a finished recording (mono floats at the device's rate) into the
 // answer's audio: 16 kHz, peak-normalised, 16-bit PCM WAV, base64. Pure
-// functions; each is one pass and allocates its result at its final size.
+// functions; each of the steps is one pass and allocates its result at its
+// final size.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ double sum_of_squares(std::span<const float> samples);
 // max(1, round(n * 16000 / rate)), halves away from zero.
 std::vector<float> resample_to_16k(std::span<const float> samples, std::uint32_t rate);
 
+// The length resample_to_16k gives for `n` samples.
+std::size_t resampled_length(std::size_t n, std::uint32_t rate);
+
 // Scales to a peak of 0.92 with a gain of at most 6; leaves the samples
 // unchanged when their peak is below 0.001 or the gain is within 1% of 1.
 std::vector<float> normalize_peak(std::vector<float> samples);
@@ -36,5 +40,19 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples);
 
 // Standard base64 (A-Z a-z 0-9 + /) with "=" padding and no line breaks.
 std::string encode_base64(std::span<const std::uint8_t> bytes);
+
+// The two peaks the answer's audio depends on, found in one pass: the
+// recording's (peak_of(samples)) and that of resample_to_16k(samples, rate).
+struct RecordingPeaks {
+  float recording = 0.0f;
+  float resampled = 0.0f;
+};
+RecordingPeaks recording_peaks(std::span<const float> samples, std::uint32_t rate);
+
+// encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(samples, rate)))),
+// the same text in one more pass, given recording_peaks(samples, rate).resampled:
+// the intermediate forms are never kept whole, only the answer is allocated.
+// Same preconditions.
+std::string encode_recording_base64_wav(std::span<const float> samples, std::uint32_t rate, float resampled_peak);
 
 }  // namespace sevanto::native_recorder

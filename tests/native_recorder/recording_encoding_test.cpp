@@ -123,5 +123,47 @@ TEST(EncodeBase64, AgreesWithGLibsEncoderOnEveryTailAndByte) {
   }
 }
 
+// The two-pass encoding must give exactly the text of the steps one after
+// another: blocks and the header's carried bytes meet at every length.
+TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<float> samples;
+    std::uint32_t rate;
+  };
+  std::vector<float> spiky = sine(4801, 300, 48000, 0.2f);
+  spiky[17] = nan;
+  spiky[2000] = 3.5f;
+  spiky[4800] = -inf;
+  const Case cases[] = {
+      {"one sample", {0.5f}, 48000},
+      {"quiet, left as it is", sine(48000, 200, 48000, 0.0005f), 48000},
+      {"soft, raised at most sixfold", sine(44100, 440, 44100, 0.01f), 44100},
+      {"at the target already", sine(16000, 100, 16000, 0.915f), 16000},
+      {"loud, lowered", sine(22050, 1000, 22050, 1.7f), 22050},
+      {"upsampled", sine(8000, 50, 8000, 0.4f), 8000},
+      {"NaN and infinities", spiky, 48000},
+      {"a block and one over at 16 kHz", sine(1537, 100, 16000, 0.3f), 16000},
+      {"NaN and infinities at 16 kHz", {0.1f, nan, inf, -inf, 0.2f}, 16000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string steps = encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(c.samples, c.rate))));
+    const RecordingPeaks peaks = recording_peaks(c.samples, c.rate);
+    EXPECT_EQ(peaks.recording, peak_of(c.samples));
+    EXPECT_EQ(peaks.resampled, peak_of(resample_to_16k(c.samples, c.rate)));
+    EXPECT_EQ(encode_recording_base64_wav(c.samples, c.rate, peaks.resampled), steps);
+    EXPECT_EQ(resampled_length(c.samples.size(), c.rate), resample_to_16k(c.samples, c.rate).size());
+  }
+  for (std::size_t n = 1530; n < 1545; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<float> samples = sine(n, 250, 16000, 0.5f);
+    EXPECT_EQ(encode_recording_base64_wav(samples, 16000, recording_peaks(samples, 16000).resampled),
+              encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(samples, 16000)))));
+  }
+}
+
 }  // namespace
 }  // namespace sevanto::native_recorder
