@@ -50,8 +50,10 @@ Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recordin
   // The WAV header's sizes are 32-bit: past about 37 hours they would wrap
   // and describe a different file.
   if (audio.size() > kMaxWavSamples) return fail(kTooLong);
+  const std::vector<std::uint8_t> wav = encode_wav_pcm16(audio);
   return NativeRecordingStopped{
-      .audio_base64 = encode_base64(encode_wav_pcm16(audio)),
+      .audio_base64 = encode_base64(wav),
+      .wav = std::string(wav.begin(), wav.end()),
       .started_at = recording.started_at,
       .duration_ms = duration,
   };

@@ -27,6 +27,9 @@ struct NativeRecordingStarted {
 // The answer of stop_native_recording.
 struct NativeRecordingStopped {
   std::string audio_base64;  // 16 kHz mono 16-bit WAV, standard base64 with padding
+  std::string wav;           // the same WAV's bytes; not sent
+  // The id under which the WAV is kept for the engine, once it is.
+  std::optional<std::string> recording_id;
   std::int64_t started_at = 0;
   std::uint64_t duration_ms = 0;  // of the captured samples at the device's rate
 };

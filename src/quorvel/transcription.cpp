@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 
+#include "core/recent_recordings.h"
 #include "paths/small_files.h"
 #include "paths/text.h"
 #include "paths/write_all.h"
@@ -67,6 +69,20 @@ std::optional<std::string> read_transcript_file(const std::filesystem::path& pat
   return std::move(*content);
 }
 
+// The recording's WAV bytes: the kept recording the request names, else its
+// own bytes decoded.
+Result<std::shared_ptr<const std::string>> request_audio(const QuorvelApp& app, const TranscriptionRequest& request) {
+  if (request.recording_id) {
+    std::shared_ptr<const std::string> kept =
+        app.recordings != nullptr ? app.recordings->find(*request.recording_id) : nullptr;
+    if (!kept) return fail(ErrorKind::kNotFound, "Recording " + *request.recording_id + " is no longer available.");
+    return kept;
+  }
+  Result<std::string> decoded = decode_standard_base64(request.audio_base64);
+  if (!decoded) return fail(ErrorKind::kInvalidArgument, "Invalid audio payload: " + decoded.error());
+  return std::make_shared<const std::string>(std::move(*decoded));
+}
+
 bool file_exists(const std::filesystem::path& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 class ProgramRuns {
@@ -125,9 +141,9 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
   const std::filesystem::path output_base = *work / ("output-" + stamp);
   const std::filesystem::path output_text = *work / ("output-" + stamp + ".txt");
 
-  Result<std::string> audio = decode_standard_base64(request.audio_base64);
-  if (!audio) return fail(ErrorKind::kInvalidArgument, "Invalid audio payload: " + audio.error());
-  if (Result<void> written = write_input(input, *audio); !written) {
+  Result<std::shared_ptr<const std::string>> audio = request_audio(app, request);
+  if (!audio) return audio.failure();
+  if (Result<void> written = write_input(input, **audio); !written) {
     remove_quietly(input);
     return written.failure();
   }

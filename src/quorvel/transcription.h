@@ -1,5 +1,5 @@
-// On-device transcription of one recording: the recording (a base64 WAV)
-// is written to a scratch file, the speech program runs on it with a model
+// On-device transcription of one recording: the recording (a base64 WAV, or
+// one the recorder keeps) is written to a scratch file, the speech program runs on it with a model
 // file, and its text is read back and cleaned up. A program that fails on
 // the graphics adapter is replaced by the processor program once, and the
 // backend profile then says "cpu" for every later run.
@@ -26,6 +26,7 @@ struct QuorvelApp;
 
 struct TranscriptionRequest {
   std::string audio_base64;             // the recording: a WAV file in standard base64
+  std::optional<std::string> recording_id;  // or one the recorder keeps, which wins over the bytes
   std::optional<std::string> model_id;  // none or blank: the model a request without one uses
   std::string language;                 // "auto" or a language code
   std::vector<std::string> prompt_terms;
@@ -56,7 +57,8 @@ nlohmann::ordered_json to_json(const QuorvelTranscript& transcript);
 // "Quorvel local model is missing. Download or import a model in Settings ->
 // Local Engine.", "Unsupported Quorvel model: {id}", "Model {id} is not
 // installed yet."; "Unable to resolve Quorvel data directory." or the work
-// folder's error text; "Invalid audio payload: {decoder's text}"; the input
+// folder's error text; "Recording {id} is no longer available." (kNotFound)
+// or "Invalid audio payload: {decoder's text}"; the input
 // file's write error; "Failed to run local engine: {error}" (the program
 // could not be started, or it exited 0 without a text file after printing
 // an "error:" line, whose text follows); "CPU fallback engine is missing.";
