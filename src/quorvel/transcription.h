@@ -1,8 +1,8 @@
 // On-device transcription of one recording: the recording (a base64 WAV, or
-// one the recorder keeps) is written to a scratch file, the speech program runs on it with a model
-// file, and its text is read back and cleaned up. A program that fails on
-// the graphics adapter is replaced by the processor program once, and the
-// backend profile then says "cpu" for every later run.
+// one the recorder keeps) is written to a scratch file, the speech program
+// runs on it with a model file, and its text is read back and cleaned up. A
+// program that fails on the graphics adapter is replaced by the processor
+// program once, and the backend profile then says "cpu" for every later run.
 //
 // Thread-safe in the sense that two transcriptions (or a transcription and
 // a calibration) may run at once: their scratch files differ, and backend
@@ -26,11 +26,12 @@ struct QuorvelApp;
 
 struct TranscriptionRequest {
   std::string audio_base64;             // the recording: a WAV file in standard base64
-  std::optional<std::string> recording_id;  // or one the recorder keeps, which wins over the bytes
   std::optional<std::string> model_id;  // none or blank: the model a request without one uses
   std::string language;                 // "auto" or a language code
   std::vector<std::string> prompt_terms;
   std::string profile;  // "quality", "balanced", anything else is fast
+  // A recording the recorder keeps, in place of audio_base64 (which it wins over).
+  std::optional<std::string> recording_id;
 };
 
 struct QuorvelTranscript {
