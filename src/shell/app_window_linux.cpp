@@ -70,21 +70,16 @@ bool is_floating_panel(const config::WindowConfig& config) {
   return !config.decorations && config.always_on_top && config.visible_on_all_workspaces;
 }
 
-// The JavaScript context replies are made in, for the life of the process.
-// Not the context of the message: WebKit lends that one to its handlers and
-// drops it after a while of no messages, and a reply made in it once it is
-// gone (a command that ran for seconds) crashes in JavaScriptCore. The
-// reply's value crosses to the page as text, so any context will do.
-JSCContext* reply_context() {
-  static JSCContext* const context = jsc_context_new();
-  return context;
-}
-
-// Answers a page's bridge call on the main thread.
+// Answers a page's bridge call on the main thread, in the JavaScript context
+// the message came from.
 class ScriptReplySink final : public BridgeReply::Sink {
  public:
-  explicit ScriptReplySink(WebKitScriptMessageReply* reply) : reply_(webkit_script_message_reply_ref(reply)) {}
-  ~ScriptReplySink() override { webkit_script_message_reply_unref(reply_); }
+  ScriptReplySink(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  ~ScriptReplySink() override {
+    webkit_script_message_reply_unref(reply_);
+    g_object_unref(context_);
+  }
   ScriptReplySink(const ScriptReplySink&) = delete;
   ScriptReplySink& operator=(const ScriptReplySink&) = delete;
 
@@ -92,13 +87,14 @@ class ScriptReplySink final : public BridgeReply::Sink {
     const std::string text = envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     // The envelope travels as JSON text: WebKit's own transfer of an object
     // to the page does not keep the order of its keys.
-    JSCValue* value = jsc_value_new_string(reply_context(), text.c_str());
+    JSCValue* value = jsc_value_new_string(context_, text.c_str());
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
   }
 
  private:
   WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
 };
 
 }  // namespace
@@ -369,7 +365,7 @@ gboolean AppWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecisi
 gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSCValue* message,
                                       WebKitScriptMessageReply* reply, gpointer self_data) {
   auto* self = static_cast<AppWindow*>(self_data);
-  BridgeReply answer(std::make_unique<ScriptReplySink>(reply));
+  BridgeReply answer(std::make_unique<ScriptReplySink>(reply, jsc_value_get_context(message)));
   const char* page_uri = webkit_web_view_get_uri(self->view_);
   if (page_uri == nullptr || !is_app_origin_uri(page_uri)) {
     answer.answer(error_envelope(fail(ErrorKind::kPermission, "Commands are only accepted from Sevanto's own pages.")));
