@@ -8,27 +8,29 @@ the recording, the shipped whisper-cli transcribes it with an echo model (a
 tiny model that always says the same words), and the cleaned-up text is
 pasted into a focused GTK text view of another process
 (tests/clipboard/paste_target.cpp), which notes when its text changed.
+Recordings of 1.5 s and of 5 s take turns.
 
-The figure is the time from the second press's key release to the text
-landing in the text view, minus the time whisper-cli itself ran: the latency
-Sevanto adds around the speech program. The release is when `xdotool key`
-returned, or when the hotkey's release event reached the page if that was
-earlier (xdotool sends it a few milliseconds before it exits). In toggle mode
-the press already stops the recording, so the figure from the press (its
-event in the page) is printed too.
+The whole wait runs from the second press (its event in the page: in toggle
+mode the press stops the recording) to the text landing in the text view.
+Its reference is whisper-cli run bare, right after each dictation, on the
+same WAV with the same arguments: the figure is the ratio of each pair,
+printed as median (interquartile range). The app's own share is the whole
+wait minus whisper-cli's run inside the app.
 
-It prints the median (min–max) over the timed dictations, then the parts:
+Also printed: the latency from the key release (the older figure), and the
+parts:
  - whisper-cli's own run, taken by a small bash wrapper named by
    SEVANTO_WHISPER_CLI that notes the time before and after running the real
-   program (its own cost is measured and printed; it falls into the parts
-   just before and after whisper-cli's run);
+   program and then keeps a copy of its input for the bare run (its own cost
+   is measured and printed; the copy's time is taken off the whole wait);
  - the steps around it, from the native commands the page calls (a wrapper
    around the page's message handler notes each call and answer), the
    animation frames it asks for and the dictation phase it shows.
 
-Goal: under 300 ms, of which at most 200 ms is the front end's paint wait.
+Goals: for a 5 s clip the whole wait at most 1.05x bare whisper-cli, and the
+app's own share at most 60 ms at every recording length.
 
-    scripts/lib/with-test-services python3 bench/dictation_latency.py [--runs 10]
+    scripts/lib/with-test-services python3 bench/dictation_latency.py [--runs 10] [--seconds 1.5 5]
 
 Needs a test build (SEVANTO_TEST_HOOKS; set SEVANTO_BIN to another one), the
 PulseAudio server of scripts/lib/with-test-services, and the echo model tool
@@ -53,8 +55,9 @@ from test_dictation_road import HOTKEY, SPOKEN  # noqa: E402
 from test_lifecycle import xdotool  # noqa: E402
 from test_transcription import ECHO_MODEL, search_path_without_engine  # noqa: E402
 
-GOAL_MS = 300
-PAINT_GOAL_MS = 200
+RATIO_GOAL = 1.05
+RATIO_GOAL_SECONDS = 5
+SHARE_GOAL_MS = 60
 
 # Notes, in the page, every native command call and answer, every animation
 # frame asked for (with the frame it was asked from) and run, every dictation
@@ -98,11 +101,22 @@ window.__sevantoLatencyTrace.length = 0;
 return true;
 """
 
+# Notes start and end of the run, then keeps the input (the argument after
+# -f) and the arguments for the bare run, noting when the copy was done.
 WRAPPER = """#!/bin/bash
 started=$EPOCHREALTIME
 {program} "$@"
 status=$?
-echo "$started $EPOCHREALTIME" >> {log}
+ended=$EPOCHREALTIME
+copied=$ended
+args=("$@")
+for ((i = 0; i < ${{#args[@]}} - 1; i++)); do
+  if [[ ${{args[i]}} == -f ]]; then
+    /bin/cp -- "${{args[i + 1]}}" {keep}.wav 2>/dev/null && printf '%s\\0' "$@" > {keep}.args
+    copied=$EPOCHREALTIME
+  fi
+done
+echo "$started $ended $copied" >> {log}
 exit $status
 """
 
@@ -111,14 +125,14 @@ def quoted(path):
     return "'" + path.replace("'", "'\\''") + "'"
 
 
-def write_wrapper(path, program, log):
+def write_wrapper(path, program, log, keep):
     with open(path, "w", encoding="utf-8") as f:
-        f.write(WRAPPER.format(program=quoted(program), log=quoted(log)))
+        f.write(WRAPPER.format(program=quoted(program), log=quoted(log), keep=quoted(keep)))
     os.chmod(path, 0o755)
 
 
 def wrapper_runs(log):
-    """(start, end) in epoch seconds of each run the wrapper noted."""
+    """(start, end, copied) in epoch seconds of each run the wrapper noted."""
     if not os.path.exists(log):
         return []
     with open(log, encoding="utf-8") as f:
@@ -129,7 +143,7 @@ def wrapper_overhead_ms(scratch, runs=30):
     """What the wrapper adds to a run of a program that does nothing: (median ms, median ms outside its notes)."""
     program, log = shutil.which("true"), os.path.join(scratch, "overhead.log")
     wrapper = os.path.join(scratch, "overhead-wrapper")
-    write_wrapper(wrapper, program, log)
+    write_wrapper(wrapper, program, log, os.path.join(scratch, "overhead-kept"))
 
     def wall(args):
         started = time.monotonic()
@@ -140,7 +154,7 @@ def wrapper_overhead_ms(scratch, runs=30):
     for _ in range(runs):
         bare.append(wall([program]))
         wrapped.append(wall([wrapper]))
-    inside = [end - start for start, end in wrapper_runs(log)]
+    inside = [end - start for start, end, _ in wrapper_runs(log)]
     extra = statistics.median(wrapped) - statistics.median(bare)
     return extra * 1000, (statistics.median(wrapped) - statistics.median(inside)) * 1000
 
@@ -149,13 +163,14 @@ class Bench:
     """The application with an echo model, the wrapped whisper-cli and a virtual microphone."""
 
     def __init__(self, scratch, seconds):
-        self.scratch, self.seconds = scratch, seconds
+        self.scratch, self.seconds = scratch, seconds  # the longest recording
         self.microphone, self.app = None, None
         self.program = os.path.join(os.path.dirname(os.path.dirname(harness.executable())), "share", "sevanto",
                                     "quorvel", "whisper-cli")
         if not os.access(self.program, os.X_OK):
             self.program = os.path.join(harness.REPO, ".tools", "whisper-cli", "bin", "whisper-cli")
         self.whisper_log = os.path.join(scratch, "whisper-cli.log")
+        self.kept = os.path.join(scratch, "kept-input")
 
     def start(self, dictations):
         scratch, seconds = self.scratch, self.seconds
@@ -171,7 +186,7 @@ class Bench:
         self.microphone = Microphone("sevanto_latency", speech)
 
         wrapper = os.path.join(scratch, "whisper-cli")
-        write_wrapper(wrapper, self.program, self.whisper_log)
+        write_wrapper(wrapper, self.program, self.whisper_log, self.kept)
         env = {"SEVANTO_QUORVEL_HOME": engine, "SEVANTO_WHISPER_MODEL": model, "SEVANTO_WHISPER_CLI": wrapper,
                "PATH": search_path_without_engine()}
         os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)
@@ -207,7 +222,21 @@ class Bench:
             return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts.isRegistered({json.dumps(HOTKEY)});"""),
                             what="the dictation hotkey")
 
-    def dictate(self, expected=None):
+    def bare_run_ms(self):
+        """whisper-cli run bare on the last dictation's input with its arguments; its wall time in ms."""
+        with open(self.kept + ".args", "rb") as f:
+            args = [a.decode() for a in f.read().split(b"\0")[:-1]]
+        out = os.path.join(self.scratch, "bare-output")
+        for i, arg in enumerate(args[:-1]):
+            if arg == "-f":
+                args[i + 1] = self.kept + ".wav"
+            elif arg == "-of":
+                args[i + 1] = out
+        started = time.monotonic()
+        subprocess.run([self.program, *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return (time.monotonic() - started) * 1000
+
+    def dictate(self, expected=None, seconds=None):
         """One dictation into a fresh paste target. Without `expected`, answers the pasted text; with it,
         the run's moments in epoch milliseconds and the page's trace."""
         self.wait_ready()
@@ -218,7 +247,7 @@ class Bench:
             self.app.wait_until(lambda: self.phase() in ("recording", "error"), what="the recording")
             if self.phase() != "recording":
                 raise RuntimeError(f"the dictation did not start: {self.status()}")
-            time.sleep(self.seconds)
+            time.sleep(seconds or self.seconds)
             pressed = time.time()
             xdotool("key", "ctrl+shift+space")
             released = time.time()
@@ -239,7 +268,8 @@ class Bench:
         if len(runs) != 1:
             raise RuntimeError(f"expected one whisper-cli run after the second press, found {len(runs)}")
         return {"pressed": pressed * 1000, "released": released * 1000, "landed": landed * 1000,
-                "whisper_start": runs[0][0] * 1000, "whisper_end": runs[0][1] * 1000}, trace
+                "whisper_start": runs[0][0] * 1000, "whisper_end": runs[0][1] * 1000,
+                "copy": (runs[0][2] - runs[0][1]) * 1000}, trace
 
 
 def first(trace, kind, name=None, after=float("-inf"), before=float("inf")):
@@ -290,11 +320,13 @@ def analyse(moments, trace):
         return None if m.get(a) is None or m.get(b) is None else m[b] - m[a]
 
     whisper = span("whisper_start", "whisper_end")
+    whole_from_press = None if m["press_event"] is None else span("press_event", "landed") - m["copy"]
     parts = {
-        "figure": span("released", "landed") - whisper,
-        "whole": span("released", "landed"),
+        "whole_from_press": whole_from_press,
+        "share": None if whole_from_press is None else whole_from_press - whisper,
+        "figure": span("released", "landed") - m["copy"] - whisper,
+        "whole": span("released", "landed") - m["copy"],
         "whisper": whisper,
-        "from_press": None if m["press_event"] is None else span("press_event", "landed") - whisper,
         "press_to_release": span("press_event", "released"),
         "xdotool": span("pressed", "xdotool_returned"),
         "press_to_transcribe": span("press_event", "transcribe_call"),
@@ -302,14 +334,14 @@ def analyse(moments, trace):
         "marker_to_stop": span("marker_answer", "stop_answer"),
         "stop_to_transcribe": span("stop_answer", "transcribe_call"),
         "transcribe_to_whisper": span("transcribe_call", "whisper_start"),
-        "whisper_to_answer": span("whisper_end", "transcribe_answer"),
+        "whisper_to_answer": span("whisper_end", "transcribe_answer") - m["copy"],
         "answer_to_shown": span("transcribe_answer", "shown"),
         "answer_to_paint": span("transcribe_answer", "paint_start"),
         "paint_wait": span("paint_start", "paste_call"),
         "paint_first_frame": span("paint_start", "first_frame"),
         "paint_second_frame": span("first_frame", "second_frame"),
         "shown_to_paste": span("shown", "paste_call"),
-        "paste_to_landed": span("paste_call", "landed"),
+        "paste_to_landed": span("paste_call", "landed") - m["copy"],
         "landed_to_paste_answer": span("landed", "paste_answer"),
     }
     # Round trips of the native commands called between the second press and the landing.
@@ -329,6 +361,15 @@ def cell(values):
     return f"{round(statistics.median(values)):6d} ms ({round(min(values))}–{round(max(values))})"
 
 
+def quartiles(values):
+    """Median and interquartile range."""
+    values = sorted(values)
+    if len(values) < 2:
+        return values[0], values[0], values[0]
+    low, mid, high = statistics.quantiles(values, n=4, method="inclusive")
+    return mid, low, high
+
+
 def load_note():
     one, five, _ = os.getloadavg()
     return f"load average {one:.2f} (1 min), {five:.2f} (5 min) on {os.cpu_count()} cores"
@@ -336,53 +377,78 @@ def load_note():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=10, help="timed dictations")
+    parser.add_argument("--runs", type=int, default=10, help="timed dictations of each length")
     parser.add_argument("--warmup", type=int, default=1, help="untimed dictations first (at least one)")
-    parser.add_argument("--seconds", type=float, default=1.5, help="length of each recording")
+    parser.add_argument("--seconds", type=float, nargs="+", default=[1.5, 5.0], help="lengths of the recordings")
     parser.add_argument("--trace", action="store_true", help="print every run's page trace")
     options = parser.parse_args()
 
     scratch = tempfile.mkdtemp(prefix="sevanto-latency-")
     load_before = load_note()
+    results = {seconds: [] for seconds in options.seconds}
     try:
         overhead, outside = wrapper_overhead_ms(scratch)
-        bench = Bench(scratch, options.seconds)
+        bench = Bench(scratch, max(options.seconds))
         try:
-            bench.start(max(1, options.warmup) + options.runs)
+            bench.start(max(1, options.warmup) + options.runs * len(options.seconds))
             expected = None
             for _ in range(max(1, options.warmup)):
                 expected = bench.dictate()
-            results = []
             for run in range(options.runs):
-                moments, trace = bench.dictate(expected)
-                parts, calls = analyse(moments, trace)
-                results.append((parts, calls))
-                print(f"run {run + 1}: {parts['figure']:.0f} ms without whisper-cli's {parts['whisper']:.0f} ms",
-                      flush=True)
-                if options.trace:
-                    for entry in trace:
-                        print(f"    {entry[0] - moments['pressed']:8.0f} {' '.join(str(v) for v in entry[1:])}")
+                for seconds in options.seconds:
+                    moments, trace = bench.dictate(expected, seconds)
+                    parts, calls = analyse(moments, trace)
+                    parts["bare"] = bench.bare_run_ms()
+                    parts["ratio"] = parts["whole_from_press"] / parts["bare"]
+                    results[seconds].append((parts, calls))
+                    print(f"run {run + 1}, {seconds:g} s: {parts['whole_from_press']:.0f} ms from the press, "
+                          f"bare whisper-cli {parts['bare']:.0f} ms ({parts['ratio']:.3f}x), "
+                          f"the app's share {parts['share']:.0f} ms", flush=True)
+                    if options.trace:
+                        for entry in trace:
+                            print(f"    {entry[0] - moments['pressed']:8.0f} {' '.join(str(v) for v in entry[1:])}")
+        except Exception:
+            if bench.app is not None:
+                print(bench.app.stderr()[-4000:], file=sys.stderr)
+            raise
         finally:
             bench.close()
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
+    print()
+    print(f"Dictation latency, toggle mode, {options.runs} dictations of each length (after "
+          f"{max(1, options.warmup)} untimed), whisper-cli {bench.program}")
+    print(f"  the whisper-cli wrapper adds {overhead:.1f} ms to a run, {outside:.1f} ms of it outside its notes "
+          "(in 'transcribe_quorvel called -> whisper-cli started' and 'ended -> answered')")
+    for seconds in options.seconds:
+        print_length(seconds, results[seconds])
+    print(f"machine: before {load_before}; after {load_note()}")
+
+
+def print_length(seconds, results):
     def row(title, key, indent=2):
         print(f"{' ' * indent}{title:<{58 - indent}}{cell([p[key] for p, _ in results])}")
 
+    ratio, ratio_low, ratio_high = quartiles([p["ratio"] for p, _ in results])
+    share, share_low, share_high = quartiles([p["share"] for p, _ in results])
     print()
-    print(f"Dictation latency, toggle mode, {options.runs} dictations of {options.seconds:g} s "
-          f"(after {max(1, options.warmup)} untimed), whisper-cli {bench.program}: median (min–max)")
+    print(f"Recordings of {seconds:g} s: median (min–max) unless said")
+    row("key press -> text landed (the whole wait)", "whole_from_press", 0)
+    row("reference: whisper-cli run bare on the same WAV and arguments", "bare", 0)
+    goal = f"goal: at most {RATIO_GOAL:.2f}x" if seconds == RATIO_GOAL_SECONDS else "no goal at this length"
+    print(f"{'whole wait / bare whisper-cli, per pair':<58}{ratio:6.3f}x (IQR {ratio_low:.3f}–{ratio_high:.3f}); "
+          f"{goal}")
+    title = "the app's own share (whole wait minus whisper-cli in the app)"
+    print(f"{title:<58}{round(share):6d} ms "
+          f"(IQR {round(share_low)}–{round(share_high)}); goal: at most {SHARE_GOAL_MS} ms")
     row("key release -> text landed, minus whisper-cli's run", "figure", 0)
-    print(f"{'':<58}goal: under {GOAL_MS} ms, of which at most {PAINT_GOAL_MS} ms the paint wait")
-    row("key release -> text landed, whole", "whole", 0)
-    row("whisper-cli's own run (the wrapper's notes)", "whisper", 0)
-    row("key press -> text landed, minus whisper-cli's run", "from_press", 0)
+    row("whisper-cli's own run in the app (the wrapper's notes)", "whisper", 0)
     print("the parts, from the press, which stops the recording in toggle mode (its event in the page):")
     row("key press -> transcribe_quorvel called", "press_to_transcribe")
     row("(-> clipboard_marker answered)", "press_to_marker", 4)
     row("(-> stop_native_recording answered)", "marker_to_stop", 4)
-    row("(-> transcribe_quorvel called; recording encoded)", "stop_to_transcribe", 4)
+    row("(-> transcribe_quorvel called)", "stop_to_transcribe", 4)
     row("transcribe_quorvel called -> whisper-cli started", "transcribe_to_whisper")
     row("whisper-cli ran", "whisper")
     row("whisper-cli ended -> transcribe_quorvel answered", "whisper_to_answer")
@@ -397,8 +463,6 @@ def main():
     row("transcribe_quorvel answered -> phase 'complete' shown", "answer_to_shown")
     row("phase 'complete' shown -> paste_text called", "shown_to_paste")
     row("text landed -> paste_text answered", "landed_to_paste_answer")
-    print(f"  the whisper-cli wrapper adds {overhead:.1f} ms to a run, {outside:.1f} ms of it outside its notes "
-          "(in 'transcribe_quorvel called -> whisper-cli started' and 'ended -> answered')")
 
     print("native commands called from the second press to the landing (median call time after the press event, "
           "median round trip, calls per dictation):")
@@ -416,7 +480,6 @@ def main():
         trip = f"{statistics.median(trips):6.1f} ms" if trips else "no answer"
         count = len(sum(per_run, [])) / len(per_run)
         print(f"  {name:<30} at {', '.join(times) + ' ms':<14}round trip {trip}   ×{count:g}")
-    print(f"machine: before {load_before}; after {load_note()}")
 
 
 if __name__ == "__main__":

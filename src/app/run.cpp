@@ -137,6 +137,7 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   quorvel::QuorvelApp quorvel_app{test_catalogue ? *test_catalogue : quorvel::ModelCatalogue::standard(),
                                   hardware_probes, model_downloads, *runner,
                                   quorvel::application_resource_folder()};
+  quorvel_app.recordings = &recorder.recordings();
 
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<tray::Tray> tray;

@@ -54,10 +54,20 @@ void add_native_recorder_commands(CommandTable& table, NativeRecorderState& reco
           return RecorderCommand{StartCommand{&events, &lifecycle, std::move(device_name), std::move(answer)}};
         });
   });
+  // The finished recording is kept, so that the page may name it to the
+  // engine instead of sending its bytes back.
   table.add_async("stop_native_recording", [&recorder](CommandCall&, CommandReply reply) {
     ask_worker<Result<NativeRecordingStopped>>(
-        recorder, reply, "Native recorder worker stopped before recording ended.",
-        [](auto answer) { return RecorderCommand{StopCommand{std::move(answer)}}; });
+        recorder, reply, "Native recorder worker stopped before recording ended.", [&recorder](auto answer) {
+          Completion<Result<NativeRecordingStopped>> keeping(
+              [&recorder, answer = std::make_shared<decltype(answer)>(std::move(answer))](
+                  std::optional<Result<NativeRecordingStopped>> stopped) {
+                if (!stopped) return;  // dropping `answer` reports the lost reply
+                if (*stopped) (*stopped)->recording_id = recorder.recordings().keep((*stopped)->audio_base64);
+                (*answer)(std::move(*stopped));
+              });
+          return RecorderCommand{StopCommand{std::move(keeping)}};
+        });
   });
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/result.h"
+#include "core/recent_recordings.h"
 
 namespace sevanto::native_recorder {
 
@@ -36,9 +37,13 @@ class NativeRecorderState {
   // stays with the caller.
   Result<void> send_to_worker(RecorderCommand&& command);
 
+  // Where stop_native_recording keeps each finished recording.
+  RecentRecordings& recordings() { return recordings_; }
+
  private:
   std::mutex mutex_;
   std::unique_ptr<Sender<RecorderCommand>> sender_;  // guarded by mutex_
+  RecentRecordings recordings_;
   std::thread worker_;
 };
 

@@ -24,7 +24,8 @@ nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped) {
   return {{"audioBase64", stopped.audio_base64},
           {"mimeType", kRecordingMimeType},
           {"startedAt", stopped.started_at},
-          {"durationMs", stopped.duration_ms}};
+          {"durationMs", stopped.duration_ms},
+          {"recordingId", optional_text(stopped.recording_id)}};
 }
 
 }  // namespace sevanto::native_recorder

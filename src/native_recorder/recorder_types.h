@@ -27,6 +27,8 @@ struct NativeRecordingStarted {
 // The answer of stop_native_recording.
 struct NativeRecordingStopped {
   std::string audio_base64;  // 16 kHz mono 16-bit WAV, standard base64 with padding
+  // The id under which the recording is kept for the engine, once it is.
+  std::optional<std::string> recording_id;
   std::int64_t started_at = 0;
   std::uint64_t duration_ms = 0;  // of the captured samples at the device's rate
 };

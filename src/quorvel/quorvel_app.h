@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace sevanto {
+class RecentRecordings;
+}
+
 namespace sevanto::process {
 class ProcessRunner;
 }
@@ -41,6 +45,9 @@ struct QuorvelApp {
   // folder.
   std::optional<std::filesystem::path> resource_folder;
   EngineTimeLimits limits{};
+  // The recorder's finished recordings, which a transcription may name
+  // instead of carrying the bytes; none where nothing records.
+  const RecentRecordings* recordings = nullptr;
 };
 
 }  // namespace sevanto::quorvel

@@ -49,7 +49,10 @@ void add_model_commands(CommandTable& table, QuorvelApp& app) {
 void add_transcription_commands(CommandTable& table, QuorvelApp& app) {
   table.add({"transcribe_quorvel", CommandMode::kEngine, [&app](CommandCall& call) -> Result<json> {
                TranscriptionRequest request;
-               request.audio_base64 = call.args.text("audioBase64");
+               // A recording the recorder keeps travels by its id; the bytes stay accepted.
+               request.recording_id = call.args.optional_text("recordingId");
+               request.audio_base64 = request.recording_id ? call.args.optional_text("audioBase64").value_or("")
+                                                           : call.args.text("audioBase64");
                request.model_id = call.args.optional_text("modelId");
                request.language = call.args.text("language");
                request.prompt_terms = call.args.text_list("promptTerms");

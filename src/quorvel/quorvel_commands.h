@@ -5,9 +5,9 @@
 // write_runnable_tiers {tiers} and rerun_benchmark. Engine work (one at a
 // time among themselves, off the command thread, since each may take
 // minutes): import_quorvel_model {modelId, sourcePath}, which hashes the
-// whole file, transcribe_quorvel {audioBase64, modelId?, language,
-// promptTerms, mode, source, profile} and benchmark_tier {modelId}, which
-// wait for the speech program.
+// whole file, transcribe_quorvel {audioBase64 or recordingId, modelId?,
+// language, promptTerms, mode, source, profile} and benchmark_tier {modelId},
+// which wait for the speech program.
 #pragma once
 
 namespace sevanto {

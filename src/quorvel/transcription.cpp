@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 
+#include "core/recent_recordings.h"
 #include "paths/small_files.h"
 #include "paths/text.h"
 #include "paths/write_all.h"
@@ -67,6 +69,19 @@ std::optional<std::string> read_transcript_file(const std::filesystem::path& pat
   return std::move(*content);
 }
 
+// The recording's WAV bytes: those of the kept recording the request names,
+// else of its own audio.
+Result<std::string> request_audio(const QuorvelApp& app, const TranscriptionRequest& request) {
+  std::shared_ptr<const std::string> kept;
+  if (request.recording_id) {
+    kept = app.recordings != nullptr ? app.recordings->find(*request.recording_id) : nullptr;
+    if (!kept) return fail(ErrorKind::kNotFound, "Recording " + *request.recording_id + " is no longer available.");
+  }
+  Result<std::string> decoded = decode_standard_base64(kept ? *kept : request.audio_base64);
+  if (!decoded) return fail(ErrorKind::kInvalidArgument, "Invalid audio payload: " + decoded.error());
+  return decoded;
+}
+
 bool file_exists(const std::filesystem::path& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 class ProgramRuns {
@@ -125,8 +140,8 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
   const std::filesystem::path output_base = *work / ("output-" + stamp);
   const std::filesystem::path output_text = *work / ("output-" + stamp + ".txt");
 
-  Result<std::string> audio = decode_standard_base64(request.audio_base64);
-  if (!audio) return fail(ErrorKind::kInvalidArgument, "Invalid audio payload: " + audio.error());
+  Result<std::string> audio = request_audio(app, request);
+  if (!audio) return audio.failure();
   if (Result<void> written = write_input(input, *audio); !written) {
     remove_quietly(input);
     return written.failure();

@@ -1,8 +1,8 @@
-// On-device transcription of one recording: the recording (a base64 WAV)
-// is written to a scratch file, the speech program runs on it with a model
-// file, and its text is read back and cleaned up. A program that fails on
-// the graphics adapter is replaced by the processor program once, and the
-// backend profile then says "cpu" for every later run.
+// On-device transcription of one recording: the recording (a base64 WAV, or
+// one the recorder keeps) is written to a scratch file, the speech program
+// runs on it with a model file, and its text is read back and cleaned up. A
+// program that fails on the graphics adapter is replaced by the processor
+// program once, and the backend profile then says "cpu" for every later run.
 //
 // Thread-safe in the sense that two transcriptions (or a transcription and
 // a calibration) may run at once: their scratch files differ, and backend
@@ -30,6 +30,8 @@ struct TranscriptionRequest {
   std::string language;                 // "auto" or a language code
   std::vector<std::string> prompt_terms;
   std::string profile;  // "quality", "balanced", anything else is fast
+  // A recording the recorder keeps, in place of audio_base64 (which it wins over).
+  std::optional<std::string> recording_id;
 };
 
 struct QuorvelTranscript {
@@ -56,7 +58,8 @@ nlohmann::ordered_json to_json(const QuorvelTranscript& transcript);
 // "Quorvel local model is missing. Download or import a model in Settings ->
 // Local Engine.", "Unsupported Quorvel model: {id}", "Model {id} is not
 // installed yet."; "Unable to resolve Quorvel data directory." or the work
-// folder's error text; "Invalid audio payload: {decoder's text}"; the input
+// folder's error text; "Recording {id} is no longer available." (kNotFound)
+// or "Invalid audio payload: {decoder's text}"; the input
 // file's write error; "Failed to run local engine: {error}" (the program
 // could not be started, or it exited 0 without a text file after printing
 // an "error:" line, whose text follows); "CPU fallback engine is missing.";

@@ -211,6 +211,20 @@ class DictationRoadTest(AppTestCase):
                                         "Try again, or switch to Local if you need the transcript now.")
         self.assertEqual((target.text_after(1), sessions), ("", []))
 
+    def test_the_engine_transcribes_the_recording_the_recorder_kept(self):
+        self.wait_ready()
+        outcome, started = self.app.invoke("main", "start_native_recording", {"deviceName": None})
+        self.assertEqual(outcome, "ok", started)
+        time.sleep(1.5)
+        outcome, stopped = self.app.invoke("main", "stop_native_recording")
+        self.assertEqual(outcome, "ok", stopped)
+        self.assertRegex(stopped["recordingId"], r"^recording-\d+$")
+        request = {"language": "en", "promptTerms": [], "mode": "dictation", "source": "microphone", "profile": "fast"}
+        outcome, answer = self.app.invoke("main", "transcribe_quorvel", {**request, "recordingId": stopped["recordingId"]})
+        self.assertEqual((outcome, answer["text"] if outcome == "ok" else answer), ("ok", SPOKEN))
+        self.assertEqual(self.app.invoke_with_kind("main", "transcribe_quorvel", {**request, "recordingId": "recording-0"}),
+                         ("error", "Recording recording-0 is no longer available.", "notFound"))
+
     def test_the_start_and_stop_commands_drive_a_dictation(self):
         self.wait_ready()
         before = len(self.sessions())

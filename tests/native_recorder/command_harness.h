@@ -28,6 +28,7 @@ class RecorderCommands {
   }
 
   const CommandTable& table() const { return table_; }
+  NativeRecorderState& recorder() { return *recorder_; }
   RecordingEvents& events() { return events_; }
   AppLifecycle& lifecycle() { return lifecycle_; }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/command_table.h"
+#include "core/recent_recordings.h"
 #include "fake_whisper.h"
 #include "quorvel/backend_profile.h"
 #include "quorvel/downloads_in_progress.h"
@@ -48,6 +49,7 @@ class TranscriptionTest : public ::testing::Test {
     request_.model_id = "small";
     request_.language = "en";
     request_.profile = "fast";
+    app_.recordings = &recordings_;
   }
 
   void reset() {
@@ -97,6 +99,7 @@ class TranscriptionTest : public ::testing::Test {
   DownloadsInProgress downloads_;
   std::unique_ptr<process::ProcessRunner> runner_ = process::new_process_runner();
   QuorvelApp app_{catalogue_, hardware_, downloads_, *runner_, std::nullopt};
+  RecentRecordings recordings_;
   TranscriptionRequest request_;
 };
 
@@ -161,6 +164,17 @@ TEST_F(TranscriptionTest, TheProgramsInputIsTheDecodedRecording) {
   std::vector<std::string> left = scratch_files();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(testing::base64(sevanto::testing::read_file(root_ / "work" / left[0])), request_.audio_base64);
+}
+
+TEST_F(TranscriptionTest, AKeptRecordingNamedByItsIdIsTheProgramsInput) {
+  cpu_program("/bin/cp \"$4\" \"$out.copy\"; printf 'ok' > \"$out.txt\"");
+  const std::string kept = "RIFF kept by the recorder";
+  request_.recording_id = recordings_.keep(testing::base64(kept));
+  request_.audio_base64 = "not base64 at all";  // the id wins
+  ASSERT_TRUE(transcribe());
+  std::vector<std::string> left = scratch_files();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(sevanto::testing::read_file(root_ / "work" / left[0]), kept);
 }
 
 TEST_F(TranscriptionTest, WithoutATextFileTheStandardOutputIsTheTranscript) {
@@ -228,6 +242,12 @@ TEST_F(TranscriptionTest, FailuresAnswerOneTextAndLeaveNoScratchFile) {
          request_.audio_base64 = "UklGRg";
        },
        [] { return "Invalid audio payload: Invalid padding"; }, ErrorKind::kInvalidArgument},
+      {"a recording the recorder no longer keeps",
+       [&] {
+         cpu_program(writes("x"));
+         request_.recording_id = "recording-0";
+       },
+       [] { return "Recording recording-0 is no longer available."; }, ErrorKind::kNotFound},
       {"a folder where the program should be",
        [&] {
          std::filesystem::create_directories(cpu_);
@@ -413,9 +433,20 @@ TEST_F(TranscriptionTest, TheCommandReadsItsArguments) {
   ASSERT_TRUE(answer) << answer.error();
   EXPECT_EQ((*answer)["text"], "through the table");
   EXPECT_EQ((*answer)["backendLabel"], "CPU optimized");
+  json by_id = args;
+  by_id.erase("audioBase64");
+  by_id["recordingId"] = recordings_.keep(testing::base64("RIFF"));
+  Result<json> named = harness.invoke("transcribe_quorvel", by_id);
+  ASSERT_TRUE(named) << named.error();
+  EXPECT_EQ((*named)["text"], "through the table");
+  by_id.erase("recordingId");
+  Result<json> neither = harness.invoke("transcribe_quorvel", by_id);
+  ASSERT_FALSE(neither);
+  EXPECT_EQ(neither.error_kind(), ErrorKind::kInvalidArgument);
+  EXPECT_NE(neither.error().find("audioBase64"), std::string::npos) << neither.error();
   args.erase("source");
   EXPECT_EQ(harness.invoke("transcribe_quorvel", args).error_kind(), ErrorKind::kInvalidArgument);
-  EXPECT_EQ(program_runs(cpu_).size(), 1u);
+  EXPECT_EQ(program_runs(cpu_).size(), 2u);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@ import { nativeCommandList } from '../../generated/nativeCommandList';
 import { nativeCommands } from '../bridge/nativeCommands';
 import { createFakeBridge, type FakeBridge } from '../testing/createFakeBridge';
 import { createFakePage } from '../testing/createFakePage';
+import { recordedFailure } from '../testing/recordedEnvelopes';
 import * as samples from '../testing/sampleAnswers';
 import { createNativeApi, type NativeApi } from './createNativeApi';
+import { KeptRecording } from './keptRecording';
 
 const wav = new Blob([new Uint8Array([82, 73, 70, 70])], { type: 'audio/wav' });
 
@@ -220,5 +222,25 @@ describe('transcribeWithQuorvel', () => {
     const sent = String(bridge.calls[0]?.args.audioBase64);
     expect(sent).toMatch(/^[A-Za-z0-9+/]+={0,2}$/);
     expect(Uint8Array.from(atob(sent), (char) => char.charCodeAt(0))).toEqual(bytes);
+  });
+
+  // What a kept recording sends: its id first; its bytes only when the recorder no longer has it.
+  it.each([
+    { case: 'the recorder has it', failure: null, sent: ['id'], settles: 'resolves' },
+    { case: 'the recorder dropped it', failure: 'notFound', sent: ['id', 'bytes'], settles: 'resolves' },
+    { case: 'the engine failed otherwise', failure: 'notStarted', sent: ['id'], settles: 'rejects' },
+  ] as const)('names a kept recording by its id when $case', async ({ failure, sent, settles }) => {
+    const kept = new KeptRecording([new Uint8Array([82, 73, 70, 70])], 'audio/wav', 'recording-7');
+    const { api, bridge } = shellApi(() => {
+      if (failure !== null && bridge.calls.length === 1) throw recordedFailure(failure);
+      return samples.sampleTranscript;
+    });
+    const transcribed = api.transcribeWithQuorvel(kept, options);
+    if (settles === 'resolves') await expect(transcribed).resolves.toBe(samples.sampleTranscript.text);
+    else await expect(transcribed).rejects.toThrow(recordedFailure('notStarted').error);
+    expect(bridge.calls.map(({ args }) => ('recordingId' in args ? 'id' : 'bytes'))).toEqual(sent);
+    expect(bridge.calls[0]?.args).toMatchObject({ recordingId: 'recording-7' });
+    expect(bridge.calls[0]?.args).not.toHaveProperty('audioBase64');
+    if (sent.length === 2) expect(bridge.calls[1]?.args).toMatchObject({ audioBase64: 'UklGRg==' });
   });
 });

@@ -8,6 +8,8 @@ import type {
   RunnableTiers,
   TranscriptionProfile,
 } from '../bridge/types/quorvelTypes';
+import { errorKind } from '../bridge/commandError';
+import { KeptRecording } from './keptRecording';
 import { refuse, type WrapperContext } from './wrapperContext';
 import { en } from '../texts/locales/en';
 
@@ -102,19 +104,29 @@ export function createQuorvelWrappers({ bridge }: WrapperContext) {
       return callCommand(bridge, 'delete_quorvel_model', { modelId });
     },
 
-    /** Answers the transcript's text alone. */
+    /**
+     * Answers the transcript's text alone. A recording the recorder still keeps
+     * is named by its id; its bytes go only when the recorder no longer has it.
+     */
     async transcribeWithQuorvel(recording: Blob, options: LocalTranscriptionOptions): Promise<string> {
       if (!recording.type.includes('wav')) refuse(WAV_EXPECTED_MESSAGE);
-      const transcript = await callCommand(bridge, 'transcribe_quorvel', {
-        audioBase64: await blobToBase64(recording),
+      const transcribe = async (audio: { audioBase64: string } | { recordingId: string }) => (await callCommand(bridge, 'transcribe_quorvel', {
+        ...audio,
         language: options.language,
         promptTerms: toPromptTerms(options.dictionary),
         mode: options.mode,
         source: options.source,
         profile: options.profile,
         ...(typeof options.modelId === 'string' && options.modelId !== '' ? { modelId: options.modelId } : {}),
-      });
-      return transcript.text;
+      })).text;
+      const bytes = async () => transcribe({ audioBase64: await blobToBase64(recording) });
+      if (!(recording instanceof KeptRecording)) return bytes();
+      try {
+        return await transcribe({ recordingId: recording.recordingId });
+      } catch (reason) {
+        if (errorKind(reason) === 'notFound') return bytes();
+        throw reason;
+      }
     },
   };
 }

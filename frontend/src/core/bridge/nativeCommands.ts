@@ -91,7 +91,8 @@ export const nativeCommands = {
   cancel_quorvel_download: command(modelIdArgs, z.boolean()),
   transcribe_quorvel: command(
     z.object({
-      audioBase64: z.string(),
+      audioBase64: z.string().optional(),
+      recordingId: z.string().optional(),
       modelId: z.string().optional(),
       language: z.string(),
       promptTerms: z.array(z.string()),

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createNativeApi } from '../api/createNativeApi';
+import { KeptRecording } from '../api/keptRecording';
 import { createFakeAudioContext, createFakeStream } from '../testing/createFakeAudio';
 import { createFakeBridge, type Answer } from '../testing/createFakeBridge';
 import { createFakePage, FIXED_NOW } from '../testing/createFakePage';
@@ -38,14 +39,17 @@ describe('the native recorder inside the shell', () => {
   });
 
   it.each([
-    [1500, 1500],
-    [0, undefined],
-  ])('stop with durationMs %s sets capturedDurationMs %s and yields the decoded WAV', async (durationMs, captured) => {
-    const { start } = shellRecorder(({ command }) => (command === 'start_native_recording' ? started : stopped(durationMs)));
+    [1500, 1500, 'recording-3'],
+    [0, undefined, null],
+  ])('stop with durationMs %s sets capturedDurationMs %s and yields the decoded WAV, kept as %s', async (durationMs, captured, id) => {
+    const { start } = shellRecorder(({ command }) =>
+      command === 'start_native_recording' ? started : { ...stopped(durationMs), recordingId: id },
+    );
     const handle = await start();
     const audio = await handle.stop();
     expect(handle.capturedDurationMs).toBe(captured);
     expect(audio.type).toBe('audio/wav');
+    expect(audio instanceof KeptRecording ? audio.recordingId : null).toBe(id);
     expect(new Uint8Array(await audio.arrayBuffer())).toEqual(Uint8Array.from([82, 73, 70, 70, 36, 0, 0, 0]));
   });
 

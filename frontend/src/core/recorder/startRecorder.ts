@@ -1,6 +1,7 @@
 // The one way the front end records: the native recorder inside the shell,
 // capture in the page in the browser preview.
 import type { NativeApi } from '../api/createNativeApi';
+import { KeptRecording } from '../api/keptRecording';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { PageFacilities } from '../page/pageFacilities';
 import { capturePageMicrophone } from './capturePageMicrophone';
@@ -44,7 +45,9 @@ async function startNativeRecorder({ native, page }: RecorderContext, deviceName
         throw asMicrophoneDisconnected(reason, handle.deviceName) ?? reason;
       }
       if (Number.isFinite(stopped.durationMs) && stopped.durationMs > 0) handle.capturedDurationMs = stopped.durationMs;
-      return new Blob([base64ToBytes(stopped.audioBase64)], { type: stopped.mimeType || 'audio/wav' });
+      const bytes = base64ToBytes(stopped.audioBase64);
+      const type = stopped.mimeType || 'audio/wav';
+      return stopped.recordingId ? new KeptRecording([bytes], type, stopped.recordingId) : new Blob([bytes], { type });
     },
   };
   return handle;

@@ -20,6 +20,8 @@ export const nativeRecordingStoppedSchema = z.object({
   mimeType: z.literal('audio/wav'),
   startedAt: z.number(),
   durationMs: z.number(),
+  /** The id under which the recorder keeps the recording for the engine. */
+  recordingId: z.string().nullable().optional(),
 });
 export type NativeRecordingStopped = z.infer<typeof nativeRecordingStoppedSchema>;
 
