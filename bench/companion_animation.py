@@ -34,7 +34,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import App  # noqa: E402
 from companion_idle import move_pointer, tree_cpu_seconds  # noqa: E402
-from startup import bare_executable, descendants, pair_ratios  # noqa: E402
+from startup import bare_executable, descendants, pair_ratios, stop  # noqa: E402
 from test_companion_view import snapshot  # noqa: E402
 
 ATTRIBUTES = ["transform", "opacity", "d", "fill", "rx"]
@@ -110,12 +110,7 @@ class BareView:
                 self.painted = int(fields[1])
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
 
 def main():

@@ -166,12 +166,16 @@ def run_bare(home, extra_env, settle=None):
             result["memory"], result["footprint"] = process_memory(process.pid)
         return result
     finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        stop(process)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def pair_ratios(ours, floor):

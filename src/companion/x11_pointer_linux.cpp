@@ -60,9 +60,11 @@ struct X11PointerSource::Connection {
     int first_event = 0;
     int first_error = 0;
     if (!XQueryExtension(display, "XInputExtension", &opcode, &first_event, &first_error)) return;
+    // From 2.1 on, raw events come even while another client (GTK dragging
+    // the companion, say) holds a grab.
     int major = 2;
-    int minor = 0;
-    if (XIQueryVersion(display, &major, &minor) != Success) return;
+    int minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success || (major == 2 && minor < 1)) return;
     unsigned char bits[XIMaskLen(XI_RawMotion)] = {};
     XISetMask(bits, XI_RawMotion);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
