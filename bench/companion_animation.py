@@ -94,7 +94,7 @@ def measure_tree(root_pid, seconds, painted):
 
 
 class BareView:
-    """The bare view replaying a recorded animation; its paint count comes in once a second."""
+    """The bare view replaying a recorded animation; its paint count comes in four times a second."""
 
     def __init__(self, page_path, width, height):
         self.painted = 0

@@ -12,7 +12,7 @@
 //
 // With --page FILE [--size WxH] it shows that page instead, in an undecorated
 // window of that size (bench/companion_animation.py: the floor of the
-// companion's animation), and prints once a second how many times the view
+// companion's animation), and prints four times a second how many times the view
 // has painted:
 //   painted <count> <ms>
 #include <gtk/gtk.h>
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   if (page_file != nullptr) {
     gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
     g_signal_connect_after(view, "draw", G_CALLBACK(count_paint), nullptr);
-    g_timeout_add(1000, report_paints, nullptr);
+    g_timeout_add(250, report_paints, nullptr);
   }
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
