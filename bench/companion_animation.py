@@ -1,107 +1,187 @@
 #!/usr/bin/env python3
-"""Frame rate and CPU cost of the companion's character animation.
+"""Frame rate and CPU cost of the companion's character animation, against its floor.
 
 Shows the companion as the animated pet in the real application (sent the
-snapshot the main window would send), then measures for each state:
-- the frames per second its web view delivers to the page (requestAnimationFrame
-  callbacks over the measurement, and the slowest 1 % of frame intervals);
-- the CPU that the application process and its web processes spend meanwhile,
-  as % of one core (utime + stime from /proc, all threads).
-States: the pet listening (the character animating, its level bars drawn),
-the pet idle (the idle sway and blinks), and the card idle (nothing animates).
-Goal: a steady 60 fps and under 5 % of one core while animating.
+snapshot the main window would send). For each animating state it records the
+drawing and the attribute values its parts take over a few seconds, then
+measures, in alternating rounds:
+- Sevanto: the frames its companion view paints (counted where GTK draws the
+  view, in the UI process; nothing runs in the page) and the CPU of the whole
+  process tree (application, web, network and sandbox processes; utime +
+  stime from /proc, all threads), as % of one core;
+- the floor: a bare WebKitGTK view of the same size (bench/bare_webview
+  --page) replaying the same parts' recorded attributes at every animation
+  frame, measured the same way. While it runs, Sevanto's companion shows the
+  card, which does not animate.
+Prints the medians, the ratio of the medians and the ratios of the
+alternating pairs (median, IQR). Goal: Sevanto's CPU at most 1.2× the floor's.
 
-    scripts/lib/with-test-services python3 bench/companion_animation.py [--seconds 10]
+    scripts/lib/with-test-services python3 bench/companion_animation.py [--rounds 5] [--seconds 5]
 
-Needs a test build (SEVANTO_TEST_HOOKS); set SEVANTO_BIN to its executable.
+Needs a test build (SEVANTO_TEST_HOOKS); set SEVANTO_BIN to its executable,
+SEVANTO_BARE_BIN to the bare view's.
 """
 import argparse
 import json
 import os
+import statistics
+import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import App  # noqa: E402
-from companion_idle import cpu_seconds, move_pointer  # noqa: E402
-from startup import descendants  # noqa: E402
+from companion_idle import move_pointer, tree_cpu_seconds  # noqa: E402
+from startup import bare_executable, descendants, pair_ratios, stop  # noqa: E402
 from test_companion_view import snapshot  # noqa: E402
 
+ATTRIBUTES = ["transform", "opacity", "d", "fill", "rx"]
 
-def total_cpu(pids):
-    total = 0.0
-    for pid in pids:
-        try:
-            total += cpu_seconds(pid)
-        except OSError:
-            pass
-    return total
-
-
-FRAME_SCRIPT = """
-const seconds = %f;
-const intervals = [];
-let last = null;
+RECORD_SCRIPT = """
+const attributes = %s;
+const svg = document.querySelector('[data-part]').closest('svg');
+const parts = [...svg.querySelectorAll('[data-part]')];
+const frames = [];
 await new Promise((resolve) => {
-  const started = performance.now();
-  const frame = (now) => {
-    if (last !== null) intervals.push(now - last);
-    last = now;
-    if (now - started < seconds * 1000) requestAnimationFrame(frame); else resolve();
+  const step = () => {
+    frames.push(parts.map((part) => attributes.map((name) => part.getAttribute(name))));
+    if (frames.length < %d) requestAnimationFrame(step); else resolve();
   };
-  requestAnimationFrame(frame);
+  requestAnimationFrame(step);
 });
-intervals.sort((a, b) => a - b);
-const mean = intervals.reduce((sum, value) => sum + value, 0) / intervals.length;
-return { fps: 1000 / mean, frames: intervals.length, worst1: intervals[Math.floor(intervals.length * 0.99)], worst: intervals[intervals.length - 1] };
+const box = svg.getBoundingClientRect();
+return { svg: svg.outerHTML, parts: parts.length, frames, left: box.left, top: box.top, width: box.width,
+         height: box.height, background: getComputedStyle(document.body).backgroundColor };
 """
 
-
-def measure(app, seconds):
-    # The application first, then its web and network processes (also those the sandbox launcher started).
-    pids = descendants(app.process.pid)
-    app_before, web_before = cpu_seconds(app.process.pid), total_cpu(pids[1:])
-    wall_before = time.monotonic()
-    frames = app.eval("companion", FRAME_SCRIPT % seconds, timeout=seconds + 30)
-    wall = time.monotonic() - wall_before
-    app_cpu = 100.0 * (cpu_seconds(app.process.pid) - app_before) / wall
-    web_cpu = 100.0 * (total_cpu(pids[1:]) - web_before) / wall
-    return frames, app_cpu, web_cpu
+BARE_PAGE = """<!doctype html><html><head><meta charset="utf-8"><style>
+html, body {{ margin: 0; overflow: hidden; background: {background}; }}
+#drawing {{ position: absolute; left: {left}px; top: {top}px; width: {width}px; height: {height}px; }}
+#drawing > svg {{ width: 100%; height: 100%; }}
+</style></head><body><div id="drawing">{svg}</div><script>
+const attributes = {attributes};
+const frames = {frames};
+const parts = [...document.querySelectorAll('#drawing [data-part]')];
+let index = 0;
+const step = () => {{
+  const frame = frames[index++ % frames.length];
+  parts.forEach((part, p) => attributes.forEach((name, a) => {{
+    const value = frame[p][a];
+    if (value === null) {{ if (part.hasAttribute(name)) part.removeAttribute(name); }}
+    else if (part.getAttribute(name) !== value) part.setAttribute(name, value);
+  }}));
+  requestAnimationFrame(step);
+}};
+requestAnimationFrame(step);
+</script></body></html>
+"""
 
 
 def show(app, value):
     app.eval("main", f"await window.__SEVANTO__.emitTo('companion', 'companion-state', {json.dumps(value)}); return true")
 
 
+def measure_tree(root_pid, seconds, painted):
+    """(frames per second, % of one core) of the process tree under `root_pid` over `seconds`."""
+    pids = descendants(root_pid)
+    frames_before, cpu_before, wall_before = painted(), tree_cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    frames_after, cpu_after, wall_after = painted(), tree_cpu_seconds(pids), time.monotonic()
+    wall = wall_after - wall_before
+    return (frames_after - frames_before) / wall, 100.0 * (cpu_after - cpu_before) / wall
+
+
+class BareView:
+    """The bare view replaying a recorded animation; its paint count comes in four times a second."""
+
+    def __init__(self, page_path, width, height):
+        self.painted = 0
+        self.process = subprocess.Popen([bare_executable(), "--page", page_path, "--size", f"{width}x{height}"],
+                                        stdout=subprocess.PIPE, text=True)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            fields = line.split()
+            if fields and fields[0] == "painted":
+                self.painted = int(fields[1])
+
+    def close(self):
+        stop(self.process)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--seconds", type=float, default=10.0, help="length of each measurement")
+    parser.add_argument("--rounds", type=int, default=5, help="alternating rounds for each state")
+    parser.add_argument("--seconds", type=float, default=5.0, help="length of each measurement")
     parser.add_argument("--settle", type=float, default=2.0, help="wait before measuring")
+    parser.add_argument("--record-frames", type=int, default=240, help="animation frames recorded for the floor")
     options = parser.parse_args()
 
     move_pointer(1200, 760)
-    with App() as app:
+    card = snapshot("idle", mode="card")
+    states = [
+        ("pet listening (animating)", lambda: snapshot("recording", recordingStartedAt=int(time.time() * 1000))),
+        ("pet idle (idle sway)", lambda: snapshot("idle")),
+    ]
+    results = []
+    with App() as app, tempfile.TemporaryDirectory(prefix="sevanto-bench-companion-") as folder:
         app.wait_loaded()
         app.wait_until(lambda: app.eval("companion", "return !!document.querySelector('.companion-shell')"),
                        what="the companion view")
         app.invoke("companion", "plugin:window|set_position", {"x": 400, "y": 300})
         app.invoke("companion", "plugin:window|show")
-        states = [
-            ("pet listening (animating)", snapshot("recording", recordingStartedAt=int(time.time() * 1000))),
-            ("pet idle (idle sway)", snapshot("idle")),
-            ("card idle (no animation)", snapshot("idle", mode="card")),
-        ]
-        results = []
+        app.wait_until(lambda: app.state()["windows"]["companion"]["visible"], what="the companion to show")
+
+        def painted():
+            return app.state()["windows"]["companion"]["paintedFrames"]
+
         for name, value in states:
-            show(app, value)
+            show(app, value())
             time.sleep(options.settle)
-            frames, app_cpu, web_cpu = measure(app, options.seconds)
-            results.append((name, frames, app_cpu, web_cpu))
-    for name, frames, app_cpu, web_cpu in results:
-        print(f"{name:28s} {frames['fps']:5.1f} fps ({frames['frames']} frames, slowest 1 % {frames['worst1']:.1f} ms, "
-              f"slowest {frames['worst']:.1f} ms) | CPU: app {app_cpu:.1f} %, web processes {web_cpu:.1f} %, "
-              f"together {app_cpu + web_cpu:.1f} % of one core")
-    print("goal: a steady 60 fps and under 5 % of one core while animating")
+            recording = app.eval("companion", RECORD_SCRIPT % (json.dumps(ATTRIBUTES), options.record_frames),
+                                 timeout=options.record_frames / 10 + 30)
+            window = app.state()["windows"]["companion"]
+            page_path = os.path.join(folder, "animation.html")
+            with open(page_path, "w", encoding="utf-8") as f:
+                f.write(BARE_PAGE.format(attributes=json.dumps(ATTRIBUTES), frames=json.dumps(recording["frames"]),
+                                         **{k: recording[k] for k in ("svg", "left", "top", "width", "height",
+                                                                      "background")}))
+            ours, floor = [], []
+            for round_number in range(options.rounds):
+                for contender in (("sevanto", "bare") if round_number % 2 == 0 else ("bare", "sevanto")):
+                    if contender == "sevanto":
+                        show(app, value())
+                        time.sleep(options.settle)
+                        ours.append(measure_tree(app.process.pid, options.seconds, painted))
+                    else:
+                        show(app, card)
+                        bare = BareView(page_path, window["width"], window["height"])
+                        try:
+                            time.sleep(options.settle)
+                            floor.append(measure_tree(bare.process.pid, options.seconds, lambda: bare.painted))
+                        finally:
+                            bare.close()
+            results.append((name, recording["parts"], ours, floor))
+
+    def cell(values, unit):
+        return f"{statistics.median(values):.1f} {unit} ({min(values):.1f}–{max(values):.1f})"
+
+    print(f"The companion's animation against a bare WebKitGTK view replaying the same parts; {options.rounds} "
+          f"alternating rounds of {options.seconds:.0f} s each: medians (range), ratio of the medians, and the "
+          f"ratios of the pairs (median, IQR)")
+    print(f"{'':<44}{'Sevanto':>24}{'bare':>24}{'ratio':>9}{'pairs':>20}")
+    for name, parts, ours, floor in results:
+        for title, index, unit in (("painted frames per second", 0, "fps"), ("CPU, % of one core", 1, "%")):
+            mine, theirs = [m[index] for m in ours], [m[index] for m in floor]
+            ratio = statistics.median(mine) / statistics.median(theirs)
+            print(f"{name + ', ' + title:<44}{cell(mine, unit):>24}{cell(theirs, unit):>24}{ratio:>8.2f}×"
+                  f"{pair_ratios(mine, theirs):>20}")
+        print(f"  ({parts} animated parts)")
+    print("goal: CPU at most 1.2× the bare view's, at its frame rate")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """CPU use of the idle application while the companion is shown.
 
-The companion's hit-test poller samples the pointer 30 times a second; this
-measures what the whole application process (utime + stime from
-/proc/<pid>/stat, all its threads; the web processes are not counted) spends
+The companion's hit-test poller follows the pointer by X events and wakes
+about once a second while it rests; this measures what the whole process tree
+(the application and every process under it: web, network and sandbox
+processes; utime + stime from /proc/<pid>/stat, all threads) spends
 meanwhile, first with the pointer resting away from the companion, then
-resting over it. Goal: under 1 % of one core.
+resting over it. Goal: at most 0.1 % of one core.
 
     scripts/lib/with-test-services python3 bench/companion_idle.py [--seconds 30]
 
@@ -19,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import App  # noqa: E402
+from startup import descendants  # noqa: E402
 
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 COMPANION_AT = (400, 300)
@@ -32,10 +34,22 @@ def cpu_seconds(pid):
     return (utime + stime) / TICKS_PER_SECOND
 
 
+def tree_cpu_seconds(pids):
+    total = 0.0
+    for pid in pids:
+        try:
+            total += cpu_seconds(pid)
+        except OSError:
+            pass  # gone
+    return total
+
+
 def measure(pid, seconds):
-    cpu_before, wall_before = cpu_seconds(pid), time.monotonic()
+    """% of one core that `pid` and every process under it spent over `seconds`."""
+    pids = descendants(pid)
+    cpu_before, wall_before = tree_cpu_seconds(pids), time.monotonic()
     time.sleep(seconds)
-    cpu_after, wall_after = cpu_seconds(pid), time.monotonic()
+    cpu_after, wall_after = tree_cpu_seconds(pids), time.monotonic()
     return 100.0 * (cpu_after - cpu_before) / (wall_after - wall_before)
 
 
@@ -64,9 +78,10 @@ def main():
         move_pointer(COMPANION_AT[0] + 50, COMPANION_AT[1] + 52)
         time.sleep(1.0)
         over = measure(pid, options.seconds)
-    print(f"companion shown, idle, pointer away:      {away:.2f} % of one core over {options.seconds:.0f} s")
-    print(f"companion shown, idle, pointer over it:   {over:.2f} % of one core over {options.seconds:.0f} s")
-    print("goal: under 1 %")
+    print(f"companion shown, idle, pointer away:      {away:.3f} % of one core over {options.seconds:.0f} s")
+    print(f"companion shown, idle, pointer over it:   {over:.3f} % of one core over {options.seconds:.0f} s")
+    print("(the application and all its web, network and sandbox processes)")
+    print("goal: at most 0.1 % of one core")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 Starts, in alternating warm runs under the current display, a test build of
 Sevanto and a bare WebKitGTK window (bench/bare_webview: one view, a tiny page
 from a custom scheme, the web-process sandbox on, hardware acceleration
-"never"), and prints for both the medians and their ratio (Sevanto / bare) of:
+"never" and compositing switched off as Sevanto switches it off), and prints
+for both the medians, their ratio (Sevanto / bare), and the ratios of each
+alternating pair (median and interquartile range) of:
   - process start to the main view's load-finished (WEBKIT_LOAD_FINISHED in
     the UI process; WebKit can report it before a page's module scripts have
     run, so it is not "page ready"),
@@ -164,12 +166,25 @@ def run_bare(home, extra_env, settle=None):
             result["memory"], result["footprint"] = process_memory(process.pid)
         return result
     finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        stop(process)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def pair_ratios(ours, floor):
+    """The median and interquartile range of ours[i] / floor[i], the runs of one alternating round."""
+    ratios = sorted(a / b for a, b in zip(ours, floor))
+    if len(ratios) < 2:
+        return f"{ratios[0]:.2f}×"
+    low, _, high = statistics.quantiles(ratios, n=4)
+    return f"{statistics.median(ratios):.2f}× ({low:.2f}–{high:.2f})"
 
 
 def print_processes(title, memory):
@@ -221,20 +236,22 @@ def main():
     def cell(values, unit):
         return f"{statistics.median(values):.0f} {unit} ({min(values):.0f}–{max(values):.0f})"
 
-    def row(title, ours, floor, unit):
+    def row(title, ours, floor, unit, goal):
         ratio = statistics.median(ours) / statistics.median(floor)
-        print(f"{title:<26}{cell(ours, unit):>22}{cell(floor, unit):>22}{ratio:>8.2f}×")
+        print(f"{title:<26}{cell(ours, unit):>22}{cell(floor, unit):>22}{ratio:>8.2f}×"
+              f"{pair_ratios(ours, floor):>20}{goal:>8}")
 
-    print(f"Sevanto (both windows) against a bare WebKitGTK window (one view): medians (range) and ratio;\n"
-          f"{options.runs} timed starts of each, {options.memory_runs} more for memory, alternating")
-    print(f"{'':<26}{'Sevanto':>22}{'bare':>22}{'ratio':>9}")
-    for title, key in (("start to load-finished", "load"), ("start to first content", "content")):
-        row(title, [r[key] for r in timed["sevanto"]], [r[key] for r in timed["bare"]], "ms")
+    print(f"Sevanto (both windows) against a bare WebKitGTK window (one view): medians (range), ratio of the\n"
+          f"medians, and the ratios of the alternating pairs (median, IQR); {options.runs} timed starts of each,\n"
+          f"{options.memory_runs} more for memory")
+    print(f"{'':<26}{'Sevanto':>22}{'bare':>22}{'ratio':>9}{'pairs':>20}{'goal':>8}")
+    for title, key, goal in (("start to load-finished", "load", "≤ 0.9×"), ("start to first content", "content", "≤ 1.0×")):
+        row(title, [r[key] for r in timed["sevanto"]], [r[key] for r in timed["bare"]], "ms", goal)
     row("PSS, all processes", *[[sum(p[2] for p in r["memory"]) / 1024 for r in measured[name]]
-                                for name in ("sevanto", "bare")], "MiB")
+                                for name in ("sevanto", "bare")], "MiB", "≤ 1.10×")
     if all(r["footprint"] for name in measured for r in measured[name]):
         row("pages, each counted once", *[[r["footprint"] / 1024 for r in measured[name]]
-                                          for name in ("sevanto", "bare")], "MiB")
+                                          for name in ("sevanto", "bare")], "MiB", "≤ 1.10×")
     print_processes("Sevanto's processes, last run:", measured["sevanto"][-1]["memory"])
     print_processes("the bare window's processes, last run:", measured["bare"][-1]["memory"])
 

@@ -17,6 +17,14 @@ bool HitTestSchedule::asks(const std::optional<PointerLocation>& location) {
   return false;
 }
 
+int HitTestSchedule::polls_before_heartbeat() const {
+  if (!posted_any_ || !last_post_had_location_ || !last_posted_ || !last_read_) return 0;
+  if (!same_location(*last_read_, *last_posted_)) return 0;
+  return kUnchangedPollsBeforeHeartbeat - unchanged_polls_ + 1;
+}
+
+void HitTestSchedule::heartbeat_due() { unchanged_polls_ = kUnchangedPollsBeforeHeartbeat; }
+
 void HitTestSchedule::posted(const std::optional<PointerLocation>& location) {
   posted_any_ = true;
   last_posted_ = last_read_;
@@ -32,14 +40,27 @@ HitTestPoller::HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoste
 void HitTestPoller::run() {
   do {
     clock_.sleep_for(kInterval);
+    wait_while_still();
   } while (!shared_->stopped.load() && poll_once());
 }
 
-void HitTestPoller::stop() { shared_->stopped.store(true); }
+void HitTestPoller::wait_while_still() {
+  if (last_poll_asked_ || shared_->stopped.load()) return;
+  // The sleep above stands for one of the polls left.
+  const int polls = schedule_.polls_before_heartbeat() - 1;
+  if (polls <= 0) return;
+  if (!pointer_.wait_for_motion(kInterval * polls)) schedule_.heartbeat_due();
+}
+
+void HitTestPoller::stop() {
+  shared_->stopped.store(true);
+  pointer_.wake();
+}
 
 bool HitTestPoller::poll_once() {
   const std::optional<PointerLocation> location = pointer_.read();
-  if (!schedule_.asks(location)) return true;
+  last_poll_asked_ = schedule_.asks(location);
+  if (!last_poll_asked_) return true;
   // A step still waits in the main thread's queue: it will read the pointer
   // itself, so this poll needs no second one.
   if (shared_->tick_pending.exchange(true)) return true;

@@ -2,7 +2,9 @@
 // thread and hands hit-test steps to the main thread, which alone touches the
 // window. It posts a step when the pointer moved, when no position could be
 // read, and about once a second (the 31st unchanged poll) while the pointer
-// stands still; never more than one step waits at a time.
+// stands still; never more than one step waits at a time. While the pointer
+// stands still and its source can tell when it moves, the poller sleeps until
+// it moves or the heartbeat is due instead of polling.
 //
 // Portable: the pointer, the clock and the main thread are interfaces, so the
 // schedule runs under tests with a virtual clock.
@@ -27,6 +29,12 @@ class PointerSource {
  public:
   virtual ~PointerSource() = default;
   virtual std::optional<PointerLocation> read() = 0;
+  // Waits until the pointer may have moved, `limit` at most. Answers false
+  // only when it is sure the pointer stood still that long. A source that
+  // cannot tell answers true at once, and the poller keeps polling.
+  virtual bool wait_for_motion(std::chrono::milliseconds /*limit*/) { return true; }
+  // Ends a wait_for_motion() early; any thread.
+  virtual void wake() {}
 };
 
 class PollClock {
@@ -57,6 +65,13 @@ class HitTestSchedule {
   bool asks(const std::optional<PointerLocation>& location);
   // A step was posted for the poll that just asked.
   void posted(const std::optional<PointerLocation>& location);
+  // Polls to come up to the one that asks for the heartbeat, that one
+  // included; 0 unless the last poll found the pointer where it was at the
+  // last posted step.
+  int polls_before_heartbeat() const;
+  // The pointer stood still for the polls that were left: the next
+  // unchanged poll asks.
+  void heartbeat_due();
 
  private:
   bool posted_any_ = false;
@@ -74,8 +89,8 @@ class HitTestPoller {
   // All four must outlive the poller and every step it posted.
   HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoster& poster, std::function<void()> step);
 
-  // Sleep, poll, maybe post, until posting fails or stop() was called. Runs
-  // on the poller thread.
+  // Sleep (while the pointer stands still, until it moves), poll, maybe
+  // post, until posting fails or stop() was called. Runs on the poller thread.
   void run();
   // Ends run() within one interval; steps still queued no longer run. Call
   // it on the thread that runs the steps (or before any was posted).
@@ -84,10 +99,13 @@ class HitTestPoller {
   bool poll_once();
 
  private:
+  void wait_while_still();
+
   PointerSource& pointer_;
   PollClock& clock_;
   StepPoster& poster_;
   HitTestSchedule schedule_;
+  bool last_poll_asked_ = true;
   // The only state shared with the main thread.
   struct Shared {
     std::function<void()> step;

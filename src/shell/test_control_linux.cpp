@@ -1,5 +1,5 @@
 // Test builds only; see test_control.h. One JSON request per line:
-//   {"op": "state"}
+//   {"op": "state"}       each window's state, with how often its view painted
 //   {"op": "eval", "window": "main", "script": "return document.title"}
 // and one JSON answer per line: {"ok": true, "value": ...} or
 // {"ok": false, "error": "..."}. "script" is the body of an async function.
@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -29,10 +30,13 @@ double epoch_ms(std::chrono::steady_clock::time_point at) {
   return std::chrono::duration<double, std::milli>(system_at.time_since_epoch()).count();
 }
 
+// How many times each window's view has painted, by label.
+using PaintCounts = std::map<std::string, long, std::less<>>;
+
 class Connection {
  public:
-  Connection(WebShell& shell, GSocketConnection* connection)
-      : shell_(shell), connection_(G_SOCKET_CONNECTION(g_object_ref(connection))) {
+  Connection(WebShell& shell, const PaintCounts& painted, GSocketConnection* connection)
+      : shell_(shell), painted_(painted), connection_(G_SOCKET_CONNECTION(g_object_ref(connection))) {
     input_ = g_data_input_stream_new(g_io_stream_get_input_stream(G_IO_STREAM(connection_)));
     read_next();
   }
@@ -118,6 +122,7 @@ class Connection {
           {"y", y},
           {"width", width},
           {"height", height},
+          {"paintedFrames", painted_.find(entry.label)->second},
       };
     }
     return {{"pid", static_cast<int>(getpid())}, {"windows", windows}};
@@ -134,6 +139,7 @@ class Connection {
   }
 
   WebShell& shell_;
+  const PaintCounts& painted_;
   GSocketConnection* connection_;
   GDataInputStream* input_;
 };
@@ -141,6 +147,12 @@ class Connection {
 class SocketTestControl final : public TestControl {
  public:
   SocketTestControl(WebShell& shell, const char* path) : shell_(shell) {
+    for (const config::WindowConfig& entry : config::windows()) {
+      long& count = painted_[std::string(entry.label)];
+      if (AppWindow* window = shell_.window(entry.label)) {
+        g_signal_connect_after(window->web_view(), "draw", G_CALLBACK(count_paint), &count);
+      }
+    }
     unlink(path);
     service_ = g_socket_service_new();
     GSocketAddress* address = g_unix_socket_address_new(path);
@@ -157,6 +169,9 @@ class SocketTestControl final : public TestControl {
   ~SocketTestControl() override {
     g_socket_service_stop(service_);
     g_object_unref(service_);
+    for (auto& [label, count] : painted_) {
+      if (AppWindow* window = shell_.window(label)) g_signal_handlers_disconnect_by_data(window->web_view(), &count);
+    }
   }
   SocketTestControl(const SocketTestControl&) = delete;
   SocketTestControl& operator=(const SocketTestControl&) = delete;
@@ -164,11 +179,18 @@ class SocketTestControl final : public TestControl {
  private:
   static gboolean on_incoming(GSocketService* /*service*/, GSocketConnection* connection,
                               GObject* /*source*/, gpointer data) {
-    new Connection(static_cast<SocketTestControl*>(data)->shell_, connection);  // deletes itself
+    auto* self = static_cast<SocketTestControl*>(data);
+    new Connection(self->shell_, self->painted_, connection);  // deletes itself
     return TRUE;
   }
 
+  static gboolean count_paint(GtkWidget* /*view*/, cairo_t* /*cairo*/, gpointer count) {
+    ++*static_cast<long*>(count);
+    return FALSE;
+  }
+
   WebShell& shell_;
+  PaintCounts painted_;
   GSocketService* service_ = nullptr;
 };
 

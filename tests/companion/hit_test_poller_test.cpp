@@ -161,6 +161,61 @@ TEST(HitTestPollerTest, StopsWhenTheMainLoopHasEnded) {
   EXPECT_EQ(reads, 4) << "the poll whose post failed is the last";
 }
 
+// A pointer source that can tell motion: its wait ends at the next change
+// of position (found by scanning virtual time), or after the limit.
+class MotionAwarePointer final : public PointerSource {
+ public:
+  MotionAwarePointer(VirtualClock& clock, std::function<Location(milliseconds)> at) : clock_(clock), at_(std::move(at)) {}
+  Location read() override {
+    ++reads;
+    return at_(clock_.now);
+  }
+  bool wait_for_motion(milliseconds limit) override {
+    const Location here = at_(clock_.now);
+    for (milliseconds t = clock_.now + milliseconds(1); t <= clock_.now + limit; t += milliseconds(1)) {
+      const Location there = at_(t);
+      if (there->x != here->x || there->y != here->y) {
+        clock_.now = t;
+        return true;
+      }
+    }
+    clock_.now += limit;
+    return false;
+  }
+  int reads = 0;
+
+ private:
+  VirtualClock& clock_;
+  std::function<Location(milliseconds)> at_;
+};
+
+TEST(HitTestPollerTest, WaitsForMotionWhileThePointerStandsStill) {
+  const struct {
+    const char* what;
+    std::function<Location(milliseconds)> pointer;
+    milliseconds ends_at;
+    std::vector<long> posts;
+    int most_reads;
+  } cases[] = {
+      // The heartbeat comes when it would with polling, after two reads each.
+      {"still", [](milliseconds) { return Location(PointerLocation{640, 400}); }, milliseconds(3300),
+       at_polls({1, 32, 63, 94}), 10},
+      // A move ends the wait at once; the heartbeat counts from its step.
+      {"moves at 1 s",
+       [](milliseconds t) { return Location(PointerLocation{t < milliseconds(1000) ? 1.0 : 2.0, 1}); },
+       milliseconds(2100), {33, 1000, 1000 + 31 * 33}, 8},
+  };
+  for (const auto& c : cases) {
+    VirtualClock clock;
+    MotionAwarePointer pointer(clock, c.pointer);
+    VirtualMainLoop loop(clock, c.ends_at);
+    HitTestPoller poller(pointer, clock, loop, [] {});
+    poller.run();
+    EXPECT_EQ(loop.posted_at, c.posts) << c.what;
+    EXPECT_LE(pointer.reads, c.most_reads) << c.what;
+  }
+}
+
 // The poller, the step and the main loop together: a pointer passes over a
 // 300 x 104 window at (100, 100) and stands still in it for a while.
 TEST(HitTestPollerTest, PointerEventsAndHeartbeatsOverTime) {
