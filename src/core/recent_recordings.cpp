@@ -3,7 +3,7 @@
 namespace sevanto {
 
 std::string RecentRecordings::keep(std::string recording) {
-  auto bytes = std::make_shared<const std::string>(std::move(wav));
+  auto bytes = std::make_shared<const std::string>(std::move(recording));
   std::lock_guard lock(mutex_);
   std::string id = "recording-" + std::to_string(next_++);
   bytes_ += bytes->size();
