@@ -19,6 +19,8 @@ import { addSnippet, addTerm, withoutEntry } from './dictionaryEdits';
 import { createEngineActions } from './engineActions';
 import { followCompanionRequests, showMainWindow } from './followCompanionRequests';
 import { createHistoryActions } from './historyActions';
+import { callCommand } from '../bridge/callCommand';
+import { createExportNotice } from '../history/createExportNotice';
 import { followHotkeyRegistration, type HotkeyRegistration } from './hotkeyRegistration';
 import { createLaunchAtLogin } from './launchAtLogin';
 import { checkingEngineStatus } from './mainRootReads';
@@ -357,6 +359,12 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     showStatusLine();
   }
 
+  const exportNotice = createExportNotice({
+    listen: (event, handler) => core.listen(event, handler),
+    showInFolder: (path) => callCommand(core.bridge, 'show_in_folder', { path }).then(() => undefined),
+  });
+  stops.push(() => exportNotice.dispose());
+
   return {
     state: store,
     settings,
@@ -364,6 +372,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     engine,
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
+    exportNotice,
     isDesktopShell: isShell,
     start,
     async dispose() {

@@ -75,8 +75,6 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'mainShell.readinessQualitySlow': [['Quality']],
   'mainShell.hotkeyDictationFailed': [['Ctrl+Shift+Space']],
   'mainShell.hotkeyPasteLastFailed': [['Ctrl+Shift+V']],
-  'mainShell.standInHistoryCount': [[1], [3]],
-  'mainShell.standInDictionary': [[1, 2]],
   'mainRoot.couldNotRead': [[['local models']], [['local engine status', 'permissions']]],
   'mainRoot.settingsSaveFailed': [['The quota has been exceeded.'], [null]],
   'mainRoot.hotkeys.ready': [['Ctrl+Shift+Space']],

@@ -655,10 +655,6 @@ export const en: InterfaceTexts = {
     hotkeyDictationFailed: (shortcut) => `Dictation hotkey ${shortcut} could not be reserved.`,
     hotkeyPasteLastFailed: (shortcut) => `Paste Last hotkey ${shortcut} could not be reserved — dictation remains ready.`,
     hotkeyAnyFailed: 'A global hotkey is unavailable.',
-    standInHistoryEmpty: 'No dictations yet.',
-    standInHistoryCount: (count) => `${count} ${count === 1 ? 'dictation' : 'dictations'} in History`,
-    standInDictionary: (terms, snippets) =>
-      `${terms} ${terms === 1 ? 'term' : 'terms'} · ${snippets} ${snippets === 1 ? 'snippet' : 'snippets'}`,
     standInSettings: 'Settings open here.',
     onboardingTitle: 'Welcome to Sevanto',
     onboardingBody: 'Dictate anywhere with one shortcut. Local keeps audio on this device.',
