@@ -1,11 +1,11 @@
 // Shows a file this shell saved for a page in the desktop's file manager.
 #pragma once
 
-#include "core/command_table.h"
+#include <functional>
+#include <string>
 
-namespace sevanto::links {
-class ExternalOpener;
-}  // namespace sevanto::links
+#include "base/result.h"
+#include "core/command_table.h"
 
 namespace sevanto::shell {
 
@@ -13,9 +13,11 @@ class WebShell;
 
 // Adds show_in_folder {path} (main thread): asks the file manager over D-Bus
 // (org.freedesktop.FileManager1.ShowItems) to show the file, else opens its
-// folder with the default handler; answers at once, never waiting for either.
-// Only a path that an "export-saved" event named is shown; any other fails
-// with kNotFound. `shell` and `opener` must outlive the table.
-void add_show_in_folder_command(CommandTable& table, WebShell& shell, links::ExternalOpener& opener);
+// folder with `open_folder` (given the folder's file URI; the desktop's
+// default handler); answers at once, never waiting for either. Only a path
+// that an "export-saved" event named is shown; any other fails with
+// kNotFound. `shell` must outlive the table.
+using OpenFolder = std::function<Result<void>(const std::string& folder_uri)>;
+void add_show_in_folder_command(CommandTable& table, WebShell& shell, OpenFolder open_folder);
 
 }  // namespace sevanto::shell

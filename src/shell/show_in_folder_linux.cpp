@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include "links/external_opener.h"
 #include "shell/web_shell.h"
 
 namespace sevanto::shell {
@@ -17,7 +16,7 @@ constexpr const char* kFileManagerPath = "/org/freedesktop/FileManager1";
 
 // One request on its way through the bus; it frees itself.
 struct ShowRequest {
-  links::ExternalOpener& opener;
+  OpenFolder open_folder;
   std::string file;
 
   std::string uri_of(const std::string& path) const {
@@ -30,7 +29,7 @@ struct ShowRequest {
   void open_folder_instead(const GError* why) {
     std::cerr << "[shell] the file manager did not answer (" << (why != nullptr ? why->message : "no bus")
               << "); opening the folder instead" << std::endl;
-    Result<void> opened = opener.open(uri_of(std::filesystem::path(file).parent_path().string()));
+    Result<void> opened = open_folder(uri_of(std::filesystem::path(file).parent_path().string()));
     if (!opened) std::cerr << "[shell] " << opened.failure().message << std::endl;
     delete this;
   }
@@ -68,14 +67,14 @@ struct ShowRequest {
 
 }  // namespace
 
-void add_show_in_folder_command(CommandTable& table, WebShell& shell, links::ExternalOpener& opener) {
+void add_show_in_folder_command(CommandTable& table, WebShell& shell, OpenFolder open_folder) {
   table.add({"show_in_folder", CommandMode::kMainThread,
-             [&shell, &opener](CommandCall& call) -> Result<nlohmann::ordered_json> {
+             [&shell, open_folder = std::move(open_folder)](CommandCall& call) -> Result<nlohmann::ordered_json> {
                const std::string path = call.args.text("path");
                if (call.args.failed()) return call.args.failure();
                std::optional<std::string> file = shell.saved_download(path);
                if (!file) return fail(ErrorKind::kNotFound, "Sevanto did not save " + path + ".");
-               g_bus_get(G_BUS_TYPE_SESSION, nullptr, ShowRequest::on_bus, new ShowRequest{opener, *file});
+               g_bus_get(G_BUS_TYPE_SESSION, nullptr, ShowRequest::on_bus, new ShowRequest{open_folder, *file});
                return nullptr;
              }});
 }

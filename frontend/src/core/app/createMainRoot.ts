@@ -19,7 +19,6 @@ import { addSnippet, addTerm, withoutEntry } from './dictionaryEdits';
 import { createEngineActions } from './engineActions';
 import { followCompanionRequests, showMainWindow } from './followCompanionRequests';
 import { createHistoryActions } from './historyActions';
-import { callCommand } from '../bridge/callCommand';
 import { createExportNotice } from '../history/createExportNotice';
 import { followHotkeyRegistration, type HotkeyRegistration } from './hotkeyRegistration';
 import { createLaunchAtLogin } from './launchAtLogin';
@@ -361,7 +360,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
 
   const exportNotice = createExportNotice({
     listen: (event, handler) => core.listen(event, handler),
-    showInFolder: (path) => callCommand(core.bridge, 'show_in_folder', { path }).then(() => undefined),
+    showInFolder: (path) => core.native.showInFolder(path),
   });
   stops.push(() => exportNotice.dispose());
 

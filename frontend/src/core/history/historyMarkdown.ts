@@ -1,5 +1,6 @@
 // The Markdown texts of a history export: one entry, or the whole list.
 import type { LocalSession } from '../bridge/types/serviceTypes';
+import { historyExportTexts as t } from '../texts/historyViewTexts';
 
 type ExportedEntry = Pick<LocalSession, 'title' | 'createdAt' | 'mode' | 'language' | 'privacyMode' | 'provider' | 'text'>;
 
@@ -19,32 +20,19 @@ export function entryMarkdown(entry: ExportedEntry): string {
   ].join('\n');
 }
 
-const localOnlyParagraph = [
-  'All audio, transcripts, and metadata stayed on this device. This file is',
-  'the only outbound copy and was produced by the user clicking Export.',
-];
-
-const mixedParagraph = [
-  'Transcripts and metadata are stored only on this device. Sessions marked',
-  "`Privacy: nimbrel` were transcribed by Sevanto's cloud providers: their",
-  'recording was uploaded for transcription at the time and is not kept by',
-  'Sevanto. Sessions marked `Privacy: local-only` never left this device. This',
-  'file was produced by the user clicking Export.',
-];
-
 export function historyMarkdown(entries: readonly ExportedEntry[], exportedAt: Date): string {
   const allLocal = entries.every((entry) => entry.privacyMode === 'local-only');
   const header = [
-    '# Sevanto history export',
+    t.heading,
     '',
     `- Exported: ${exportedAt.toISOString()}`,
     `- Sessions: ${entries.length}`,
     '',
-    ...(allLocal ? localOnlyParagraph : mixedParagraph),
+    ...(allLocal ? t.localOnlyParagraph : t.mixedParagraph),
     '',
     '---',
   ];
   const head = header.map((line) => `${line}\n`).join('');
-  if (entries.length === 0) return `${head}\n_No sessions to export._\n`;
+  if (entries.length === 0) return `${head}\n${t.noSessions}\n`;
   return `${head}${entries.map(entryMarkdown).join('\n\n---\n\n')}\n`;
 }

@@ -703,4 +703,5 @@ type PreviewRefusal =
   | 'requestNimbrelTranscription'
   | 'installUpdate'
   | 'setLaunchAtLogin'
-  | 'openDataFolder';
+  | 'openDataFolder'
+  | 'showInFolder';

@@ -756,6 +756,7 @@ export const en: InterfaceTexts = {
       installUpdate: 'Installing updates requires the desktop app runtime.',
       setLaunchAtLogin: 'Start at login requires the desktop app runtime.',
       openDataFolder: 'Opening the data folder requires the desktop app runtime.',
+      showInFolder: 'Showing a file in its folder requires the desktop app runtime.',
     },
     quorvelSetupHint: 'Open Sevanto.app, then download or import a local model in Settings -> Engine.',
     hardwareReason: 'The browser preview only estimates this device; the desktop app measures it.',
