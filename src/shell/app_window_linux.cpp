@@ -351,10 +351,9 @@ gboolean AppWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecisi
           webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
       if (uri != nullptr && is_app_origin_uri(uri)) return FALSE;
-      // A page's own in-memory file, clicked as a download (an export): the
-      // shell's download handling saves it, the page stays where it is.
-      if (uri != nullptr && is_app_blob_uri(uri) && webkit_navigation_action_get_navigation_type(action) ==
-                                                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+      // A page's own in-memory file (an export) is only ever saved, never
+      // shown: the shell's download handling takes it, the page stays.
+      if (uri != nullptr && is_app_blob_uri(uri)) {
         webkit_policy_decision_download(decision);
         return TRUE;
       }

@@ -29,9 +29,11 @@ def entry(session_id, title, text, **extra):
 
 # Oldest first, as they are saved; the list shows them newest first.
 SESSIONS = [
-    entry("session_1", "Groceries", "Milk, eggs and bread."),
-    entry("session_2", "会議", "明日の会議は十時です 🎙️", language="ja", privacyMode="nimbrel", provider="nimbrel"),
-    entry("session_3", "Reply to Zoë", "Thanks Zoë, see you at 10.", rawText="thanks zoe see you at ten"),
+    entry("session_1", "Groceries", "Milk, eggs and bread.", createdAt="2026-12-17T01:00:00.000Z"),
+    entry("session_2", "会議", "明日の会議は十時です 🎙️", language="ja", privacyMode="nimbrel", provider="nimbrel",
+          createdAt="2026-12-17T02:00:00.000Z"),
+    entry("session_3", "Reply to Zoë", "Thanks Zoë, see you at 10.", rawText="thanks zoe see you at ten",
+          createdAt="2026-12-17T03:00:00.000Z"),
 ]
 
 
@@ -116,3 +118,36 @@ class HistoryExportTest(AppTestCase):
 
     def wait_notice(self, expected):
         self.app.wait_until(lambda: text_of(self.app, ".export-notice span") == expected, what=expected)
+
+
+class BlockedDownloadFolderTest(AppTestCase):
+    """A download folder that cannot be made: the export says why, and nothing is saved elsewhere."""
+    app_onboarded = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="sevanto-export-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
+        config = os.path.join(cls.scratch, "config")
+        os.makedirs(config)
+        blocker = os.path.join(cls.scratch, "blocker")
+        with open(blocker, "w", encoding="utf-8") as f:
+            f.write("a file, not a folder")
+        cls.downloads = os.path.join(blocker, "Exports")
+        with open(os.path.join(config, "user-dirs.dirs"), "w", encoding="utf-8") as dirs:
+            dirs.write(f'XDG_DOWNLOAD_DIR="{cls.downloads}"\n')
+        cls.app_env = {"XDG_CONFIG_HOME": config}
+        super().setUpClass()
+
+    def test_the_failure_is_shown(self):
+        outcome, value = self.app.invoke("main", "save_session", {"session": SESSIONS[0]})
+        self.assertEqual(outcome, "ok", value)
+        self.app.finish_onboarding()
+        click(self.app, ".nav-button[aria-label='History']")
+        click(self.app, ".session-item button[aria-label='Export markdown']")
+        expected = (f"Could not export session_1.md: Unable to create the download folder {self.downloads}: "
+                    "Not a directory")
+        self.app.wait_until(lambda: text_of(self.app, ".export-notice span") == expected, what=expected)
+        self.assertEqual(text_of(self.app, ".export-notice button"), None)
+        home = self.app.env["HOME"]
+        self.assertFalse(os.path.exists(os.path.join(home, "session_1.md")))
