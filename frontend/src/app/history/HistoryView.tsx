@@ -1,6 +1,6 @@
 // The local history: search, export, clear with a confirmation, and each
 // entry with its copy, export, paste and delete buttons.
-import { useEffect, useState } from 'react';
+import { memo, useEffect, useMemo, useState } from 'react';
 import type { HistoryCopyKind, HistoryOperation } from '../../core/app/mainRootTypes';
 import type { LocalSession } from '../../core/bridge/types/serviceTypes';
 import type { ExportNotice } from '../../core/history/createExportNotice';
@@ -43,7 +43,12 @@ export function HistoryView(props: HistoryViewProps) {
     if (isEmpty) setConfirmOpen(false);
   }, [isEmpty]);
 
-  const shown = filterSessions(history, search);
+  const shown = useMemo(() => filterSessions(history, search), [history, search]);
+  const { downloadTextFile, onCopy, onPaste, onDelete } = props;
+  const entryActions = useMemo<EntryActions>(
+    () => ({ downloadTextFile, onCopy, onPaste, onDelete }),
+    [downloadTextFile, onCopy, onPaste, onDelete],
+  );
   const emptyText = search.trim() !== '' ? t.noMatch : (historyOff?.viewEmpty ?? t.empty);
   const exportAll = () => {
     const now = new Date(props.now());
@@ -91,7 +96,7 @@ export function HistoryView(props: HistoryViewProps) {
         {shown.length === 0 ? (
           <div className="empty-panel">{emptyText}</div>
         ) : (
-          shown.map((entry) => <SessionItem key={entry.id} entry={entry} busy={busy} props={props} />)
+          shown.map((entry) => <SessionItem key={entry.id} entry={entry} busy={busy} actions={entryActions} />)
         )}
       </div>
     </section>
@@ -120,7 +125,10 @@ function metaLine(entry: LocalSession): string {
   return entry.rawText ? `${line} \u00b7 ${t.rawSaved}` : line;
 }
 
-function SessionItem({ entry, busy, props }: { entry: LocalSession; busy: boolean; props: HistoryViewProps }) {
+type EntryActions = Pick<HistoryViewProps, 'downloadTextFile' | 'onCopy' | 'onPaste' | 'onDelete'>;
+
+// Long transcripts make an entry costly to render: it renders again only when it or the operation changes.
+const SessionItem = memo(function SessionItem({ entry, busy, actions: props }: { entry: LocalSession; busy: boolean; actions: EntryActions }) {
   return (
     <article className="session-item">
       <div className="session-item__body">
@@ -149,4 +157,4 @@ function SessionItem({ entry, busy, props }: { entry: LocalSession; busy: boolea
       </div>
     </article>
   );
-}
+});

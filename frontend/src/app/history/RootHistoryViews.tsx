@@ -1,6 +1,8 @@
 // The history and dictionary views as the main window shows them: fed from
 // the root's stores and wired to its actions.
-import type { MainRoot } from '../../core/app/mainRootTypes';
+import { useMemo } from 'react';
+import type { HistoryCopyKind, MainRoot } from '../../core/app/mainRootTypes';
+import type { LocalSession } from '../../core/bridge/types/serviceTypes';
 import { createDownloadTextFile, pageDownloads } from '../../core/history/downloadTextFile';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { useStore } from '../useStore';
@@ -13,7 +15,18 @@ export function RootHistoryView({ root, texts }: { root: MainRoot; texts: Interf
   const state = useStore(root.state);
   const settings = useStore(root.settings);
   const notice = useStore(root.exportNotice);
-  const { actions } = root;
+  const callbacks = useMemo(() => {
+    const { actions } = root;
+    return {
+      now: () => Date.now(),
+      onSearchChange: (text: string) => actions.setHistorySearch(text),
+      onClear: () => void actions.clearHistory(),
+      onDelete: (id: string) => void actions.deleteHistoryEntry(id),
+      onCopy: (entry: LocalSession, kind: HistoryCopyKind) => void actions.copyHistoryEntry(entry, kind),
+      onPaste: (entry: LocalSession) => void actions.pasteHistoryEntry(entry),
+      onShowInFolder: () => root.exportNotice.showInFolder(),
+    };
+  }, [root]);
   return (
     <HistoryView
       history={state.history}
@@ -22,13 +35,7 @@ export function RootHistoryView({ root, texts }: { root: MainRoot; texts: Interf
       historyOff={settings.historyRetention === 'off' ? texts.historyRetention : null}
       exportNotice={notice}
       downloadTextFile={downloadTextFile}
-      now={() => Date.now()}
-      onSearchChange={(text) => actions.setHistorySearch(text)}
-      onClear={() => void actions.clearHistory()}
-      onDelete={(id) => void actions.deleteHistoryEntry(id)}
-      onCopy={(entry, kind) => void actions.copyHistoryEntry(entry, kind)}
-      onPaste={(entry) => void actions.pasteHistoryEntry(entry)}
-      onShowInFolder={() => root.exportNotice.showInFolder()}
+      {...callbacks}
     />
   );
 }

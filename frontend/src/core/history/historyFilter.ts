@@ -16,9 +16,20 @@ export function countUnitLabel(language: string): 'characters' | 'words' {
 
 const searchable = (text: string) => composed(text).toLowerCase();
 
+// Entries are never changed in place: each one's searchable text is made once.
+const haystacks = new WeakMap<LocalSession, string>();
+function haystackOf(entry: LocalSession): string {
+  let haystack = haystacks.get(entry);
+  if (haystack === undefined) {
+    haystack = searchable(`${entry.title} ${entry.mode} ${entry.language} ${entry.text}`);
+    haystacks.set(entry, haystack);
+  }
+  return haystack;
+}
+
 /** The entries whose title, mode, language or final text contain the search text; order kept. */
 export function filterSessions(entries: readonly LocalSession[], search: string): readonly LocalSession[] {
   const needle = searchable(search.trim());
   if (needle === '') return entries;
-  return entries.filter((entry) => searchable(`${entry.title} ${entry.mode} ${entry.language} ${entry.text}`).includes(needle));
+  return entries.filter((entry) => haystackOf(entry).includes(needle));
 }
