@@ -87,14 +87,14 @@ class HistoryExportTest(AppTestCase):
         self.assertFalse(os.path.exists(self.downloads))
         date = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")
         name = f"sevanto-history-{date}.md"
-        click(self.app, "button[aria-label='Export all history as Markdown']")
+        self.export_all()
         self.wait_notice(f"Exported {name} to {self.downloads}.")
         with open(os.path.join(self.downloads, name), encoding="utf-8") as saved:
             text = saved.read()
         exported = text.split("- Exported: ", 1)[1].split("\n", 1)[0]
         self.assertEqual(text, history_markdown(list(reversed(SESSIONS)), exported))
 
-        click(self.app, "button[aria-label='Export all history as Markdown']")
+        self.export_all()
         self.wait_notice(f"Exported sevanto-history-{date} (2).md to {self.downloads}.")
         self.assertEqual(sorted(os.listdir(self.downloads)), [f"sevanto-history-{date} (2).md", name])
         with open(os.path.join(self.downloads, name), encoding="utf-8") as saved:
@@ -115,6 +115,10 @@ class HistoryExportTest(AppTestCase):
         # A path the shell did not save is refused.
         self.assertEqual(self.app.invoke_with_kind("main", "show_in_folder", {"path": "/etc/passwd"}),
                          ("error", "Sevanto did not save /etc/passwd.", "notFound"))
+
+    def export_all(self):
+        # The companion may lie over the top right corner, where this button is.
+        self.app.eval("main", "document.querySelector(\"button[aria-label='Export all history as Markdown']\").click()")
 
     def wait_notice(self, expected):
         self.app.wait_until(lambda: text_of(self.app, ".export-notice span") == expected, what=expected)
