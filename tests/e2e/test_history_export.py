@@ -57,7 +57,8 @@ def history_markdown(sessions, exported):
     return "".join(line + "\n" for line in header) + body + "\n"
 
 
-class HistoryExportTest(AppTestCase):
+class DownloadFolderTestCase(AppTestCase):
+    """The app started with the download folder that `download_folder(scratch)` names in user-dirs.dirs."""
     app_onboarded = True
 
     @classmethod
@@ -66,11 +67,17 @@ class HistoryExportTest(AppTestCase):
         cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         config = os.path.join(cls.scratch, "config")
         os.makedirs(config)
-        cls.downloads = os.path.join(cls.scratch, "My Exports")
+        cls.downloads = cls.download_folder(cls.scratch)
         with open(os.path.join(config, "user-dirs.dirs"), "w", encoding="utf-8") as dirs:
             dirs.write(f'XDG_DOWNLOAD_DIR="{cls.downloads}"\n')
         cls.app_env = {"XDG_CONFIG_HOME": config}
         super().setUpClass()
+
+
+class HistoryExportTest(DownloadFolderTestCase):
+    @staticmethod
+    def download_folder(scratch):
+        return os.path.join(scratch, "My Exports")
 
     def test_copy_export_twice_and_show_in_folder(self):
         for session in SESSIONS:
@@ -124,24 +131,15 @@ class HistoryExportTest(AppTestCase):
         self.app.wait_until(lambda: text_of(self.app, ".export-notice span") == expected, what=expected)
 
 
-class BlockedDownloadFolderTest(AppTestCase):
+class BlockedDownloadFolderTest(DownloadFolderTestCase):
     """A download folder that cannot be made: the export says why, and nothing is saved elsewhere."""
-    app_onboarded = True
 
-    @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.mkdtemp(prefix="sevanto-export-")
-        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
-        config = os.path.join(cls.scratch, "config")
-        os.makedirs(config)
-        blocker = os.path.join(cls.scratch, "blocker")
+    @staticmethod
+    def download_folder(scratch):
+        blocker = os.path.join(scratch, "blocker")
         with open(blocker, "w", encoding="utf-8") as f:
             f.write("a file, not a folder")
-        cls.downloads = os.path.join(blocker, "Exports")
-        with open(os.path.join(config, "user-dirs.dirs"), "w", encoding="utf-8") as dirs:
-            dirs.write(f'XDG_DOWNLOAD_DIR="{cls.downloads}"\n')
-        cls.app_env = {"XDG_CONFIG_HOME": config}
-        super().setUpClass()
+        return os.path.join(blocker, "Exports")
 
     def test_the_failure_is_shown(self):
         outcome, value = self.app.invoke("main", "save_session", {"session": SESSIONS[0]})
