@@ -156,7 +156,7 @@ describe('the main window in the browser preview', () => {
     await shoot(page, 'main-nimbrel-complete-dark');
 
     await page.getByRole('button', { name: 'Resume from history' }).click();
-    expect(await page.locator('.stand-in-history li > span').allTextContents()).toEqual(['The fake service heard you.']);
+    expect(await page.locator('.session-item .session-item__text').allTextContents()).toEqual(['The fake service heard you.']);
     await page.close();
   });
 

@@ -15,6 +15,7 @@
 #include "permissions/permission_commands.h"
 #include "quorvel/quorvel_commands.h"
 #include "shell/shell_commands.h"
+#include "shell/show_in_folder.h"
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
 #include "tray/tray_commands.h"
@@ -37,6 +38,8 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   sounds::add_sounds_commands(table, deps.cues);
   quorvel::add_quorvel_commands(table, deps.quorvel);
   shell::add_shell_commands(table, deps.shell);
+  shell::add_show_in_folder_command(table, deps.shell,
+                                    [&opener = deps.opener](const std::string& uri) { return opener.open(uri); });
   nimbrel::add_nimbrel_commands(table, deps.http, deps.runtime);
   network_diagnostics::add_network_diagnostics_commands(table, deps.http, network_diagnostics::check_settings());
   global_shortcut::add_global_shortcut_commands(table, deps.shortcuts);

@@ -352,6 +352,12 @@ gboolean AppWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecisi
           webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
       if (uri != nullptr && is_app_origin_uri(uri)) return FALSE;
+      // A page's own in-memory file (an export) is only ever saved, never
+      // shown: the shell's download handling takes it, the page stays.
+      if (uri != nullptr && is_app_blob_uri(uri)) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+      }
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }

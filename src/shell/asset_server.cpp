@@ -42,6 +42,11 @@ bool is_app_origin_uri(std::string_view uri) {
   return is_under_origin(uri, config::app_origin()) || is_under_origin(uri, pages_origin());
 }
 
+bool is_app_blob_uri(std::string_view uri) {
+  constexpr std::string_view kBlob = "blob:";
+  return uri.starts_with(kBlob) && is_app_origin_uri(uri.substr(kBlob.size()));
+}
+
 std::string app_page_url(std::string_view page) { return std::string(pages_origin()) + "/" + std::string(page); }
 
 SchemeResponse serve_app_request(std::string_view uri) {

@@ -32,4 +32,7 @@ std::string app_page_url(std::string_view page);
 // development build to the development server's.
 bool is_app_origin_uri(std::string_view uri);
 
+// Whether a URI is a blob: URL that one of our own pages made.
+bool is_app_blob_uri(std::string_view uri);
+
 }  // namespace sevanto::shell

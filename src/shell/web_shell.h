@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/app_services.h"
@@ -49,6 +51,9 @@ class WebShell final : public EventSink, public WindowControl, public NativeWind
   AppWindow* window(std::string_view label);
   // Labels of the windows, in creation order.
   std::vector<std::string> labels() const;
+  // The file behind a path that an "export-saved" event named, if this shell
+  // saved it for a page.
+  std::optional<std::string> saved_download(const std::string& shown_path) const;
 
   // NativeWindows
   GtkWindow* gtk_window_for(std::string_view label) override;

@@ -11,6 +11,7 @@
 #include "core/main_thread.h"
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
+#include "shell/page_downloads_linux.h"
 #include "shell/test_control.h"
 #include "shell/web_context_linux.h"
 #include "shell/window_icon.h"
@@ -40,6 +41,7 @@ struct WebShell::Impl {
   GtkApplication* app = nullptr;
   std::unique_ptr<WebContextHost> context;
   std::vector<std::unique_ptr<AppWindow>> windows;
+  std::unique_ptr<PageDownloads> downloads;
   std::unique_ptr<TestControl> test_control;
   bool started = false;
   int exit_status = 0;
@@ -95,6 +97,15 @@ void WebShell::Impl::create_windows() {
     windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, callbacks));
     if (first_view == nullptr) first_view = windows.back()->web_view();
   }
+  downloads = std::make_unique<PageDownloads>(
+      context->context(),
+      [this](WebKitWebView* view) {
+        for (auto& window : windows) {
+          if (window->web_view() == view) return window->label();
+        }
+        return std::string();
+      },
+      *owner);
   load_pages();
 }
 
@@ -134,6 +145,10 @@ void WebShell::Impl::stop_waiting_for_first_page() {
   later_pages_deadline = 0;
   if (later_pages_idle != 0) g_source_remove(later_pages_idle);
   later_pages_idle = 0;
+}
+
+std::optional<std::string> WebShell::saved_download(const std::string& shown_path) const {
+  return impl_->downloads != nullptr ? impl_->downloads->saved_file(shown_path) : std::nullopt;
 }
 
 AppWindow* WebShell::Impl::active_window() {

@@ -115,7 +115,7 @@ class WorkbenchTest(AppTestCase):
         self.app.wait_until(lambda: len(self.app.invoke("main", "list_sessions")[1]) == before + 1, what="the history row")
         click(self.app, ".nav-button[aria-label='History']")
         rows = self.app.wait_until(lambda: self.app.eval(
-            "main", "return [...document.querySelectorAll('.stand-in-history li > span')].map((row) => row.textContent)"),
+            "main", "return [...document.querySelectorAll('.session-item .session-item__text')].map((row) => row.textContent)"),
             what="the history view")
         self.assertEqual(len(rows), before + 1)
         self.assertEqual(rows[0], text)

@@ -67,5 +67,20 @@ TEST(AssetServerTest, OwnOriginIsMatchedExactly) {
   EXPECT_EQ(app_page_url("index.html"), "sevanto://localhost/index.html");
 }
 
+TEST(AssetServerTest, OnlyBlobsOfOurOwnOriginAreOurs) {
+  const struct {
+    std::string_view uri;
+    bool ours;
+  } cases[] = {
+      {"blob:sevanto://localhost/5f0c-41d2", true},
+      {"blob:sevanto://localhost.evil.com/5f0c", false},
+      {"blob:https://evil.example/5f0c", false},
+      {"blob:null/5f0c", false},
+      {"sevanto://localhost/5f0c", false},
+      {"BLOB:sevanto://localhost/5f0c", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_app_blob_uri(c.uri), c.ours) << c.uri;
+}
+
 }  // namespace
 }  // namespace sevanto::shell

@@ -9,7 +9,8 @@ import { RecordingLimitBanner } from '../recorder/RecordingLimitBanner';
 import { useStore } from '../useStore';
 import { DictationWorkbench } from '../workbench/DictationWorkbench';
 import { Sidebar } from './Sidebar';
-import { DictionaryStandIn, HistoryStandIn, SettingsStandIn } from './StandInViews';
+import { RootDictionaryView, RootHistoryView } from '../history/RootHistoryViews';
+import { SettingsStandIn } from './StandInViews';
 import { TopBar } from './TopBar';
 
 function readState(request: RequestState<unknown>): 'pending' | 'ready' | 'error' {
@@ -94,8 +95,8 @@ export function MainShell({ root }: { root: MainRoot }) {
             onOpenPrivacySettings={() => actions.openPrivacySettings()}
           />
         )}
-        {view === 'history' && <HistoryStandIn history={state.history} texts={texts} />}
-        {view === 'dictionary' && <DictionaryStandIn terms={settings.dictionary.length} snippets={settings.snippets.length} texts={texts} />}
+        {view === 'history' && <RootHistoryView root={root} texts={texts} />}
+        {view === 'dictionary' && <RootDictionaryView root={root} />}
         {view === 'settings' && (
           <SettingsStandIn texts={texts} isDesktopShell={root.isDesktopShell} engineMessage={status.message}
             version={{ state: readState(versionRequest), text: texts.mainWindow.version(versionOf(versionRequest)) }} />

@@ -1,32 +1,6 @@
-// Plain views that hold the places of the history, dictionary, settings and
-// onboarding screens: what they show is what the full screens will build on.
-import type { LocalSession } from '../../core/bridge/types/serviceTypes';
+// Plain views that hold the places of the settings and onboarding screens:
+// what they show is what the full screens will build on.
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
-
-export function HistoryStandIn({ history, texts }: { history: readonly LocalSession[]; texts: InterfaceTexts }) {
-  const m = texts.mainShell;
-  return (
-    <section className="stand-in-view" aria-label={texts.views.history}>
-      <p className="stand-in-view__summary">{history.length === 0 ? m.standInHistoryEmpty : m.standInHistoryCount(history.length)}</p>
-      <ol className="stand-in-history">
-        {history.map((session) => (
-          <li key={session.id} className="session-item" data-session-id={session.id}>
-            <span>{session.text}</span>
-            <small>{session.title}</small>
-          </li>
-        ))}
-      </ol>
-    </section>
-  );
-}
-
-export function DictionaryStandIn({ terms, snippets, texts }: { terms: number; snippets: number; texts: InterfaceTexts }) {
-  return (
-    <section className="stand-in-view" aria-label={texts.views.dictionary}>
-      <p className="stand-in-view__summary">{texts.mainShell.standInDictionary(terms, snippets)}</p>
-    </section>
-  );
-}
 
 export interface SettingsStandInProps {
   readonly texts: InterfaceTexts;

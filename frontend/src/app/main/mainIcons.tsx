@@ -77,3 +77,59 @@ export const AlertIcon = ({ size = 16 }: IconProps) => (
     <path d="M12 10v4.5M12 17.5v.01" />
   </Icon>
 );
+export const SearchIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <circle cx={11} cy={11} r={6.5} />
+    <path d="M20.5 20.5 16 16" />
+  </Icon>
+);
+export const DownloadIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M12 3.5v11M7.5 10l4.5 4.5 4.5-4.5M4.5 19.5h15" />
+  </Icon>
+);
+export const TrashIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M4 6.5h16M9.5 6.5V4h5v2.5M6.5 6.5l1 13.5h9l1-13.5M10 10.5v6M14 10.5v6" />
+  </Icon>
+);
+export const FileTextIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M14 3H6.5v18h11V6.5L14 3Z" />
+    <path d="M14 3v3.5h3.5M9 12h6M9 15.5h6" />
+  </Icon>
+);
+export const CheckIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="m5 12.5 4.5 4.5L19 7.5" />
+  </Icon>
+);
+export const ClipboardPasteIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M9 4.5H6.5v16h11v-16H15" />
+    <rect x={9} y={3} width={6} height={3} rx={1} />
+    <path d="M12 10v6M9.5 13.5 12 16l2.5-2.5" />
+  </Icon>
+);
+export const OpenBookIcon = ({ size = 18 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M12 6.5C10 5 7 4.5 3.5 5v13c3.5-.5 6.5 0 8.5 1.5 2-1.5 5-2 8.5-1.5V5C17 4.5 14 5 12 6.5Z" />
+    <path d="M12 6.5v13" />
+  </Icon>
+);
+export const RobotIcon = ({ size = 18 }: IconProps) => (
+  <Icon size={size}>
+    <rect x={5} y={8} width={14} height={11} rx={2.5} />
+    <path d="M12 8V4.5M9.5 13h.01M14.5 13h.01M9.5 16h5M3 12.5v3M21 12.5v3" />
+  </Icon>
+);
+export const PlusIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M12 5v14M5 12h14" />
+  </Icon>
+);
+export const FolderIcon = ({ size = 16 }: IconProps) => (
+  <Icon size={size}>
+    <path d="M3.5 6.5a2 2 0 0 1 2-2h4l2 2.5h7a2 2 0 0 1 2 2v8.5a2 2 0 0 1-2 2h-13a2 2 0 0 1-2-2v-11Z" />
+  </Icon>
+);

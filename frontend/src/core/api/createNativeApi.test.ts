@@ -29,6 +29,7 @@ const wrapperCases: WrapperCase[] = [
   { command: 'open_external_url', run: (api) => api.openExternalUrl('https://sevanto.app/help'), sent: { url: 'https://sevanto.app/help' },
     answer: null, result: undefined },
   { command: 'open_data_folder', run: (api) => api.openDataFolder(), sent: {}, answer: '/home/u/.local/share/Sevanto' },
+  { command: 'show_in_folder', run: (api) => api.showInFolder('/home/u/Downloads/a.md'), sent: { path: '/home/u/Downloads/a.md' }, answer: null, result: undefined },
   { command: 'anonymous_device_id', run: (api) => api.getAnonymousDeviceId(), sent: {}, answer: 'device-5f0c' },
   { command: 'data_locations', run: (api) => api.getDataLocations(), sent: {}, answer: samples.sampleDataLocations },
   { command: 'tray_set_status', run: (api) => api.setTrayStatus('Recording', 'Sevanto — recording'),

@@ -93,6 +93,11 @@ export function createShellWrappers({ bridge, page }: WrapperContext) {
       return callCommand(bridge, 'open_data_folder', {});
     },
 
+    /** Shows a file the shell saved for this page in the desktop's file manager. */
+    async showInFolder(path: string): Promise<void> {
+      await callCommand(bridge, 'show_in_folder', { path });
+    },
+
     async getDataLocations(): Promise<DataLocations> {
       return callCommand(bridge, 'data_locations', {});
     },

@@ -19,6 +19,7 @@ import { addSnippet, addTerm, withoutEntry } from './dictionaryEdits';
 import { createEngineActions } from './engineActions';
 import { followCompanionRequests, showMainWindow } from './followCompanionRequests';
 import { createHistoryActions } from './historyActions';
+import { createExportNotice } from '../history/createExportNotice';
 import { followHotkeyRegistration, type HotkeyRegistration } from './hotkeyRegistration';
 import { createLaunchAtLogin } from './launchAtLogin';
 import { checkingEngineStatus } from './mainRootReads';
@@ -357,6 +358,12 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     showStatusLine();
   }
 
+  const exportNotice = createExportNotice({
+    listen: (event, handler) => core.listen(event, handler),
+    showInFolder: (path) => core.native.showInFolder(path),
+  });
+  stops.push(() => exportNotice.dispose());
+
   return {
     state: store,
     settings,
@@ -364,6 +371,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     engine,
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
+    exportNotice,
     isDesktopShell: isShell,
     start,
     async dispose() {

@@ -10,8 +10,9 @@ export interface EntryStamp {
   readonly random?: () => number;
 }
 
-// Compared by the entry language's own case rules.
-const sameText = (a: string, b: string, language: string) => a.trim().toLocaleLowerCase(language) === b.trim().toLocaleLowerCase(language);
+// Compared by the entry language's own case rules, in one canonical composition.
+const comparable = (text: string, language: string) => text.normalize('NFC').trim().toLocaleLowerCase(language);
+const sameText = (a: string, b: string, language: string) => comparable(a, language) === comparable(b, language);
 
 /** The list with the term in front; the same list when the text is blank or already there for its language. */
 export function addTerm(terms: readonly DictionaryTerm[], text: string, setting: SpeechLanguage, stamp: EntryStamp): readonly DictionaryTerm[] {

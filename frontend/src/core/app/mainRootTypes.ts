@@ -16,6 +16,7 @@ import type { Unsubscribe } from '../store/createStore';
 import type { AppCore } from './createAppCore';
 import type { DictationWiring } from './createDictationPorts';
 import type { MainWindowState } from './createMainWindowState';
+import type { ExportNoticeStore } from '../history/createExportNotice';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
 /** The settings section to open with the settings view; null for its default. */
@@ -143,6 +144,8 @@ export interface MainRoot {
   readonly engine: MainEngineStores;
   readonly actions: MainRootActions;
   readonly consent: ConsentDialogHandle;
+  /** What became of the last history export the shell saved. */
+  readonly exportNotice: ExportNoticeStore;
   readonly isDesktopShell: boolean;
   /** The start-up after the first render; once. */
   start(): void;

@@ -13,11 +13,12 @@ const term = (value: string, language: DictionaryTerm['language']): DictionaryTe
 const snippet = (trigger: string, language: Snippet['language']): Snippet => ({ id: `snippet_${trigger}`, trigger, replacement: 'x', language, createdAt: '' });
 
 describe('dictionary terms', () => {
-  const terms = [term('Kubernetes', 'en'), term('İstanbul', 'de')];
+  const terms = [term('Kubernetes', 'en'), term('İstanbul', 'de'), term('Zo\u00eb', 'en')];
   it.each([
-    ['a new term goes in front, trimmed, with its language', '  Sevanto ', 'en', ['Sevanto', 'Kubernetes', 'İstanbul']],
+    ['a new term goes in front, trimmed, with its language', '  Sevanto ', 'en', ['Sevanto', 'Kubernetes', 'İstanbul', 'Zo\u00eb']],
+    ['a decomposed spelling of a stored term adds nothing', 'Zoe\u0308', 'en', null],
     ['the same term in other letter case and blanks adds nothing', ' kUBERNETES  ', 'en', null],
-    ['the same term for another language is added', 'Kubernetes', 'fr', ['Kubernetes', 'Kubernetes', 'İstanbul']],
+    ['the same term for another language is added', 'Kubernetes', 'fr', ['Kubernetes', 'Kubernetes', 'İstanbul', 'Zo\u00eb']],
     ['a blank adds nothing', '   ', 'en', null],
   ] as const)('%s', (_case, text, language, values) => {
     const next = addTerm(terms, text, language, stamp);
@@ -50,6 +51,11 @@ describe('snippets', () => {
       expect(next.map((entry) => entry.trigger)).toEqual(triggers);
       expect(next[0]).toMatchObject({ replacement: replacement.trim(), language });
     }
+  });
+
+  it('a decomposed spelling of a stored trigger adds nothing', () => {
+    const stored = [snippet('caf\u00e9', 'en')];
+    expect(addSnippet(stored, 'Cafe\u0301', 'x', 'en', stamp)).toBe(stored);
   });
 
   it('adding and removing through the root is saved', async () => {

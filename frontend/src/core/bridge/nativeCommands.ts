@@ -58,6 +58,7 @@ export const nativeCommands = {
   open_permission_settings: command(z.object({ target: permissionSettingsTargetSchema }), nothing),
   open_external_url: command(z.object({ url: z.string() }), nothing),
   open_data_folder: command(noArgs, z.string()),
+  show_in_folder: command(z.object({ path: z.string() }), nothing),
   anonymous_device_id: command(noArgs, z.string()),
   data_locations: command(noArgs, dataLocationsSchema),
   tray_set_status: command(z.object({ statusLine: z.string(), tooltip: z.string() }), nothing),

@@ -31,6 +31,9 @@ export const appEvents = {
   // page answers the request id with its decision; null asks for no answer.
   'dictation-start-requested': dictationRequestSchema,
   'dictation-stop-requested': dictationRequestSchema,
+  // A download of the page (a history export) saved by the shell, or not.
+  'export-saved': z.object({ name: z.string(), folder: z.string(), path: z.string() }),
+  'export-failed': z.object({ name: z.string(), message: z.string() }),
 } as const;
 
 export type AppEventName = keyof typeof appEvents;

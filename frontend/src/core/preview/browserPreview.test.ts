@@ -79,6 +79,7 @@ const refusals: [string, Record<string, unknown>, string][] = [
   ['updater_install', {}, 'Installing updates requires the desktop app runtime.'],
   ['set_launch_at_login', { enabled: true }, 'Start at login requires the desktop app runtime.'],
   ['open_data_folder', {}, 'Opening the data folder requires the desktop app runtime.'],
+  ['show_in_folder', { path: '/tmp/a.md' }, 'Showing a file in its folder requires the desktop app runtime.'],
   ['data_locations', {}, needsDesktop],
   ['start_native_recording', { deviceName: null }, needsDesktop],
   ['stop_native_recording', {}, needsDesktop],

@@ -101,6 +101,7 @@ function standIns(page: PageFacilities): Readonly<Record<string, StandIn>> {
     open_launch_at_login_settings: nothing,
     list_input_devices: () => ({ defaultName: null, devices: [] }),
     open_data_folder: refusing(previewRefusals.openDataFolder),
+    show_in_folder: refusing(previewRefusals.showInFolder),
     // The shell's own facilities: the page has no windows and no monitors to offer.
     'plugin:app|version': () => buildVersion,
     'plugin:window|get_all_windows': () => [],

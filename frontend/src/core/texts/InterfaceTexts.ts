@@ -567,9 +567,6 @@ export interface InterfaceTexts {
     readonly hotkeyDictationFailed: (shortcut: string) => string;
     readonly hotkeyPasteLastFailed: (shortcut: string) => string;
     readonly hotkeyAnyFailed: string;
-    readonly standInHistoryEmpty: string;
-    readonly standInHistoryCount: (count: number) => string;
-    readonly standInDictionary: (terms: number, snippets: number) => string;
     readonly standInSettings: string;
     readonly onboardingTitle: string;
     readonly onboardingBody: string;
@@ -706,4 +703,5 @@ type PreviewRefusal =
   | 'requestNimbrelTranscription'
   | 'installUpdate'
   | 'setLaunchAtLogin'
-  | 'openDataFolder';
+  | 'openDataFolder'
+  | 'showInFolder';

@@ -24,8 +24,8 @@ const kSectionSizes: Record<string, number> = {
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
   dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
-  mainWindow: 5, preview: 55, failures: 8,
-  mainShell: 36,
+  mainWindow: 5, preview: 56, failures: 8,
+  mainShell: 33,
   mainRoot: 58,
 };
 
@@ -75,8 +75,6 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'mainShell.readinessQualitySlow': [['Quality']],
   'mainShell.hotkeyDictationFailed': [['Ctrl+Shift+Space']],
   'mainShell.hotkeyPasteLastFailed': [['Ctrl+Shift+V']],
-  'mainShell.standInHistoryCount': [[1], [3]],
-  'mainShell.standInDictionary': [[1, 2]],
   'mainRoot.couldNotRead': [[['local models']], [['local engine status', 'permissions']]],
   'mainRoot.settingsSaveFailed': [['The quota has been exceeded.'], [null]],
   'mainRoot.hotkeys.ready': [['Ctrl+Shift+Space']],
@@ -111,7 +109,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(566);
+    expect(leaves).toHaveLength(564);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

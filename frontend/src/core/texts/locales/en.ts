@@ -655,10 +655,6 @@ export const en: InterfaceTexts = {
     hotkeyDictationFailed: (shortcut) => `Dictation hotkey ${shortcut} could not be reserved.`,
     hotkeyPasteLastFailed: (shortcut) => `Paste Last hotkey ${shortcut} could not be reserved — dictation remains ready.`,
     hotkeyAnyFailed: 'A global hotkey is unavailable.',
-    standInHistoryEmpty: 'No dictations yet.',
-    standInHistoryCount: (count) => `${count} ${count === 1 ? 'dictation' : 'dictations'} in History`,
-    standInDictionary: (terms, snippets) =>
-      `${terms} ${terms === 1 ? 'term' : 'terms'} · ${snippets} ${snippets === 1 ? 'snippet' : 'snippets'}`,
     standInSettings: 'Settings open here.',
     onboardingTitle: 'Welcome to Sevanto',
     onboardingBody: 'Dictate anywhere with one shortcut. Local keeps audio on this device.',
@@ -760,6 +756,7 @@ export const en: InterfaceTexts = {
       installUpdate: 'Installing updates requires the desktop app runtime.',
       setLaunchAtLogin: 'Start at login requires the desktop app runtime.',
       openDataFolder: 'Opening the data folder requires the desktop app runtime.',
+      showInFolder: 'Showing a file in its folder requires the desktop app runtime.',
     },
     quorvelSetupHint: 'Open Sevanto.app, then download or import a local model in Settings -> Engine.',
     hardwareReason: 'The browser preview only estimates this device; the desktop app measures it.',

@@ -1,0 +1,160 @@
+// The local history: search, export, clear with a confirmation, and each
+// entry with its copy, export, paste and delete buttons.
+import { memo, useEffect, useMemo, useState } from 'react';
+import type { HistoryCopyKind, HistoryOperation } from '../../core/app/mainRootTypes';
+import type { LocalSession } from '../../core/bridge/types/serviceTypes';
+import type { ExportNotice } from '../../core/history/createExportNotice';
+import type { DownloadTextFile } from '../../core/history/downloadTextFile';
+import { entryExportFileName, historyExportFileName } from '../../core/history/exportFileNames';
+import { countUnitLabel, filterSessions } from '../../core/history/historyFilter';
+import { entryMarkdown, historyMarkdown } from '../../core/history/historyMarkdown';
+import { historyViewTexts as t } from '../../core/texts/historyViewTexts';
+import { IconButton } from '../controls/IconButton';
+import { CheckIcon, ClipboardPasteIcon, DownloadIcon, FileTextIcon, FolderIcon, SearchIcon, TrashIcon } from '../main/mainIcons';
+
+export interface HistoryOffTexts {
+  readonly viewNotice: string;
+  readonly viewEmpty: string;
+}
+
+export interface HistoryViewProps {
+  readonly history: readonly LocalSession[];
+  readonly search: string;
+  readonly operation: HistoryOperation;
+  /** Only while history is off. */
+  readonly historyOff: HistoryOffTexts | null;
+  readonly exportNotice: ExportNotice | null;
+  readonly downloadTextFile: DownloadTextFile;
+  readonly now: () => number;
+  onSearchChange(text: string): void;
+  onClear(): void;
+  onDelete(id: string): void;
+  onCopy(entry: LocalSession, kind: HistoryCopyKind): void;
+  onPaste(entry: LocalSession): void;
+  onShowInFolder(): void;
+}
+
+export function HistoryView(props: HistoryViewProps) {
+  const { history, search, operation, historyOff } = props;
+  const [confirmOpen, setConfirmOpen] = useState(false);
+  const busy = operation !== '';
+  const isEmpty = history.length === 0;
+  useEffect(() => {
+    if (isEmpty) setConfirmOpen(false);
+  }, [isEmpty]);
+
+  const shown = useMemo(() => filterSessions(history, search), [history, search]);
+  const { downloadTextFile, onCopy, onPaste, onDelete } = props;
+  const entryActions = useMemo<EntryActions>(
+    () => ({ downloadTextFile, onCopy, onPaste, onDelete }),
+    [downloadTextFile, onCopy, onPaste, onDelete],
+  );
+  const emptyText = search.trim() !== '' ? t.noMatch : (historyOff?.viewEmpty ?? t.empty);
+  const exportAll = () => {
+    const now = new Date(props.now());
+    props.downloadTextFile(historyExportFileName(now), historyMarkdown(history, now));
+  };
+
+  return (
+    <section className="history-view">
+      <div className="search-row">
+        <SearchIcon />
+        <input type="text" value={search} placeholder={t.searchLabel} aria-label={t.searchLabel}
+          onChange={(event) => props.onSearchChange(event.target.value)} />
+        <IconButton label={t.exportAll} disabled={busy || isEmpty} onClick={exportAll}>
+          <DownloadIcon />
+        </IconButton>
+        <IconButton label={t.clearAll} tone="danger" disabled={busy || isEmpty} onClick={() => setConfirmOpen(true)}>
+          <TrashIcon />
+        </IconButton>
+      </div>
+      {props.exportNotice !== null && <ExportNoticeLine notice={props.exportNotice} onShowInFolder={props.onShowInFolder} />}
+      {historyOff !== null && (
+        <p className="history-off-notice" role="status">
+          {historyOff.viewNotice}
+        </p>
+      )}
+      {confirmOpen && (
+        <div className="inline-confirm history-clear-confirm" role="group" aria-label={t.confirmLabel}>
+          <strong>{t.confirmTitle}</strong>
+          <p>{t.confirmBody}</p>
+          <div className="inline-confirm-actions">
+            <button type="button" className="text-button" onClick={() => setConfirmOpen(false)}>
+              {t.cancel}
+            </button>
+            <button type="button" className="text-button primary" disabled={operation === 'clear'}
+              onClick={() => {
+                setConfirmOpen(false);
+                props.onClear();
+              }}>
+              {operation === 'clear' ? t.deleting : t.deleteAll}
+            </button>
+          </div>
+        </div>
+      )}
+      <div className="session-list">
+        {shown.length === 0 ? (
+          <div className="empty-panel">{emptyText}</div>
+        ) : (
+          shown.map((entry) => <SessionItem key={entry.id} entry={entry} busy={busy} actions={entryActions} />)
+        )}
+      </div>
+    </section>
+  );
+}
+
+function ExportNoticeLine({ notice, onShowInFolder }: { notice: ExportNotice; onShowInFolder(): void }) {
+  const text = notice.status === 'saved' ? t.exported(notice.name, notice.folder)
+    : notice.status === 'failed' ? t.exportFailed(notice.name, notice.message) : notice.message;
+  return (
+    <div className={`export-notice export-notice--${notice.status}`} role="status" aria-live="polite">
+      <span>{text}</span>
+      {notice.status === 'saved' && (
+        <button type="button" className="text-button" onClick={onShowInFolder}>
+          <FolderIcon />
+          {t.showInFolder}
+        </button>
+      )}
+    </div>
+  );
+}
+
+function metaLine(entry: LocalSession): string {
+  const parts = [entry.mode, entry.language, `${entry.wordCount} ${countUnitLabel(entry.language)}`, entry.privacyMode];
+  const line = parts.join(' \u00b7 ');
+  return entry.rawText ? `${line} \u00b7 ${t.rawSaved}` : line;
+}
+
+type EntryActions = Pick<HistoryViewProps, 'downloadTextFile' | 'onCopy' | 'onPaste' | 'onDelete'>;
+
+// Long transcripts make an entry costly to render: it renders again only when it or the operation changes.
+const SessionItem = memo(function SessionItem({ entry, busy, actions: props }: { entry: LocalSession; busy: boolean; actions: EntryActions }) {
+  return (
+    <article className="session-item">
+      <div className="session-item__body">
+        <h2>{entry.title}</h2>
+        <p className="session-item__text">{entry.text}</p>
+        <small className="session-item__meta">{metaLine(entry)}</small>
+      </div>
+      <div className="item-actions">
+        {entry.rawText ? (
+          <IconButton label={t.copyRaw} disabled={busy} onClick={() => props.onCopy(entry, 'raw')}>
+            <FileTextIcon />
+          </IconButton>
+        ) : null}
+        <IconButton label={t.copyFinal} disabled={busy} onClick={() => props.onCopy(entry, 'final')}>
+          <CheckIcon />
+        </IconButton>
+        <IconButton label={t.exportEntry} onClick={() => props.downloadTextFile(entryExportFileName(entry), entryMarkdown(entry))}>
+          <DownloadIcon />
+        </IconButton>
+        <IconButton label={t.pasteFinal} tone="primary" disabled={busy} onClick={() => props.onPaste(entry)}>
+          <ClipboardPasteIcon />
+        </IconButton>
+        <IconButton label={t.deleteEntry} tone="danger" disabled={busy} onClick={() => props.onDelete(entry.id)}>
+          <TrashIcon />
+        </IconButton>
+      </div>
+    </article>
+  );
+});
