@@ -80,6 +80,7 @@ const refusals: [string, Record<string, unknown>, string][] = [
   ['set_launch_at_login', { enabled: true }, 'Start at login requires the desktop app runtime.'],
   ['open_data_folder', {}, 'Opening the data folder requires the desktop app runtime.'],
   ['data_locations', {}, needsDesktop],
+  ['choose_model_file', {}, needsDesktop],
   ['start_native_recording', { deviceName: null }, needsDesktop],
   ['stop_native_recording', {}, needsDesktop],
   ['play_sound_cue', { cue: 'start', variant: null }, needsDesktop],
