@@ -40,7 +40,7 @@ export function LocalEnginePanel(props: LocalEnginePanelProps) {
   const t = texts.enginePanel;
   const [downloads] = useState(props.createDownloadTracker);
   const [panel] = useState(() => createEnginePanel({ operations, downloads, texts: () => texts }));
-  useEffect(() => () => downloads.dispose(), [downloads]);
+  useEffect(() => downloads.listen(), [downloads]);
 
   const downloadingId = markedModel(marker, 'download');
   useEffect(() => downloads.follow(downloadingId), [downloads, downloadingId]);

@@ -130,7 +130,6 @@ export interface MainRootActions {
 
 /** The download events and the model file chooser, for the engine panel while it is shown. */
 export interface EngineReach {
-  /** Listens until disposed. */
   createDownloadTracker(): DownloadTracker;
   /** The chosen file's path, or null when the chooser was cancelled. */
   chooseModelFile(): Promise<string | null>;

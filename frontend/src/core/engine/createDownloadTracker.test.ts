@@ -11,10 +11,11 @@ async function setUp() {
   const clock = createFakeClock(1_000_000);
   const cancelDownload = vi.fn(async (_modelId: string) => true);
   const tracker = createDownloadTracker({ bridge, clock, cancelDownload, texts: () => en.enginePanel });
+  const release = tracker.listen();
   await Promise.resolve();
   const progress = (modelId: string, receivedBytes: number, totalBytes = 100 * MB) =>
     bridge.deliver('quorvel-download-progress', { modelId, receivedBytes, totalBytes, source: 'mirror' });
-  return { bridge, clock, tracker, cancelDownload, progress };
+  return { bridge, clock, tracker, cancelDownload, progress, release };
 }
 
 describe('time left and speed, measured from the first progress', () => {
@@ -99,12 +100,18 @@ describe('following one model', () => {
     expect(tracker.getSnapshot().cancelRequested).toBe(false);
   });
 
-  it('stops listening when disposed', async () => {
-    const { tracker, bridge } = await setUp();
+  it('stops listening when released, and listens again when asked (a view shown twice)', async () => {
+    const { tracker, bridge, release, progress } = await setUp();
     expect(bridge.listenerCount('quorvel-download-progress')).toBe(1);
-    tracker.dispose();
+    release();
     await Promise.resolve();
     expect(bridge.listenerCount('quorvel-download-progress')).toBe(0);
     expect(bridge.listenerCount('quorvel-download-done')).toBe(0);
+    progress('small', MB);
+    expect(tracker.getSnapshot().modelId).toBeNull();
+    tracker.listen();
+    await Promise.resolve();
+    progress('small', MB);
+    expect(tracker.getSnapshot()).toMatchObject({ modelId: 'small', progress: { phase: 'downloading' } });
   });
 });

@@ -29,7 +29,8 @@ export interface DownloadTracker {
   /** Asks the engine to stop the followed download; its failure is ignored. */
   cancel(): void;
   clearFailure(): void;
-  dispose(): void;
+  /** Listens to the download events while the view is shown; answers the release. */
+  listen(): ReleaseListener;
 }
 
 export interface DownloadTrackerDeps {
@@ -96,14 +97,17 @@ export function createDownloadTracker(deps: DownloadTrackerDeps): DownloadTracke
     });
   }
 
-  const releases: ReleaseListener[] = [
-    listenToEvent(deps.bridge, 'quorvel-download-progress', onProgress),
-    listenToEvent(deps.bridge, 'quorvel-download-done', ({ modelId }) => onEnd(modelId, { phase: 'done' }, false)),
-    listenToEvent(deps.bridge, 'quorvel-download-failed', ({ modelId, message }) =>
-      onEnd(modelId, { phase: 'failed', message }, true),
-    ),
-    listenToEvent(deps.bridge, 'quorvel-download-cancelled', ({ modelId }) => onEnd(modelId, { phase: 'cancelled' }, false)),
-  ];
+  function listen(): ReleaseListener {
+    const releases: ReleaseListener[] = [
+      listenToEvent(deps.bridge, 'quorvel-download-progress', onProgress),
+      listenToEvent(deps.bridge, 'quorvel-download-done', ({ modelId }) => onEnd(modelId, { phase: 'done' }, false)),
+      listenToEvent(deps.bridge, 'quorvel-download-failed', ({ modelId, message }) =>
+        onEnd(modelId, { phase: 'failed', message }, true),
+      ),
+      listenToEvent(deps.bridge, 'quorvel-download-cancelled', ({ modelId }) => onEnd(modelId, { phase: 'cancelled' }, false)),
+    ];
+    return () => releases.splice(0).forEach((release) => release());
+  }
 
   return {
     getSnapshot: store.getSnapshot,
@@ -131,9 +135,7 @@ export function createDownloadTracker(deps: DownloadTrackerDeps): DownloadTracke
     clearFailure() {
       if (state().failedModelId !== null) set({ failedModelId: null });
     },
-    dispose() {
-      for (const release of releases) release();
-    },
+    listen,
   };
 }
 
