@@ -2,8 +2,11 @@
 the catalogue over a loopback model server with progress and speed to done,
 a cancel that leaves a paused download which later resumes from its partial
 file, a server that drops mid-body, a failed download with the smaller-model
-offer, and an import through the system's file chooser, typed with xdotool.
-Screenshots of the panel go to SEVANTO_SCREENSHOT_DIR when it is set."""
+offer, an import through the system's file chooser, typed with xdotool, a
+re-run of the setup without the medium tier's model, and a dictation (from
+a PulseAudio virtual microphone) with the model chosen last. The models are
+echo models, each saying its own text. Screenshots of the panel go to
+SEVANTO_SCREENSHOT_DIR when it is set."""
 import hashlib
 import http.server
 import json
@@ -18,8 +21,9 @@ import time
 import unittest
 
 from harness import AppTestCase
-from test_main_window import click as click_on_screen, text_of
-from test_transcription import ECHO_MODEL
+from road_audio import Microphone, has_pulseaudio, speech_file
+from test_main_window import click as click_on_screen, phase, text_of
+from test_transcription import ECHO_MODEL, search_path_without_engine
 
 PAUSED = "Download paused — resume it anytime from the model list."
 DOWNLOADED = "Local model downloaded and selected."
@@ -113,7 +117,16 @@ class EnginePanelTest(AppTestCase):
             json.dump([entry("tiny", "Tiny", cls.tiny), entry("base", "Base", cls.base),
                        entry("small", "Small", cls.base)], f)
         cls.engine = os.path.join(cls.scratch, "engine")
+        cls.microphone = None
+        if has_pulseaudio() and shutil.which("espeak-ng"):
+            speech = os.path.join(cls.scratch, "speech.wav")
+            speech_file(speech, "Sevanto writes down what you say.", seconds=120)
+            cls.microphone = Microphone("sevanto_engine_panel", speech)
+            cls.addClassCleanup(cls.microphone.close)
+        for name in ("SEVANTO_WHISPER_CLI", "SEVANTO_WHISPER_CLI_VULKAN"):
+            os.environ.pop(name, None)
         cls.app_env = {
+            "PATH": search_path_without_engine(),
             "SEVANTO_QUORVEL_HOME": cls.engine,
             "SEVANTO_TEST_MODEL_CATALOGUE": catalogue,
             "SEVANTO_TEST_MODEL_MIRROR_URL": address,
@@ -275,6 +288,29 @@ class EnginePanelTest(AppTestCase):
         self.app.wait_until(lambda: self.status_line().startswith("The selected file is not the official Base model"),
                             what=f"the checksum text (now {self.status_line()!r})")
         self.assertIn("(checksum mismatch)", self.status_line())
+
+    def test_7_rerun_setup_without_the_medium_model_asks_for_a_model_first(self):
+        click(self.app, ".engine-recommendation__actions .text-button")
+        self.app.wait_until(lambda: text_of(self.app, ".engine-alert") is not None, what="the calibration error")
+        self.assertEqual(text_of(self.app, ".engine-alert"), "Install a model first by picking a tier below.")
+
+    def test_8_a_dictation_uses_the_chosen_model(self):
+        if self.microphone is None:
+            self.skipTest("no PulseAudio server or espeak-ng")
+        click(self.app, self.catalogue_button("base"))
+        self.app.wait_until(lambda: text_of(self.app, ".model-entry.is-selected strong") == "Base", what="Base selected")
+        self.wait_status("Local model selected.")
+        click(self.app, ".nav-button[aria-label='Dictation']")
+        self.app.wait_until(lambda: phase(self.app) in ("idle", "complete"), what="the dictation view")
+        click(self.app, ".capture-button")
+        self.app.wait_until(lambda: phase(self.app) == "recording", what="the recording")
+        time.sleep(1.5)
+        click(self.app, ".capture-button")
+        self.app.wait_until(lambda: phase(self.app) in ("complete", "error"), timeout=60, what="the transcript")
+        self.assertEqual(phase(self.app), "complete", text_of(self.app, ".status-banner"))
+        text = self.app.eval("main", "return document.querySelector('.live-text').value")
+        self.assertIn("base speaks", text.lower())
+        self.assertNotIn("tiny", text.lower())
 
 
 if __name__ == "__main__":

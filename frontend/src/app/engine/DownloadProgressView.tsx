@@ -1,5 +1,5 @@
 // A download's bar, sizes, time left and speed, with its cancel button.
-import type { DownloadTrackerState } from '../../core/engine/createDownloadTracker';
+import type { DownloadTrackerState } from '../../core/engine/trackDownloadProgress';
 import { formatModelSize } from '../../core/engine/downloadFormat';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 

@@ -33,7 +33,7 @@ export function EngineSection({ root }: { root: MainRoot }) {
         refreshNativeStatus: () => actions.refreshNativeStatus(),
         reopenOnboarding: () => actions.reopenOnboarding(),
       }}
-      createDownloadTracker={() => root.engineReach.createDownloadTracker()}
+      trackDownloadProgress={() => root.engineReach.trackDownloadProgress()}
     />
   );
 }

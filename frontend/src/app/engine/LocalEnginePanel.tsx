@@ -4,8 +4,7 @@
 import { useEffect, useState } from 'react';
 import type { HardwareProfile, QuorvelModel, QuorvelStatus, RunnableTiers } from '../../core/bridge/types/quorvelTypes';
 import type { RecalibrationStatus } from '../../core/app/mainRootTypes';
-import type { DownloadTracker } from '../../core/engine/createDownloadTracker';
-import { isDownloadShown } from '../../core/engine/createDownloadTracker';
+import { isDownloadShown, type DownloadTracker } from '../../core/engine/trackDownloadProgress';
 import { createEnginePanel, type EnginePanelOperations } from '../../core/engine/createEnginePanel';
 import { ramLabel, smallerModelThan } from '../../core/engine/downloadFormat';
 import { isTierActive, isTierDownloaded, markedModel } from '../../core/engine/tierCardChoice';
@@ -32,13 +31,13 @@ export interface LocalEnginePanelProps {
     refreshNativeStatus(): Promise<void>;
     reopenOnboarding(): void;
   };
-  createDownloadTracker(): DownloadTracker;
+  trackDownloadProgress(): DownloadTracker;
 }
 
 export function LocalEnginePanel(props: LocalEnginePanelProps) {
   const { status, models, hardware, tiers, marker, selectedTier, recalibration, texts, operations } = props;
   const t = texts.enginePanel;
-  const [downloads] = useState(props.createDownloadTracker);
+  const [downloads] = useState(props.trackDownloadProgress);
   const [panel] = useState(() => createEnginePanel({ operations, downloads, texts: () => texts }));
   useEffect(() => downloads.listen(), [downloads]);
 

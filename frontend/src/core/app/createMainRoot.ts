@@ -2,7 +2,7 @@
 // hotkey status and the operation markers; composes the settings store, the
 // dictation controller and the engine reads; runs the start-up and keeps the
 // hotkeys, the companion and the status-bar line in step.
-import { createDownloadTracker } from '../engine/createDownloadTracker';
+import { trackDownloadProgress } from '../engine/trackDownloadProgress';
 import type { DictationState } from '../dictation/dictationState';
 import { failureTextOr, ignoreFailure, ownFailureText } from '../dictation/failures';
 import type { TimerId } from '../clock/clock';
@@ -366,8 +366,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
     engineReach: {
-      createDownloadTracker: () =>
-        createDownloadTracker({
+      trackDownloadProgress: () =>
+        trackDownloadProgress({
           bridge: core.bridge,
           clock,
           cancelDownload: (modelId) => core.native.cancelQuorvelDownload(modelId),

@@ -15,7 +15,7 @@ import type { Statistics } from '../statistics/createStatistics';
 import type { Unsubscribe } from '../store/createStore';
 import type { AppCore } from './createAppCore';
 import type { DictationWiring } from './createDictationPorts';
-import type { DownloadTracker } from '../engine/createDownloadTracker';
+import type { DownloadTracker } from '../engine/trackDownloadProgress';
 import type { MainWindowState } from './createMainWindowState';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
@@ -130,7 +130,7 @@ export interface MainRootActions {
 
 /** The download events and the model file chooser, for the engine panel while it is shown. */
 export interface EngineReach {
-  createDownloadTracker(): DownloadTracker;
+  trackDownloadProgress(): DownloadTracker;
   /** The chosen file's path, or null when the chooser was cancelled. */
   chooseModelFile(): Promise<string | null>;
 }

@@ -3,7 +3,7 @@ import type { QuorvelModel } from '../bridge/types/quorvelTypes';
 import { sampleModel, sampleTiers } from '../testing/sampleAnswers';
 import { en } from '../texts/locales/en';
 import { createEnginePanel, modelForFileName, type EngineView } from './createEnginePanel';
-import type { DownloadTracker } from './createDownloadTracker';
+import type { DownloadTracker } from './trackDownloadProgress';
 
 const models: QuorvelModel[] = ['tiny', 'base', 'small', 'medium-q5_0', 'large-v3'].map((id) => ({
   ...sampleModel,

@@ -7,7 +7,7 @@ import type { SpeedTier } from '../settings/settingsRecord';
 import { createStore } from '../store/createStore';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { chooseTierCard, type EngineConfirmation } from './tierCardChoice';
-import type { DownloadTracker } from './createDownloadTracker';
+import type { DownloadTracker } from './trackDownloadProgress';
 
 const kDefaultImportModel = 'small';
 const kModelFileName = /^ggml-(.+)\.bin$/;

@@ -33,7 +33,7 @@ const noEstimate: DownloadEstimate = { timeLeft: null, speed: null };
  * Nothing until 5 s after the anchor with bytes arrived since; the speed then
  * shows even when the total is unknown, the time left only when it is known.
  */
-export function estimateDownload(
+export function estimateTimeLeft(
   progress: DownloadProgressState,
   anchor: DownloadAnchor | null,
   now: number,

@@ -7,7 +7,7 @@ import { listenToEvent } from '../bridge/nativeEvents';
 import type { Clock } from '../clock/clock';
 import { createStore } from '../store/createStore';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
-import { estimateDownload, type DownloadAnchor, type DownloadEstimate, type DownloadProgressState } from './downloadEstimate';
+import { estimateTimeLeft, type DownloadAnchor, type DownloadEstimate, type DownloadProgressState } from './estimateTimeLeft';
 
 export interface DownloadTrackerState {
   /** The model followed; null when none is. */
@@ -54,7 +54,7 @@ const initialState: DownloadTrackerState = {
 
 type Replace = { readonly type: 'replace'; readonly state: DownloadTrackerState };
 
-export function createDownloadTracker(deps: DownloadTrackerDeps): DownloadTracker {
+export function trackDownloadProgress(deps: DownloadTrackerDeps): DownloadTracker {
   const store = createStore<DownloadTrackerState, Replace>((_state, action) => action.state, initialState);
   let anchor: DownloadAnchor | null = null;
   const state = () => store.getSnapshot();
@@ -84,7 +84,7 @@ export function createDownloadTracker(deps: DownloadTrackerDeps): DownloadTracke
       message: '',
     };
     if (anchor === null) anchor = { at: now, receivedBytes: progress.receivedBytes };
-    set({ progress, estimate: estimateDownload(progress, anchor, now, deps.texts()) });
+    set({ progress, estimate: estimateTimeLeft(progress, anchor, now, deps.texts()) });
   }
 
   function onEnd(modelId: string, change: Partial<DownloadProgressState>, failed: boolean) {

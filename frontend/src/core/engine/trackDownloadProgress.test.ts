@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { createFakeBridge } from '../testing/createFakeBridge';
 import { createFakeClock } from '../testing/createFakeClock';
 import { en } from '../texts/locales/en';
-import { createDownloadTracker } from './createDownloadTracker';
+import { trackDownloadProgress } from './trackDownloadProgress';
 
 const MB = 1_048_576;
 
@@ -10,7 +10,7 @@ async function setUp() {
   const bridge = createFakeBridge();
   const clock = createFakeClock(1_000_000);
   const cancelDownload = vi.fn(async (_modelId: string) => true);
-  const tracker = createDownloadTracker({ bridge, clock, cancelDownload, texts: () => en.enginePanel });
+  const tracker = trackDownloadProgress({ bridge, clock, cancelDownload, texts: () => en.enginePanel });
   const release = tracker.listen();
   await Promise.resolve();
   const progress = (modelId: string, receivedBytes: number, totalBytes = 100 * MB) =>
