@@ -5,6 +5,7 @@
 #include "companion/companion_commands.h"
 #include "core/async_runtime.h"
 #include "data_folder/data_folder_commands.h"
+#include "file_chooser/file_chooser_commands.h"
 #include "dictation/dictation_commands.h"
 #include "global_shortcut/global_shortcut_commands.h"
 #include "links/external_links.h"
@@ -16,6 +17,7 @@
 #include "quorvel/quorvel_commands.h"
 #include "shell/shell_commands.h"
 #include "shell/show_in_folder.h"
+#include "shell/web_shell.h"
 #include "sounds/sounds.h"
 #include "storage/storage_commands.h"
 #include "tray/tray_commands.h"
@@ -34,6 +36,7 @@ CommandTable build_command_table(const CommandDependencies& deps) {
   storage::add_storage_commands(table);
   tray::add_tray_commands(table, deps.tray);
   companion::add_companion_commands(table, deps.companion);
+  file_chooser::add_file_chooser_commands(table, deps.shell);
   native_recorder::add_native_recorder_commands(table, deps.recorder, deps.events, deps.lifecycle);
   sounds::add_sounds_commands(table, deps.cues);
   quorvel::add_quorvel_commands(table, deps.quorvel);

@@ -8,6 +8,7 @@ import { HotkeyFailureBanner } from '../banners/HotkeyFailureBanner';
 import { RecordingLimitBanner } from '../recorder/RecordingLimitBanner';
 import { useStore } from '../useStore';
 import { DictationWorkbench } from '../workbench/DictationWorkbench';
+import { EngineSection } from '../engine/EngineSection';
 import { Sidebar } from './Sidebar';
 import { RootDictionaryView, RootHistoryView } from '../history/RootHistoryViews';
 import { SettingsStandIn } from './StandInViews';
@@ -101,6 +102,7 @@ export function MainShell({ root }: { root: MainRoot }) {
           <SettingsStandIn texts={texts} isDesktopShell={root.isDesktopShell} engineMessage={status.message}
             version={{ state: readState(versionRequest), text: texts.mainWindow.version(versionOf(versionRequest)) }} />
         )}
+        {view === 'settings' && settings.transcriptionMode === 'local' && <EngineSection root={root} />}
       </section>
     </main>
   );

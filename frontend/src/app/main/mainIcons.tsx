@@ -1,7 +1,7 @@
 // Line icons of the main window (24 x 24 grid, drawn in the current colour).
 import type { ReactNode } from 'react';
 
-function Icon({ size, children }: { size: number; children: ReactNode }) {
+export function Icon({ size, children }: { size: number; children: ReactNode }) {
   return (
     <svg className="main-icon" viewBox="0 0 24 24" width={size} height={size} aria-hidden="true" fill="none" stroke="currentColor"
       strokeWidth={1.8} strokeLinecap="round" strokeLinejoin="round">

@@ -63,6 +63,7 @@ const wrapperCases: WrapperCase[] = [
   { command: 'delete_quorvel_model', run: (api) => api.deleteQuorvelModel('small'), sent: { modelId: 'small' }, answer: samples.sampleStatus },
   { command: 'download_quorvel_model', run: (api) => api.downloadQuorvelModel('base'), sent: { modelId: 'base' }, answer: samples.sampleStatus },
   { command: 'cancel_quorvel_download', run: (api) => api.cancelQuorvelDownload('base'), sent: { modelId: 'base' }, answer: true },
+  { command: 'choose_model_file', run: (api) => api.chooseModelFile(), sent: {}, answer: '/home/me/ggml-base.bin' },
   { command: 'transcribe_quorvel',
     run: (api) => api.transcribeWithQuorvel(wav, { modelId: 'small', language: 'de', dictionary: [{ value: 'Sevanto' }],
       mode: 'message', source: 'hotkey', profile: 'balanced' }),

@@ -100,6 +100,11 @@ export function createQuorvelWrappers({ bridge }: WrapperContext) {
       return callCommand(bridge, 'import_quorvel_model', { modelId, sourcePath });
     },
 
+    /** Opens the system's file chooser over the main window; the chosen path, or null when cancelled. */
+    async chooseModelFile(): Promise<string | null> {
+      return callCommand(bridge, 'choose_model_file', {});
+    },
+
     async deleteQuorvelModel(modelId: string): Promise<QuorvelStatus> {
       return callCommand(bridge, 'delete_quorvel_model', { modelId });
     },

@@ -2,6 +2,7 @@
 // hotkey status and the operation markers; composes the settings store, the
 // dictation controller and the engine reads; runs the start-up and keeps the
 // hotkeys, the companion and the status-bar line in step.
+import { trackDownloadProgress } from '../engine/trackDownloadProgress';
 import type { DictationState } from '../dictation/dictationState';
 import { failureTextOr, ignoreFailure, ownFailureText } from '../dictation/failures';
 import type { TimerId } from '../clock/clock';
@@ -372,6 +373,16 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
     exportNotice,
+    engineReach: {
+      trackDownloadProgress: () =>
+        trackDownloadProgress({
+          bridge: core.bridge,
+          clock,
+          cancelDownload: (modelId) => core.native.cancelQuorvelDownload(modelId),
+          texts: () => texts().enginePanel,
+        }),
+      chooseModelFile: () => whileAlive(core.native.chooseModelFile()),
+    },
     isDesktopShell: isShell,
     start,
     async dispose() {

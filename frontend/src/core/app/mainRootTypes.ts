@@ -15,6 +15,7 @@ import type { Statistics } from '../statistics/createStatistics';
 import type { Unsubscribe } from '../store/createStore';
 import type { AppCore } from './createAppCore';
 import type { DictationWiring } from './createDictationPorts';
+import type { DownloadTracker } from '../engine/trackDownloadProgress';
 import type { MainWindowState } from './createMainWindowState';
 import type { ExportNoticeStore } from '../history/createExportNotice';
 
@@ -128,6 +129,13 @@ export interface MainRootActions {
   changeSettings(change: SettingsChange): void;
 }
 
+/** The download events and the model file chooser, for the engine panel while it is shown. */
+export interface EngineReach {
+  trackDownloadProgress(): DownloadTracker;
+  /** The chosen file's path, or null when the chooser was cancelled. */
+  chooseModelFile(): Promise<string | null>;
+}
+
 /** The consent dialog's side of the gate: open while `consentDialogOpen` holds. */
 export interface ConsentDialogHandle {
   answer(choice: ConsentDialogChoice): void;
@@ -146,6 +154,8 @@ export interface MainRoot {
   readonly consent: ConsentDialogHandle;
   /** What became of the last history export the shell saved. */
   readonly exportNotice: ExportNoticeStore;
+  /** What the engine panel reaches beyond the root's operations. */
+  readonly engineReach: EngineReach;
   readonly isDesktopShell: boolean;
   /** The start-up after the first render; once. */
   start(): void;

@@ -90,6 +90,7 @@ export const nativeCommands = {
   delete_quorvel_model: command(modelIdArgs, quorvelStatusSchema),
   download_quorvel_model: command(modelIdArgs, quorvelStatusSchema),
   cancel_quorvel_download: command(modelIdArgs, z.boolean()),
+  choose_model_file: command(noArgs, z.string().nullable()),
   transcribe_quorvel: command(
     z.object({
       audioBase64: z.string().optional(),

@@ -81,6 +81,7 @@ const refusals: [string, Record<string, unknown>, string][] = [
   ['open_data_folder', {}, 'Opening the data folder requires the desktop app runtime.'],
   ['show_in_folder', { path: '/tmp/a.md' }, 'Showing a file in its folder requires the desktop app runtime.'],
   ['data_locations', {}, needsDesktop],
+  ['choose_model_file', {}, needsDesktop],
   ['start_native_recording', { deviceName: null }, needsDesktop],
   ['stop_native_recording', {}, needsDesktop],
   ['play_sound_cue', { cue: 'start', variant: null }, needsDesktop],

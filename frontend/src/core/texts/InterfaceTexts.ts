@@ -146,6 +146,57 @@ export interface InterfaceTexts {
     readonly couldNotStart: string;
   };
 
+  /** The local-engine panel of the settings; English in every display language. */
+  readonly enginePanel: {
+    readonly sectionLabel: string;
+    readonly recommendedTitle: string;
+    readonly hardwareLine: (cores: number, ram: string) => string;
+    readonly ram: (gigabytes: number) => string;
+    readonly ramUnknown: string;
+    readonly rerun: string;
+    readonly measuring: string;
+    readonly refresh: string;
+    readonly wizard: string;
+    readonly cancel: string;
+    readonly continue: string;
+    readonly download: string;
+    readonly slowTitle: (tierName: string) => string;
+    readonly slowBody: (modelId: string, factor: string, seconds: number) => string;
+    readonly downloadTierTitle: (tierName: string) => string;
+    readonly downloadTierBody: (modelId: string, sizeLabel: string) => string;
+    readonly sizeUnknown: string;
+    readonly tierName: (tierName: string, tierLine: string) => string;
+    readonly active: string;
+    readonly tierDownload: string;
+    readonly maySlow: string;
+    readonly downloadingOverlay: string;
+    readonly downloadingModel: (label: string) => string;
+    readonly cancelDownload: string;
+    readonly cancelling: string;
+    readonly viaBackup: string;
+    readonly underMinuteLeft: string;
+    readonly minutesLeft: (minutes: number) => string;
+    readonly smallerOffer: (label: string, sizeLabel: string) => string;
+    readonly downloadModel: (label: string) => string;
+    readonly catalogTitle: string;
+    readonly installed: string;
+    readonly selectedSuffix: string;
+    readonly tierLine: (names: string) => string;
+    readonly notAssigned: string;
+    readonly select: string;
+    readonly selected: string;
+    readonly delete: string;
+    readonly deleting: string;
+    readonly downloading: string;
+    readonly deleteTitle: (label: string) => string;
+    readonly deleteBody: string;
+    readonly importModel: string;
+    readonly importPath: string;
+    readonly importPathPlaceholder: string;
+    readonly import: string;
+    readonly chooseFile: string;
+  };
+
   readonly historyRetention: {
     readonly title: string;
     readonly description: string;

@@ -27,6 +27,7 @@ const kSectionSizes: Record<string, number> = {
   mainWindow: 5, preview: 56, failures: 8,
   mainShell: 33,
   mainRoot: 58,
+  enginePanel: 47,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -84,6 +85,19 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'mainRoot.history.copiedStatus': [['Final text']],
   'mainRoot.history.copiedMessage': [['Final text']],
   'mainRoot.history.copyFailed': [['Raw transcript']],
+  'enginePanel.hardwareLine': [[8, '16 GB RAM']],
+  'enginePanel.ram': [[16]],
+  'enginePanel.slowTitle': [['Quality']],
+  'enginePanel.slowBody': [['large-v3', '5.3', 158]],
+  'enginePanel.downloadTierTitle': [['Quality']],
+  'enginePanel.downloadTierBody': [['medium-q5_0', '~514 MB']],
+  'enginePanel.tierName': [['Fast', 'Quicker · may sacrifice quality']],
+  'enginePanel.downloadingModel': [['Small']],
+  'enginePanel.minutesLeft': [[3]],
+  'enginePanel.smallerOffer': [['Base', '~142 MB']],
+  'enginePanel.downloadModel': [['Base']],
+  'enginePanel.tierLine': [['Fast, Medium']],
+  'enginePanel.deleteTitle': [['Small']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -109,7 +123,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(564);
+    expect(leaves).toHaveLength(611);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
