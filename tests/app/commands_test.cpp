@@ -80,10 +80,10 @@ std::string runs(CommandMode mode) {
 
 TEST(CommandsTest, TheListHoldsEveryCommandOnce) {
   const std::map<std::string, std::string> list = command_list();
-  EXPECT_EQ(list.size(), 47u);
+  EXPECT_EQ(list.size(), 48u);
   std::map<std::string, int> by_mode;
   for (const auto& [name, how] : list) ++by_mode[how];
-  EXPECT_EQ(by_mode, (std::map<std::string, int>{{"async", 14}, {"engine", 3}, {"main-thread", 2}, {"serial", 28}}));
+  EXPECT_EQ(by_mode, (std::map<std::string, int>{{"async", 14}, {"engine", 3}, {"main-thread", 3}, {"serial", 28}}));
 }
 
 TEST(CommandsTest, EveryRowIsAListedCommandRunningItsWayOrAShellCommandUnderTheRules) {

@@ -561,24 +561,29 @@ TEST_F(ModelDownloadTest, CancelDuringTheRetryPauseEndsBeforeTheNextRequest) {
 }
 
 TEST_F(ModelDownloadTest, CancelMidBodyKeepsTheWrittenPartialForTheNextDownload) {
-  std::atomic<bool> cancelled{false};
+  std::atomic<bool> second_refused{false};
   serve([&](int fd, int index, std::optional<std::uint64_t> range) {
     if (index > 0) return serve_file(fd, range, kModel);
     send_head(fd, "200 OK", "Content-Length: " + std::to_string(kSize) + "\r\n");
     sevanto::testing::write_text(fd, std::string_view(kModel).substr(0, 1000));
-    while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!second_refused) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     sevanto::testing::write_text(fd, std::string_view(kModel).substr(1000, 1000));
     return true;  // then silence: the cancel must not wait for a stall
   });
-  std::thread canceller([&] {
-    while (!exists(partial_) || std::filesystem::file_size(partial_) < 1000) {
+  const auto wait_for_partial = [&](std::uintmax_t size) {
+    while (!exists(partial_) || std::filesystem::file_size(partial_) < size) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+  };
+  std::thread canceller([&] {
+    wait_for_partial(1000);
     // A second download of the same model is refused while this one runs.
     auto second = download();
     EXPECT_EQ(second ? "" : second.error(), "tiny is already downloading.");
+    second_refused = true;
+    // Cancelled once everything sent has been written, while the server stalls.
+    wait_for_partial(2000);
     EXPECT_TRUE(cancel());
-    cancelled = true;
   });
   auto answer = download();
   canceller.join();
