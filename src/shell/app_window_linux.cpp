@@ -159,9 +159,8 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
   page_url_ = app_page_url(config.page);
+  webkit_web_view_load_uri(view_, page_url_.c_str());
 }
-
-void AppWindow::load_page() { webkit_web_view_load_uri(view_, page_url_.c_str()); }
 
 AppWindow::~AppWindow() {
   g_signal_handlers_disconnect_by_data(content_manager_, this);

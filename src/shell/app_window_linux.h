@@ -43,8 +43,7 @@ bool shows_see_through(const config::WindowConfig& config);
 class AppWindow {
  public:
   // `related` (may be null) shares its web process with the new view, which
-  // saves a whole web process for the second window. The page loads on
-  // load_page().
+  // saves a whole web process for the second window.
   AppWindow(GtkApplication* app, const config::WindowConfig& config, WebKitWebContext* context,
             WebKitWebView* related, WindowCallbacks callbacks);
   ~AppWindow();
@@ -55,8 +54,6 @@ class AppWindow {
   GtkWindow* gtk_window() const { return window_; }
   WebKitWebView* web_view() const { return view_; }
 
-  // Starts loading the window's page; once.
-  void load_page();
   void show();
   void hide();
   void unminimize();

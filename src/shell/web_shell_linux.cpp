@@ -45,17 +45,8 @@ struct WebShell::Impl {
   std::unique_ptr<TestControl> test_control;
   bool started = false;
   int exit_status = 0;
-  // Waiting to load the pages after the first: the first page's
-  // load-changed handler, the deadline and the idle call; 0 once done.
-  gulong first_page_handler = 0;
-  guint later_pages_deadline = 0;
-  guint later_pages_idle = 0;
 
   void create_windows();
-  void load_pages();
-  void stop_waiting_for_first_page();
-  static void on_first_page_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
-  static gboolean on_later_pages_due(gpointer data);
   void install_shortcuts();
   void route(AppWindow& from, BridgeCall call, BridgeReply reply);
   AppWindow* active_window();
@@ -106,45 +97,6 @@ void WebShell::Impl::create_windows() {
         return std::string();
       },
       *owner);
-  load_pages();
-}
-
-// The later windows share the first one's web process: loading their pages
-// alongside it would hold back the first page's first paint. They start once
-// it has loaded, after the paints then pending, or at the deadline should it
-// never finish.
-void WebShell::Impl::load_pages() {
-  if (windows.empty()) return;
-  windows.front()->load_page();
-  if (windows.size() == 1) return;
-  constexpr guint kLaterPagesDeadlineMs = 3000;
-  first_page_handler = g_signal_connect(windows.front()->web_view(), "load-changed",
-                                        G_CALLBACK(on_first_page_load_changed), this);
-  later_pages_deadline = g_timeout_add(kLaterPagesDeadlineMs, on_later_pages_due, this);
-}
-
-void WebShell::Impl::on_first_page_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
-  auto* self = static_cast<Impl*>(data);
-  if (event != WEBKIT_LOAD_FINISHED || self->later_pages_idle != 0) return;
-  self->later_pages_idle = g_idle_add_full(G_PRIORITY_LOW, on_later_pages_due, self, nullptr);
-}
-
-gboolean WebShell::Impl::on_later_pages_due(gpointer data) {
-  auto* self = static_cast<Impl*>(data);
-  self->stop_waiting_for_first_page();
-  for (std::size_t i = 1; i < self->windows.size(); ++i) self->windows[i]->load_page();
-  return G_SOURCE_REMOVE;
-}
-
-// Idempotent. Sources that call this while they run are removed here
-// without harm: removing the running source only keeps it from running again.
-void WebShell::Impl::stop_waiting_for_first_page() {
-  if (first_page_handler != 0) g_signal_handler_disconnect(windows.front()->web_view(), first_page_handler);
-  first_page_handler = 0;
-  if (later_pages_deadline != 0) g_source_remove(later_pages_deadline);
-  later_pages_deadline = 0;
-  if (later_pages_idle != 0) g_source_remove(later_pages_idle);
-  later_pages_idle = 0;
 }
 
 std::optional<std::string> WebShell::saved_download(const std::string& shown_path) const {
@@ -227,7 +179,6 @@ WebShell::WebShell(Handlers handlers) : impl_(std::make_unique<Impl>()) {
 }
 
 WebShell::~WebShell() {
-  impl_->stop_waiting_for_first_page();
   impl_->test_control.reset();
   impl_->windows.clear();
   impl_->context.reset();

@@ -1,7 +1,13 @@
-import type { ReactElement } from 'react';
+import { lazy, Suspense } from 'react';
 import type { AppCore } from '../core/app/createAppCore';
 import type { WindowLabel } from '../core/bridge/nativeBridge';
 import type { PreviewView } from './preview/previewViews';
+
+// Each role's view is its own chunk: the always-resident companion loads only
+// what it renders, never the main window's screens.
+const MainWindow = lazy(() => import('./main/MainWindow'));
+const CompanionWindow = lazy(() => import('./companion/CompanionWindow'));
+const PreviewEntry = lazy(() => import('./preview/PreviewEntry'));
 
 export interface RootViewProps {
   windowLabel: WindowLabel;
@@ -11,21 +17,9 @@ export interface RootViewProps {
   search?: string;
 }
 
-/**
- * The window's view, once its code has arrived. Each role's view is its own
- * chunk, so the always-resident companion loads only what it renders; the
- * chunk is awaited before the first render rather than behind a Suspense
- * boundary, which would hold the arrived view back behind its empty fallback.
- */
-export async function loadRootView({ windowLabel, core, previewView = null, search = '' }: RootViewProps): Promise<ReactElement> {
-  if (previewView !== null && !core.isDesktopShell()) {
-    const { default: PreviewEntry } = await import('./preview/PreviewEntry');
-    return <PreviewEntry core={core} view={previewView} search={search} />;
-  }
-  if (windowLabel === 'companion') {
-    const { default: CompanionWindow } = await import('./companion/CompanionWindow');
-    return <CompanionWindow core={core} />;
-  }
-  const { default: MainWindow } = await import('./main/MainWindow');
-  return <MainWindow core={core} />;
+export function RootView({ windowLabel, core, previewView = null, search = '' }: RootViewProps) {
+  let view;
+  if (previewView !== null && !core.isDesktopShell()) view = <PreviewEntry core={core} view={previewView} search={search} />;
+  else view = windowLabel === 'companion' ? <CompanionWindow core={core} /> : <MainWindow core={core} />;
+  return <Suspense fallback={null}>{view}</Suspense>;
 }
