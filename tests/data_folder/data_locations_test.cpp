@@ -31,6 +31,7 @@ TEST_F(DataLocationsTest, AnswersTheFivePathsInOrder) {
                                        {"modelsRoot", data_home_ + "/Sevanto/quorvel/models"},
                                        {"workDir", data_home_ + "/Sevanto/quorvel/work"},
                                        {"cacheDir", data_home_ + "/com.sevanto.desktop"},
+                                       {"webViewDir", data_home_ + "/com.sevanto.desktop/webview"},
                                    })
                 .dump());
   EXPECT_FALSE(std::filesystem::exists(home_)) << "reporting creates nothing";

@@ -116,7 +116,7 @@ class PermissionsTest(unittest.TestCase):
             expected = "granted" if shutil.which("xdotool") else "denied"
             self.assertEqual(app.invoke("main", "request_permissions"),
                              ("ok", {"microphone": "granted", "accessibility": expected,
-                                     "pasteAutomation": "not-verified"}))
+                                     "pasteAutomation": expected}))
             status, text = app.invoke("main", "open_permission_settings", {"target": "Accessibility"})
             self.assertEqual(status, "error")
             self.assertTrue(text.startswith("Command open_permission_settings received an invalid value for target"),

@@ -726,6 +726,74 @@ export interface InterfaceTexts {
     };
   };
 
+  /** The update status in the top bar, the update banner and the updates block of the settings. */
+  readonly updates: {
+    readonly checkingStatus: string;
+    readonly upToDateStatus: string;
+    readonly availableStatus: (version: string) => string;
+    readonly installingStatus: string;
+    readonly restartingStatus: string;
+    readonly unreachable: string;
+    readonly checkFailed: string;
+    readonly installFailed: string;
+    readonly button: {
+      readonly checkLabel: string;
+      readonly checkTooltip: string;
+      readonly checkingLabel: string;
+      readonly checkingTooltip: string;
+      readonly checkingAccessible: string;
+      readonly upToDateLabel: string;
+      readonly upToDateTooltip: string;
+      readonly availableLabel: (version: string) => string;
+      readonly availableTooltip: (version: string) => string;
+      readonly installingLabel: string;
+      readonly installingTooltip: string;
+      readonly installingAccessible: string;
+      readonly restartingLabel: string;
+      readonly restartingTooltip: string;
+      readonly restartingAccessible: string;
+      readonly retryLabel: string;
+      readonly retryAccessible: string;
+    };
+    readonly banner: {
+      readonly ready: (version: string) => string;
+      readonly notThisVersion: string;
+      readonly installAndRestart: string;
+      readonly dismiss: string;
+      readonly installing: string;
+      readonly restarting: string;
+    };
+    readonly supportQuestion: string;
+    readonly contactSupport: string;
+    readonly currentVersion: string;
+    readonly versionNumber: (version: string) => string;
+    readonly checkForUpdates: string;
+    readonly installAndRestartVersion: (version: string) => string;
+    readonly footnote: string;
+  };
+
+  /** The connection check of the updates section. */
+  readonly connectionCheck: {
+    readonly title: string;
+    readonly lead: string;
+    readonly run: string;
+    readonly running: string;
+    readonly failed: string;
+    readonly works: string;
+    readonly needsHelp: string;
+  };
+
+  /** The privacy section's own lines beyond the shared privacy texts. */
+  readonly privacySection: {
+    readonly statisticsNote: string;
+    /** The clipboard paragraph as it holds on the Linux desktop. */
+    readonly clipboardLinux: string;
+    /** Paste keystrokes on Linux: what is missing when they cannot be sent. */
+    readonly keystrokesMissing: string;
+    readonly appVersion: string;
+    readonly version: string;
+  };
+
   /** Failures of the page itself, which reach the user as an error's text. */
   readonly failures: {
     readonly somethingWentWrong: string;

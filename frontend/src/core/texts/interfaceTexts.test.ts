@@ -28,6 +28,7 @@ const kSectionSizes: Record<string, number> = {
   mainShell: 33,
   mainRoot: 58,
   enginePanel: 47,
+  updates: 38, connectionCheck: 7, privacySection: 5,
 };
 
 // Every text function with the arguments of each of its wordings.
@@ -98,6 +99,12 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'enginePanel.downloadModel': [['Base']],
   'enginePanel.tierLine': [['Fast, Medium']],
   'enginePanel.deleteTitle': [['Small']],
+  'updates.availableStatus': [['1.4.0']],
+  'updates.button.availableLabel': [['1.4.0']],
+  'updates.button.availableTooltip': [['1.4.0']],
+  'updates.banner.ready': [['1.4.0']],
+  'updates.versionNumber': [['1.4.0']],
+  'updates.installAndRestartVersion': [['1.4.0']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -123,7 +130,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(611);
+    expect(leaves).toHaveLength(661);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
@@ -187,7 +194,7 @@ describe('English interface texts', () => {
       ],
       [
         t.diagnostics.appService.refusedDetail(null),
-        'Ask your IT team to allow {appServiceHost} for Sevanto. Server status: .',
+        'Ask your IT team to allow {appServiceHost} for Sevanto.',
       ],
     ];
     expect(cases.map(([actual]) => actual)).toEqual(cases.map(([, expected]) => expected));

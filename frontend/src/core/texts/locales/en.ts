@@ -260,7 +260,9 @@ export const en: InterfaceTexts = {
       okDetail: 'Usage statistics, when turned on, and the install census go to {appServiceHost}.',
       refused: 'The Sevanto app service answered, but did not allow the request.',
       refusedDetail: (statusCode) =>
-        `Ask your IT team to allow {appServiceHost} for Sevanto. Server status: ${statusCode ?? ''}.`,
+        statusCode === null || statusCode === undefined
+          ? 'Ask your IT team to allow {appServiceHost} for Sevanto.'
+          : `Ask your IT team to allow {appServiceHost} for Sevanto. Server status: ${statusCode}.`,
       timeout: 'No answer before the check timed out. This network may be blocking Sevanto.',
       connect: 'Sevanto could not connect from this network.',
       other: 'Sevanto could not finish this connection check.',
@@ -832,6 +834,73 @@ export const en: InterfaceTexts = {
       'large-v3': { label: 'Large v3', useCase: 'Highest accuracy local transcription', speed: 'Slowest', quality: 'Highest',
         notes: 'Use when quality matters more than disk, memory, and latency.' },
     },
+  },
+
+  updates: {
+    checkingStatus: 'Checking for updates...',
+    upToDateStatus: "You're on the latest version.",
+    availableStatus: (version) => `Update ${version} is ready.`,
+    installingStatus: 'Downloading and installing update...',
+    restartingStatus: 'Restarting Sevanto to finish the update...',
+    unreachable: 'Could not reach the update server.',
+    checkFailed: 'Update check failed.',
+    installFailed: 'Install failed.',
+    button: {
+      checkLabel: 'Check updates',
+      checkTooltip: 'Check for Sevanto updates',
+      checkingLabel: 'Checking...',
+      checkingTooltip: 'Checking for Sevanto updates',
+      checkingAccessible: 'Checking for updates',
+      upToDateLabel: 'Up to date',
+      upToDateTooltip: 'Check again for Sevanto updates',
+      availableLabel: (version) => `Update ${version}`,
+      availableTooltip: (version) => `Install Sevanto ${version} and restart`,
+      installingLabel: 'Installing...',
+      installingTooltip: 'Downloading and installing update',
+      installingAccessible: 'Installing update',
+      restartingLabel: 'Restarting...',
+      restartingTooltip: 'Restarting Sevanto to finish the update',
+      restartingAccessible: 'Restarting Sevanto',
+      retryLabel: 'Retry update',
+      retryAccessible: 'Retry update check',
+    },
+    banner: {
+      ready: (version) => `Sevanto ${version} is ready.`,
+      notThisVersion: 'Not this version',
+      installAndRestart: 'Install and restart',
+      dismiss: 'Dismiss',
+      installing: 'Downloading and installing update…',
+      restarting: 'Restarting Sevanto to finish the update…',
+    },
+    supportQuestion: 'Something not working as it should? Write to us.',
+    contactSupport: 'Contact support',
+    currentVersion: 'Current version',
+    versionNumber: (version) => `v${version}`,
+    checkForUpdates: 'Check for updates',
+    installAndRestartVersion: (version) => `Install and restart ${version}`,
+    footnote:
+      'Sevanto checks once at launch and every 24 hours. The request carries only the app version and platform details.',
+  },
+
+  connectionCheck: {
+    title: 'Connection Check',
+    lead: 'Use this when updates or Nimbrel work on a hotspot but not on office Wi-Fi or VPN.',
+    run: 'Run check',
+    running: 'Checking...',
+    failed: 'Connection check failed.',
+    works: 'Works',
+    needsHelp: 'Needs help',
+  },
+
+  privacySection: {
+    statisticsNote:
+      'Off by default. Sharing covers only how Sevanto is used, never audio or text, with a device ID that does not name you. The install census is sent either way and is listed under Connections.',
+    clipboardLinux:
+      'Pasting a transcript uses the clipboard: the transcript is placed there and pasted, and it stays on the clipboard afterwards, so you can paste it again yourself if the automatic paste did not land. Transcripts carry the password-manager hint, so clipboard managers that honour it, such as Klipper, leave them out of their history.',
+    keystrokesMissing:
+      'Sevanto pastes by sending the paste keystroke, which needs an X11 session whose server offers the XTEST extension and the xdotool program installed. One of them is missing; until then transcripts are copied for you to paste.',
+    appVersion: 'App version',
+    version: 'Version',
   },
 
   failures: {
