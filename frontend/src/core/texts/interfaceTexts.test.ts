@@ -25,7 +25,8 @@ const kSectionSizes: Record<string, number> = {
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
   dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 56, failures: 8,
-  mainShell: 33,
+  mainShell: 32,
+  settingsScreen: 1,
   mainRoot: 58,
   enginePanel: 47,
 };
