@@ -1,6 +1,6 @@
 // The main shell: sidebar, top bar, the banners in their order, and the view shown.
 import { limitViewFor } from '../../core/app/limitViewFor';
-import { engineStatusOf, selectedModelOf, versionOf } from '../../core/app/mainRootReads';
+import { engineStatusOf, selectedModelOf } from '../../core/app/mainRootReads';
 import type { MainRoot } from '../../core/app/mainRootTypes';
 import type { RequestState } from '../../core/store/createRequestStore';
 import { textsForLocale } from '../../core/texts/textsForLocale';
@@ -8,10 +8,9 @@ import { HotkeyFailureBanner } from '../banners/HotkeyFailureBanner';
 import { RecordingLimitBanner } from '../recorder/RecordingLimitBanner';
 import { useStore } from '../useStore';
 import { DictationWorkbench } from '../workbench/DictationWorkbench';
-import { EngineSection } from '../engine/EngineSection';
+import { SettingsScreen } from '../settings/SettingsScreen';
 import { Sidebar } from './Sidebar';
 import { RootDictionaryView, RootHistoryView } from '../history/RootHistoryViews';
-import { SettingsStandIn } from './StandInViews';
 import { TopBar } from './TopBar';
 
 function readState(request: RequestState<unknown>): 'pending' | 'ready' | 'error' {
@@ -28,7 +27,6 @@ export function MainShell({ root }: { root: MainRoot }) {
   const engineRequest = useStore(root.engine.engineStatus);
   const modelsRequest = useStore(root.engine.models);
   const hardwareRequest = useStore(root.engine.hardwareProfile);
-  const versionRequest = useStore(root.engine.version);
   const texts = textsForLocale(settings.displayLocale);
 
   const status = engineStatusOf(engineRequest, texts);
@@ -99,10 +97,9 @@ export function MainShell({ root }: { root: MainRoot }) {
         {view === 'history' && <RootHistoryView root={root} texts={texts} />}
         {view === 'dictionary' && <RootDictionaryView root={root} />}
         {view === 'settings' && (
-          <SettingsStandIn texts={texts} isDesktopShell={root.isDesktopShell} engineMessage={status.message}
-            version={{ state: readState(versionRequest), text: texts.mainWindow.version(versionOf(versionRequest)) }} />
+          <SettingsScreen root={root} texts={texts} initialSection={state.settingsSection}
+            onSectionChange={(section) => actions.openView('settings', section)} />
         )}
-        {view === 'settings' && settings.transcriptionMode === 'local' && <EngineSection root={root} />}
       </section>
     </main>
   );

@@ -383,6 +383,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
         }),
       chooseModelFile: () => whileAlive(core.native.chooseModelFile()),
     },
+    core,
+    onWindowFocus: (handler) => options.onWindowFocus(handler),
     isDesktopShell: isShell,
     start,
     async dispose() {

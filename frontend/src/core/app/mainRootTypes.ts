@@ -18,10 +18,11 @@ import type { DictationWiring } from './createDictationPorts';
 import type { DownloadTracker } from '../engine/trackDownloadProgress';
 import type { MainWindowState } from './createMainWindowState';
 import type { ExportNoticeStore } from '../history/createExportNotice';
+import type { SettingsSectionId } from '../settingsScreen/settingsSections';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
 /** The settings section to open with the settings view; null for its default. */
-export type SettingsSection = 'privacy' | 'hotkeys' | null;
+export type SettingsSection = SettingsSectionId | null;
 export type RecalibrationStatus = 'idle' | 'measuring' | 'error';
 
 /** "<action>:<model id>" while a model operation runs, else empty. */
@@ -156,6 +157,10 @@ export interface MainRoot {
   readonly exportNotice: ExportNoticeStore;
   /** What the engine panel reaches beyond the root's operations. */
   readonly engineReach: EngineReach;
+  /** The page's outside world, for the settings panels that ask the shell themselves (microphone, start at login, …). */
+  readonly core: AppCore;
+  /** Calls `handler` at every focus of the main window; answers its release. */
+  onWindowFocus(handler: () => void): () => void;
   readonly isDesktopShell: boolean;
   /** The start-up after the first render; once. */
   start(): void;

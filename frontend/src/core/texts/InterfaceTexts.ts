@@ -618,10 +618,14 @@ export interface InterfaceTexts {
     readonly hotkeyDictationFailed: (shortcut: string) => string;
     readonly hotkeyPasteLastFailed: (shortcut: string) => string;
     readonly hotkeyAnyFailed: string;
-    readonly standInSettings: string;
     readonly onboardingTitle: string;
     readonly onboardingBody: string;
     readonly onboardingFinish: string;
+  };
+
+  /** The settings screen's frame and its engine, general, hotkey and companion sections. */
+  readonly settingsScreen: {
+    readonly sectionsLabel: string;
   };
 
   readonly mainWindow: {

@@ -708,10 +708,13 @@ export const en: InterfaceTexts = {
     hotkeyDictationFailed: (shortcut) => `Dictation hotkey ${shortcut} could not be reserved.`,
     hotkeyPasteLastFailed: (shortcut) => `Paste Last hotkey ${shortcut} could not be reserved — dictation remains ready.`,
     hotkeyAnyFailed: 'A global hotkey is unavailable.',
-    standInSettings: 'Settings open here.',
     onboardingTitle: 'Welcome to Sevanto',
     onboardingBody: 'Dictate anywhere with one shortcut. Local keeps audio on this device.',
     onboardingFinish: 'Start dictating',
+  },
+
+  settingsScreen: {
+    sectionsLabel: 'Settings sections',
   },
 
   mainWindow: {

@@ -1,0 +1,5 @@
+import type { SettingsSectionProps } from './settingsSectionProps';
+
+export function GeneralSettings(_props: SettingsSectionProps) {
+  return null;
+}
