@@ -27,6 +27,7 @@ import { checkingEngineStatus } from './mainRootReads';
 import { initialMainRootState, mainRootReducer, type MainRootAction } from './mainRootState';
 import type { MainRoot, MainRootActions, MainRootOptions, MainView, SettingsSection } from './mainRootTypes';
 import { createModeActions } from './modeActions';
+import { createMainUpdates } from '../updates/createMainUpdates';
 import { createStartUpReads } from './startUpReads';
 
 // The local engine's reads matter once the onboarding is over and while Local is chosen.
@@ -365,6 +366,9 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
   });
   stops.push(() => exportNotice.dispose());
 
+  const { updates, connectionCheck } = createMainUpdates(core, texts);
+  stops.push(() => updates.dispose());
+
   return {
     state: store,
     settings,
@@ -373,6 +377,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
     exportNotice,
+    updates,
+    connectionCheck,
     engineReach: {
       trackDownloadProgress: () =>
         trackDownloadProgress({

@@ -18,6 +18,8 @@ import type { DictationWiring } from './createDictationPorts';
 import type { DownloadTracker } from '../engine/trackDownloadProgress';
 import type { MainWindowState } from './createMainWindowState';
 import type { ExportNoticeStore } from '../history/createExportNotice';
+import type { ConnectionCheck } from '../updates/createConnectionCheck';
+import type { UpdateController } from '../updates/createUpdateController';
 import type { SettingsSectionId } from '../settingsScreen/settingsSections';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
@@ -155,6 +157,10 @@ export interface MainRoot {
   readonly consent: ConsentDialogHandle;
   /** What became of the last history export the shell saved. */
   readonly exportNotice: ExportNoticeStore;
+  /** The update state of the top bar, the banner and the updates section. */
+  readonly updates: UpdateController;
+  /** The connection check of the updates section; its report stays while the window lives. */
+  readonly connectionCheck: ConnectionCheck;
   /** What the engine panel reaches beyond the root's operations. */
   readonly engineReach: EngineReach;
   /** The page's outside world, for the settings panels that ask the shell themselves (microphone, start at login, …). */
