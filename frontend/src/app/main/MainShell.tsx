@@ -12,6 +12,8 @@ import { SettingsScreen } from '../settings/SettingsScreen';
 import { Sidebar } from './Sidebar';
 import { RootDictionaryView, RootHistoryView } from '../history/RootHistoryViews';
 import { TopBar } from './TopBar';
+import { UpdateBanner } from '../updates/UpdateBanner';
+import { UpdateStatusButton } from '../updates/UpdateStatusButton';
 
 function readState(request: RequestState<unknown>): 'pending' | 'ready' | 'error' {
   return request.status === 'failed' ? 'error' : request.status;
@@ -49,8 +51,8 @@ export function MainShell({ root }: { root: MainRoot }) {
       <Sidebar view={view} texts={texts} settings={settings} onOpenView={(next) => actions.openView(next)}
         onShowCompanion={() => void actions.showCompanionFromSidebar()} />
       <section className={`workspace workspace--${view}`}>
-        {/* The top bar's update status button comes through its `updateSlot`. */}
-        <TopBar view={view} texts={texts} language={settings.language} isNimbrel={engineInEffect === 'nimbrel'} />
+        <TopBar view={view} texts={texts} language={settings.language} isNimbrel={engineInEffect === 'nimbrel'}
+          updateSlot={<UpdateStatusButton updates={root.updates} texts={texts} />} />
         {dictation.statusMessage !== '' && (
           <div className="status-banner" role="status" aria-live="polite">
             {dictation.statusMessage}
@@ -59,7 +61,8 @@ export function MainShell({ root }: { root: MainRoot }) {
         {limitView !== null && (
           <RecordingLimitBanner view={limitView} dismissLabel={texts.recordingLimit.dismiss} onDismiss={() => actions.dismissLimitNotice()} />
         )}
-        {/* The update banner comes here, then the launch-at-login prompt (dictation view, ask-later flag set). */}
+        <UpdateBanner updates={root.updates} texts={texts} />
+        {/* The launch-at-login prompt comes here (dictation view, ask-later flag set). */}
         {state.hotkeyFailures.length > 0 && (
           <HotkeyFailureBanner failures={state.hotkeyFailures} platform={platform} texts={texts}
             onRetry={() => actions.retryHotkeys()} onSetShortcut={() => actions.openView('settings', 'hotkeys')} />

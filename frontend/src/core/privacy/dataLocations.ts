@@ -19,3 +19,17 @@ export function dataLocationsView(answer: DataLocations | null): DataLocationsVi
   const { webViewDir, ...rest } = answer;
   return { ...defaultDataLocations, ...rest, ...(webViewDir === undefined ? {} : { webViewDir }) };
 }
+
+/** The shell's answer, or null where there is none (the browser preview, a failure): the defaults stand then. */
+export async function readDataLocations(getDataLocations: () => Promise<DataLocations>): Promise<DataLocations | null> {
+  try {
+    return await getDataLocations();
+  } catch {
+    return null;
+  }
+}
+
+/** The values the storage list's placeholders stand for. */
+export function locationPlaceholders(view: DataLocationsView): Readonly<Record<string, string>> {
+  return { ...view };
+}
