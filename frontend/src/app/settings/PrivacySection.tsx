@@ -26,6 +26,11 @@ export function PrivacySection({ root, texts }: SettingsSectionProps) {
   const audioPath = useRef<HTMLDetailsElement>(null);
 
   useEffect(() => {
+    // In Nimbrel mode the start-up reads nothing native; the permission rows still want their values.
+    if (root.engine.permissions.getSnapshot().request === 0) void root.actions.refreshNativeStatus();
+  }, [root]);
+
+  useEffect(() => {
     let current = true;
     void readDataLocations(() => root.core.native.getDataLocations()).then((answer) => current && setLocations(answer));
     return () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { CheckResult, UpdateInfo } from '../bridge/types/serviceTypes';
+import type { CheckResult, UpdateAnnouncement, UpdateInfo } from '../bridge/types/serviceTypes';
 import { toCommandError } from '../bridge/commandError';
 import { deferred } from '../testing/deferred';
 import { en } from '../texts/locales/en';
@@ -10,7 +10,7 @@ const info = (version: string): UpdateInfo => ({ version, currentVersion: '1.3.0
 const v140 = info('1.4.0');
 
 function harness(start: UpdateState = { kind: 'idle' }) {
-  let announce: (info: UpdateInfo) => void = () => {};
+  let announce: (announcement: UpdateAnnouncement) => void = () => {};
   let released = 0;
   let check: () => Promise<CheckResult> = async () => ({ kind: 'upToDate', info: null, error: null });
   let install: () => Promise<void> = async () => {};
@@ -44,7 +44,7 @@ function harness(start: UpdateState = { kind: 'idle' }) {
     if (target.kind === 'restarting') await installing;
   };
   return {
-    controller, state, announce: (next: UpdateInfo) => announce(next), released: () => released,
+    controller, state, announce: (next: UpdateAnnouncement) => announce(next), released: () => released,
     setCheck: (answer: () => Promise<CheckResult>) => (check = answer),
     setInstall: (answer: () => Promise<void>) => (install = answer),
     ready: reach(start),
@@ -100,6 +100,12 @@ describe('updateController', () => {
     expect(h.state()).toEqual({ kind: 'available', info: v140, cannotInstall: 'Read-only folder.' });
     h.announce(info('1.4.1'));
     expect(h.state()).toEqual({ kind: 'available', info: info('1.4.1'), cannotInstall: null });
+  });
+
+  it('takes the reason from an announcement of a scheduled check', () => {
+    const h = harness();
+    h.announce({ ...v140, cannotInstall: 'Read-only folder.' });
+    expect(h.state()).toEqual({ kind: 'available', info: v140, cannotInstall: 'Read-only folder.' });
   });
 
   it.each<[string, UpdateState, () => Promise<void>, UpdateState]>([

@@ -1,7 +1,7 @@
 // The one update state of window "main": manual checks, the native side's
 // announcements and the install, which ends in a restart of the application.
 import type { ReleaseListener } from '../bridge/nativeBridge';
-import type { CheckResult, UpdateInfo } from '../bridge/types/serviceTypes';
+import type { CheckResult, UpdateAnnouncement, UpdateInfo } from '../bridge/types/serviceTypes';
 import { failureTextOr } from '../dictation/failures';
 import { createStore } from '../store/createStore';
 import type { Unsubscribe } from '../store/createStore';
@@ -18,7 +18,7 @@ export interface UpdateControllerDeps {
   requestUpdateCheck(): Promise<CheckResult>;
   installUpdate(): Promise<void>;
   /** Inside the shell: listens to the native announcements of an update; null outside it. */
-  onUpdateAvailable: ((handler: (info: UpdateInfo) => void) => ReleaseListener) | null;
+  onUpdateAvailable: ((handler: (announcement: UpdateAnnouncement) => void) => ReleaseListener) | null;
   texts(): InterfaceTexts;
 }
 
@@ -57,7 +57,8 @@ export function createUpdateController(deps: UpdateControllerDeps): UpdateContro
 
   // An announcement never undoes an install under way: the buttons would
   // come back and a second install would fail.
-  const release = deps.onUpdateAvailable?.((info) => {
+  const release = deps.onUpdateAvailable?.(({ cannotInstall, ...info }) => {
+    if (cannotInstall !== undefined) refusal = { version: info.version, reason: cannotInstall };
     if (!isInstalling()) set(available(info));
   });
 
