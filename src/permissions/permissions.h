@@ -37,8 +37,8 @@ enum class PermissionSettingsTarget { kMicrophone, kAccessibility, kPasteAutomat
 Result<PermissionSettingsTarget> decode_settings_target(const nlohmann::ordered_json& value);
 
 inline constexpr std::string_view kSettingsNotOpenedText =
-    "Unable to open system settings automatically. Open Privacy & Security in system settings and grant the "
-    "permission manually.";
+    "Unable to open system settings automatically: no desktop settings program was found. Open your desktop's "
+    "settings yourself.";
 inline constexpr std::string_view kSettingsStartFailedPrefix = "Unable to open system settings: ";
 
 // The microphone text of PermissionStatus.
