@@ -7,8 +7,8 @@ import os
 import unittest
 
 import harness
-from harness import AppError, AppTestCase
-from test_connection_check import HEALTHY, MANIFEST, TIME_LIMIT_MS, Endpoint
+from harness import AppError
+from test_connection_check import HEALTHY, MANIFEST, ThreeEndpoints
 from test_updater import ARCHIVE, NEW, OLD, ReleaseFixture
 
 # Clicks the enabled button whose text or accessible name is `name`, inside `scope`.
@@ -93,23 +93,11 @@ class UpdateScreensTest(ReleaseFixture):
                                               ".map((b) => b.textContent);"), ["Check for updates"])
 
 
-class ConnectionCheckScreenTest(AppTestCase):
-    app_test_hooks = ("main",)
+class ConnectionCheckScreenTest(ThreeEndpoints):
     app_onboarded = True
 
     @classmethod
     def setUpClass(cls):
-        cls.downloads = Endpoint(MANIFEST)
-        cls.app_service = Endpoint()
-        cls.nimbrel = Endpoint()
-        for endpoint in (cls.downloads, cls.app_service, cls.nimbrel):
-            cls.addClassCleanup(endpoint.close)
-        cls.app_env = {
-            "SEVANTO_TEST_UPDATE_MANIFEST_URL": cls.downloads.url("/latest.json"),
-            "SEVANTO_TEST_APP_SERVICE_URL": cls.app_service.url(),
-            "SEVANTO_TEST_NIMBREL_API_URL": cls.nimbrel.url() + "/",
-            "SEVANTO_TEST_CHECK_TIME_LIMIT_MS": str(TIME_LIMIT_MS),
-        }
         super().setUpClass()
         open_settings_section(cls.app, "Updates & Support")
 

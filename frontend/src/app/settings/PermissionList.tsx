@@ -43,7 +43,7 @@ export function PermissionList({ report, texts, isLinux, onOpenSettings, onRefre
         })}
       </ul>
       <button type="button" className="text-button" onClick={onRefresh}>
-        <RefreshCwIcon size={14} />
+        <RefreshCwIcon />
         {t.refresh}
       </button>
     </section>

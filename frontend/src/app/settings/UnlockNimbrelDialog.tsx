@@ -1,9 +1,8 @@
 // Asked before the Nimbrel lock lifts: a modal dialog at the end of the page
 // body whose primary answer keeps the lock.
-import { useLayoutEffect, useRef, type KeyboardEvent } from 'react';
 import { createPortal } from 'react-dom';
-import { trapModalFocus } from '../../core/dialogs/trapModalFocus';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
+import { useModalDialog } from '../dialogs/useModalDialog';
 
 export interface UnlockNimbrelDialogProps {
   readonly isOpen: boolean;
@@ -13,18 +12,9 @@ export interface UnlockNimbrelDialogProps {
 }
 
 export function UnlockNimbrelDialog({ isOpen, texts, onKeepLocked, onUnlock }: UnlockNimbrelDialogProps) {
-  const container = useRef<HTMLDivElement>(null);
-  const dialog = useRef<HTMLDivElement>(null);
   // The dialog itself takes the focus, so an Enter still held from the switch presses nothing.
-  useLayoutEffect(() => trapModalFocus(container.current, dialog.current, isOpen), [isOpen]);
+  const { container, dialog, onKeyDown } = useModalDialog(isOpen, onKeepLocked);
   if (!isOpen) return null;
-
-  const onKeyDown = (event: KeyboardEvent) => {
-    if (event.key !== 'Escape') return;
-    event.preventDefault();
-    event.stopPropagation();
-    onKeepLocked();
-  };
   return createPortal(
     <div className="modal-backdrop" ref={container}>
       <div className="modal-dialog unlock-dialog" role="dialog" aria-modal="true" aria-labelledby="unlock-nimbrel-title"

@@ -45,12 +45,12 @@ export function UpdatesSection({ root, texts }: SettingsSectionProps) {
         </div>
         <div className="updates-block__actions">
           <button type="button" className="text-button" disabled={busy} onClick={() => void root.updates.checkForUpdates()}>
-            <RefreshCwIcon size={14} />
+            <RefreshCwIcon />
             {t.checkForUpdates}
           </button>
           {update.kind === 'available' && update.cannotInstall === null && (
             <button type="button" className="text-button primary" disabled={busy} onClick={() => void root.updates.installAvailableUpdate()}>
-              <ArrowUpIcon size={14} />
+              <ArrowUpIcon />
               {t.installAndRestartVersion(update.info.version)}
             </button>
           )}

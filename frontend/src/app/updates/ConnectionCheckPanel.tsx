@@ -18,7 +18,7 @@ export function ConnectionCheckPanel({ check, texts }: { check: ConnectionCheck;
           <p className="connection-check__lead">{t.lead}</p>
         </div>
         <button type="button" className="text-button" disabled={running} onClick={() => void check.run()}>
-          <RefreshCwIcon size={14} />
+          <RefreshCwIcon />
           {running ? t.running : t.run}
         </button>
       </div>

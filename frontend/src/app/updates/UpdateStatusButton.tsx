@@ -12,7 +12,7 @@ export function UpdateStatusButton({ updates, texts }: { updates: UpdateControll
   return (
     <button type="button" className={`text-button update-status-button update-status-button--${view.tone}`} title={view.tooltip}
       aria-label={view.accessibleLabel} disabled={view.disabled} onClick={run}>
-      {view.icon === 'arrow' ? <ArrowUpIcon size={14} /> : <RefreshCwIcon size={14} />}
+      {view.icon === 'arrow' ? <ArrowUpIcon /> : <RefreshCwIcon />}
       {view.label}
     </button>
   );

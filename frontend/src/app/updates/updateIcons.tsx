@@ -3,11 +3,7 @@ import { Icon } from '../main/mainIcons';
 
 type IconProps = { size?: number };
 
-export const RefreshCwIcon = ({ size = 16 }: IconProps) => (
-  <Icon size={size}>
-    <path d="M20 11a8 8 0 0 0-14.3-4.9L4 8M4 4v4h4M4 13a8 8 0 0 0 14.3 4.9L20 16M20 20v-4h-4" />
-  </Icon>
-);
+export { RefreshIcon as RefreshCwIcon } from '../engine/engineIcons';
 export const ArrowUpIcon = ({ size = 16 }: IconProps) => (
   <Icon size={size}>
     <path d="M12 19V5M5 12l7-7 7 7" />
