@@ -86,12 +86,14 @@ describe('the main window in the browser preview', () => {
     await page.getByRole('button', { name: 'Dictation', exact: true }).click();
     const stops: string[] = [];
     await page.getByRole('button', { name: 'Show floating companion' }).focus();
-    for (let step = 0; step < 5; step += 1) {
+    for (let step = 0; step < 6; step += 1) {
       await page.keyboard.press('Tab');
       stops.push((await focusedLabel(page)) ?? '');
     }
-    // The preview's engine has measured no tiers, so no tier picker follows the text.
-    expect(stops.slice(0, 5)).toEqual(['Resume from history', 'HestoraAudio stays here', 'Lock Nimbrel', 'Start dictation', 'Live dictation text']);
+    // The top bar's update button comes first; the preview's engine has measured no tiers, so no tier picker follows the text.
+    expect(stops).toEqual([
+      'Check for Sevanto updates', 'Resume from history', 'HestoraAudio stays here', 'Lock Nimbrel', 'Start dictation', 'Live dictation text',
+    ]);
     await page.getByRole('radio', { name: /Hestora/ }).focus();
     await page.keyboard.press('ArrowRight');
     expect(await focusedLabel(page)).toBe('NimbrelUploads for speed');
