@@ -20,7 +20,7 @@ class DataLocationsTest : public ::testing::Test {
   const std::string data_home_ = home_ + "/.local/share";
 };
 
-TEST_F(DataLocationsTest, AnswersTheFivePathsInOrder) {
+TEST_F(DataLocationsTest, AnswersTheSixPathsInOrder) {
   environment_.set("SEVANTO_DATA_DIR", "/srv/sevanto data");
   Result<DataLocations> locations = data_locations();
   ASSERT_TRUE(locations) << locations.error();
