@@ -95,8 +95,12 @@ class DataLocationsTest(unittest.TestCase):
                     "modelsRoot": os.path.join(data_home, "Sevanto", "quorvel", "models"),
                     "workDir": os.path.join(data_home, "Sevanto", "quorvel", "work"),
                     "cacheDir": os.path.join(data_home, "com.sevanto.desktop"),
+                    "webViewDir": os.path.join(data_home, "com.sevanto.desktop", "webview"),
                 })
-                self.assertEqual(list(locations), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"])
+                self.assertEqual(list(locations), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir",
+                                                   "webViewDir"])
+                # The folder named is the one the web view keeps the page's storage in.
+                self.assertTrue(os.path.isdir(locations["webViewDir"]), locations["webViewDir"])
 
                 status, device_id = app.invoke("main", "anonymous_device_id")
                 self.assertEqual(status, "ok", device_id)
