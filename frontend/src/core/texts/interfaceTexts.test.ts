@@ -26,6 +26,7 @@ const kSectionSizes: Record<string, number> = {
   dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 56, failures: 8,
   mainShell: 33,
+  onboardingWizard: 59,
   mainRoot: 58,
   enginePanel: 47,
 };
@@ -98,6 +99,18 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'enginePanel.downloadModel': [['Base']],
   'enginePanel.tierLine': [['Fast, Medium']],
   'enginePanel.deleteTitle': [['Small']],
+  'onboardingWizard.step': [[1]],
+  'onboardingWizard.cpuLine': [[8]],
+  'onboardingWizard.ramLine': [[16], [null]],
+  'onboardingWizard.gpuLine': [['Intel UHD 620'], [null]],
+  'onboardingWizard.recommendedReason': [['Strong CPU.'], [null]],
+  'onboardingWizard.modelsUnavailable': [['The catalogue is unreadable.'], [null]],
+  'onboardingWizard.testRecordingToggle': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testUnavailable': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testTimeout': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testReadyHold': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testReadyToggle': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testQuote': [['Hello there.']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -123,7 +136,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(611);
+    expect(leaves).toHaveLength(670);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
