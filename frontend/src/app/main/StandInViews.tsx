@@ -1,5 +1,5 @@
-// Plain views that hold the places of the settings and onboarding screens:
-// what they show is what the full screens will build on.
+// A plain view that holds the place of the settings screen: what it shows
+// is what the full screen will build on.
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 
 export interface SettingsStandInProps {
@@ -25,21 +25,5 @@ export function SettingsStandIn({ texts, version, isDesktopShell, engineMessage 
         </dd>
       </dl>
     </section>
-  );
-}
-
-export function OnboardingStandIn({ texts, onFinish }: { texts: InterfaceTexts; onFinish(): void }) {
-  const m = texts.mainShell;
-  return (
-    <main className="onboarding-stand-in">
-      <section className="side-panel onboarding-stand-in__card" aria-labelledby="onboarding-title">
-        <div className="brand-mark" aria-hidden="true">S</div>
-        <h1 id="onboarding-title">{m.onboardingTitle}</h1>
-        <p>{m.onboardingBody}</p>
-        <button type="button" className="text-button primary" onClick={onFinish}>
-          {m.onboardingFinish}
-        </button>
-      </section>
-    </main>
   );
 }

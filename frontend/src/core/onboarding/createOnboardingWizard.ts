@@ -86,6 +86,7 @@ export function createOnboardingWizard(deps: OnboardingDeps) {
   let waitTimer: TimerId | null = null;
   /** The accelerator the wizard holds registered, if any. */
   let heldAccelerator: string | null = null;
+  let isFinishing = false;
   const releases: (() => void)[] = [];
 
   /** Settles with the answer while the wizard is shown; never settles after it went away. */
@@ -388,7 +389,10 @@ export function createOnboardingWizard(deps: OnboardingDeps) {
     },
 
     async finish(share: boolean) {
-      await whileShown(root.setUsageStats(share));
+      if (isFinishing) return;
+      isFinishing = true;
+      // The switch is stored at once; a failure to reach the service must not keep the wizard open.
+      await whileShown(root.setUsageStats(share).catch(() => {}));
       const { status, tiers, downloadedModelId } = state();
       if (share) {
         const record = { hasTiers: tiers !== null, downloadedModelId, alreadySent: sentDuringSetUp };
