@@ -10,11 +10,9 @@ import hashlib
 import http.server
 import json
 import os
-import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -24,48 +22,14 @@ from harness import App
 from key_holder import KeyHolder
 from road_audio import Microphone, has_pulseaudio, speech_file
 from test_main_window import click as click_on_screen, phase, text_of
+from test_engine_panel import ModelServer, echo_model
 from test_robustness import descendants
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the onboarding"
-CHUNK = 64 * 1024
 # Every id the hardware profile may recommend, so that whatever this machine is, its recommendation is served.
 MODEL_IDS = (("tiny", "Tiny"), ("base", "Base"), ("small", "Small"), ("large-v3-turbo-q5_0", "Large Turbo"))
 AUTOSTART_ENTRY = os.path.join(".config", "autostart", "com.sevanto.desktop.desktop")
-
-
-class ModelServer(http.server.BaseHTTPRequestHandler):
-    """Serves /models/ggml-<id>.bin, honouring Range, `server.gap_s` between chunks."""
-
-    def do_GET(self):
-        server = self.server
-        body = server.body if self.path.startswith("/models/ggml-") else None
-        server.requests.append((self.path, self.headers.get("Range")))
-        if body is None:
-            self.send_response(404)
-            self.send_header("Content-Length", "0")
-            self.end_headers()
-            return
-        start = 0
-        match = re.fullmatch(r"bytes=(\d+)-", self.headers.get("Range") or "")
-        if match:
-            start = int(match.group(1))
-            self.send_response(206)
-            self.send_header("Content-Range", f"bytes {start}-{len(body) - 1}/{len(body)}")
-        else:
-            self.send_response(200)
-        self.send_header("Content-Length", str(len(body) - start))
-        self.end_headers()
-        try:
-            for at in range(start, len(body), CHUNK):
-                self.wfile.write(body[at:at + CHUNK])
-                self.wfile.flush()
-                time.sleep(server.gap_s)
-        except (BrokenPipeError, ConnectionResetError):
-            pass
-
-    def log_message(self, *args):
-        pass
 
 
 def xdotool(*args):
@@ -78,15 +42,12 @@ class Rig:
     def __init__(self, test_class, text):
         self.scratch = tempfile.mkdtemp(prefix="sevanto-onboarding-")
         test_class.addClassCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
-        model = os.path.join(self.scratch, "echo.bin")
-        subprocess.run([sys.executable, ECHO_MODEL, model, "--dims", "small", "--text", text], check=True,
-                       capture_output=True)
-        with open(model, "rb") as f:
-            body = f.read()
+        body = echo_model(os.path.join(self.scratch, "echo.bin"), text)
+        # About 1 MB/s: long enough to see progress and to interrupt.
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
-        self.server.body = body
+        self.server.files = {f"ggml-{model_id}.bin": body for model_id, _ in MODEL_IDS}
         self.server.requests = []
-        self.server.gap_s = 0.01
+        self.server.drop_once = set()
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         test_class.addClassCleanup(self.server.shutdown)
         address = f"http://127.0.0.1:{self.server.server_address[1]}"
@@ -200,7 +161,6 @@ class FirstStartTest(unittest.TestCase):
 
     def test_a_first_start_sets_up_the_model_tests_the_hotkey_and_ends_in_a_main_window_that_dictates(self):
         home = os.path.join(self.rig.scratch, "home")
-        self.rig.server.gap_s = 0.05
         with App(home=home, extra_env=self.rig.env) as app:
             wizard = Wizard(self, app)
             wizard.to_pick()
@@ -300,7 +260,6 @@ class InterruptedDownloadTest(unittest.TestCase):
 
     def setUp(self):
         self.rig.server.requests.clear()
-        self.rig.server.gap_s = 0.1  # about 640 KB/s: long enough to interrupt
 
     def test_cancel_then_resume_asks_for_the_rest(self):
         with App(extra_env=self.rig.env) as app:
@@ -313,7 +272,6 @@ class InterruptedDownloadTest(unittest.TestCase):
             app.wait_until(lambda: text_of(app, ".onboarding-step [role='status']") == "Download paused — you can resume anytime.",
                            what="the paused line")
             self.assertEqual(self.rig.ranged_requests(), [])
-            self.rig.server.gap_s = 0.01
             wizard.press("Resume download")
             wizard.wait_ready()
             self.assertTrue(self.rig.ranged_requests() and self.rig.ranged_requests()[0].startswith("bytes="),
@@ -326,7 +284,6 @@ class InterruptedDownloadTest(unittest.TestCase):
             wizard.to_pick()
             wizard.press("Download & set up")
             wizard.wait_received(1 << 20)
-        self.rig.server.gap_s = 0.01
         with App(home=home, extra_env=self.rig.env) as app:
             wizard = Wizard(self, app)
             wizard.to_pick()
@@ -347,7 +304,6 @@ class InterruptedDownloadTest(unittest.TestCase):
                            timeout=15, what="the main page to load again")
             wizard.to_pick()
             app.wait_until(lambda: wizard.progress() is not None, what="the running download followed")
-            self.rig.server.gap_s = 0.01
             wizard.wait_ready()
             self.assertEqual(self.rig.ranged_requests(), [])
             self.assertEqual(len(self.rig.server.requests), 1, self.rig.server.requests)

@@ -8,6 +8,15 @@ import { StepHeading } from './StepHeading';
 
 const kBytesPerGb = 1_073_741_824;
 
+/** "Skip setup": on to start at login, or to sharing. */
+export function SkipSetupButton({ wizard, texts, isDisabled = false }: { wizard: OnboardingWizard; texts: InterfaceTexts; isDisabled?: boolean }) {
+  return (
+    <button type="button" className="text-button" disabled={isDisabled} onClick={() => wizard.skip()}>
+      {texts.onboardingWizard.skipSetup}
+    </button>
+  );
+}
+
 interface StepProps {
   readonly wizard: OnboardingWizard;
   readonly state: OnboardingState;
@@ -30,9 +39,7 @@ export function ChooseStep({ wizard, texts, isNimbrelLocked }: StepProps & { rea
             {t.setUpNimbrel}
           </button>
         )}
-        <button type="button" className="text-button" onClick={() => wizard.skip()}>
-          {t.skipSetup}
-        </button>
+        <SkipSetupButton wizard={wizard} texts={texts} />
       </div>
     </>
   );
@@ -59,9 +66,7 @@ export function ScanStep({ wizard, state, texts }: StepProps) {
         <button type="button" className="text-button primary" disabled={profile === null} onClick={() => wizard.continueToPick()}>
           {t.continueOn}
         </button>
-        <button type="button" className="text-button" onClick={() => wizard.skip()}>
-          {t.skipSetup}
-        </button>
+        <SkipSetupButton wizard={wizard} texts={texts} />
       </div>
     </>
   );

@@ -6,6 +6,7 @@ import type { OnboardingState } from '../../core/onboarding/onboardingState';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { DownloadProgressView } from '../engine/DownloadProgressView';
 import { useStore } from '../useStore';
+import { SkipSetupButton } from './EngineSteps';
 import { StepHeading } from './StepHeading';
 
 export interface PickStepProps {
@@ -63,9 +64,7 @@ export function PickStep({ wizard, state, downloads, texts }: PickStepProps) {
         <button type="button" className="text-button primary" disabled={state.isBusy} onClick={() => void wizard.setUpLocalModel()}>
           {mainButtonText(state, t)}
         </button>
-        <button type="button" className="text-button" disabled={state.isBusy} onClick={() => wizard.skip()}>
-          {t.skipSetup}
-        </button>
+        <SkipSetupButton wizard={wizard} texts={texts} isDisabled={state.isBusy} />
       </div>
     </>
   );
