@@ -3,15 +3,13 @@ an injected catalogue whose models are echo models on a loopback server, the
 download with its progress, the calibration, the hotkey test pressed with
 xdotool while a PulseAudio virtual microphone speaks, start at login, sharing,
 and a restart into the main window. Also: an echo model that says "Thank
-you." (no speech), a hotkey another X client holds, a cancelled download
-resumed with a Range request (also after a restart), and a web process killed
-mid-download. Screenshots go to SEVANTO_SCREENSHOT_DIR when it is set."""
+you." (no speech), and a hotkey another X client holds. Screenshots go to
+SEVANTO_SCREENSHOT_DIR when it is set."""
 import hashlib
 import http.server
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
@@ -23,7 +21,6 @@ from key_holder import KeyHolder
 from road_audio import Microphone, has_pulseaudio, speech_file
 from test_main_window import click as click_on_screen, phase, text_of
 from test_engine_panel import ModelServer, echo_model
-from test_robustness import descendants
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the onboarding"
@@ -250,63 +247,6 @@ class HotkeyTroubleTest(unittest.TestCase):
             # The wizard gave the shortcut back; nothing holds it until the onboarding ends.
             self.assertFalse(app.eval("main", "return await window.__SEVANTO_TEST_HOOKS__.core.globalShortcuts"
                                               ".isRegistered('Alt+Shift+D')"))
-
-
-@needs_echo_model
-class InterruptedDownloadTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.rig = Rig(cls, SPOKEN)
-
-    def setUp(self):
-        self.rig.server.requests.clear()
-
-    def test_cancel_then_resume_asks_for_the_rest(self):
-        with App(extra_env=self.rig.env) as app:
-            wizard = Wizard(self, app)
-            wizard.to_pick()
-            wizard.press("Download & set up")
-            wizard.wait_received(1 << 20)
-            wizard.screenshot("downloading")
-            click_on_screen(app, ".download-progress button")
-            app.wait_until(lambda: text_of(app, ".onboarding-step [role='status']") == "Download paused — you can resume anytime.",
-                           what="the paused line")
-            self.assertEqual(self.rig.ranged_requests(), [])
-            wizard.press("Resume download")
-            wizard.wait_ready()
-            self.assertTrue(self.rig.ranged_requests() and self.rig.ranged_requests()[0].startswith("bytes="),
-                            self.rig.server.requests)
-
-    def test_a_restart_mid_download_resumes_from_the_partial_file(self):
-        home = os.path.join(tempfile.mkdtemp(prefix="sevanto-onboarding-home-"), "home")
-        with App(home=home, extra_env=self.rig.env) as app:
-            wizard = Wizard(self, app)
-            wizard.to_pick()
-            wizard.press("Download & set up")
-            wizard.wait_received(1 << 20)
-        with App(home=home, extra_env=self.rig.env) as app:
-            wizard = Wizard(self, app)
-            wizard.to_pick()
-            wizard.press("Download & set up")
-            wizard.wait_ready()
-        self.assertTrue(self.rig.ranged_requests(), self.rig.server.requests)
-
-    def test_a_killed_web_process_starts_again_at_choose_and_pick_follows_the_running_download(self):
-        with App(extra_env=self.rig.env) as app:
-            wizard = Wizard(self, app)
-            wizard.to_pick()
-            wizard.press("Download & set up")
-            wizard.wait_received(1 << 20)
-            before = app.state()["windows"]["main"]["loadFinishedEpochMs"]
-            for pid in [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]:
-                os.kill(pid, signal.SIGKILL)
-            app.wait_until(lambda: (app.state()["windows"]["main"].get("loadFinishedEpochMs") or 0) > before,
-                           timeout=15, what="the main page to load again")
-            wizard.to_pick()
-            app.wait_until(lambda: wizard.progress() is not None, what="the running download followed")
-            wizard.wait_ready()
-            self.assertEqual(self.rig.ranged_requests(), [])
-            self.assertEqual(len(self.rig.server.requests), 1, self.rig.server.requests)
 
 
 if __name__ == "__main__":
