@@ -227,20 +227,20 @@ class HotkeyTroubleTest(unittest.TestCase):
             wizard.press("Continue →")
             wizard.wait_step("hotkey")
 
-            wizard.test_hotkey("ctrl+shift+space")
-            self.assertEqual(wizard.test_line(), "The shortcut worked, but Sevanto heard no words. Check that your "
-                             "microphone is selected and not muted, then say a short sentence and try again.")
-
+            # Another X client holds the shortcut first: unavailable; Alt+Shift+D then works, and the
+            # echo model's "Thank you." counts as no words.
             with KeyHolder("space", control=True, shift=True) as holder:
                 self.assertTrue(holder.held)
                 wizard.press("Test hotkey")
                 wizard.wait_line("Ctrl+Shift+Space could not be reserved.")
+                self.assertEqual(wizard.test_line(), "Ctrl+Shift+Space could not be reserved. It may be used by "
+                                 "another app or the system. Try a different shortcut.")
                 wizard.screenshot("hotkey-unavailable")
                 wizard.press("Try a different shortcut")
                 app.wait_until(lambda: text_of(app, ".hotkey-recorder kbd") == "Alt+Shift+D", what="the new shortcut")
                 wizard.test_hotkey("alt+shift+d")
-            self.assertTrue(wizard.test_line().startswith("The shortcut worked, but Sevanto heard no words."),
-                            wizard.test_line())
+            self.assertEqual(wizard.test_line(), "The shortcut worked, but Sevanto heard no words. Check that your "
+                             "microphone is selected and not muted, then say a short sentence and try again.")
             self.assertEqual(app.stored_settings()["hotkeys"]["dictation"], "Alt+Shift+D")
             wizard.press("Set up later in Settings")
             wizard.wait_step("login")
