@@ -7,6 +7,7 @@ import signal
 import tempfile
 import unittest
 
+import test_engine_panel
 from harness import App
 from test_main_window import click as click_on_screen, text_of
 from test_onboarding import Rig, SPOKEN, Wizard, needs_echo_model
@@ -21,6 +22,7 @@ class InterruptedDownloadTest(unittest.TestCase):
 
     def setUp(self):
         self.rig.server.requests.clear()
+        self.gap_s = test_engine_panel.CHUNK_GAP_S
 
     def test_cancel_then_resume_asks_for_the_rest(self):
         with App(extra_env=self.rig.env) as app:
@@ -56,6 +58,9 @@ class InterruptedDownloadTest(unittest.TestCase):
         with App(extra_env=self.rig.env) as app:
             wizard = Wizard(self, app)
             wizard.to_pick()
+            # Slow enough that the download outlasts the page's return.
+            test_engine_panel.CHUNK_GAP_S = 0.3
+            self.addCleanup(setattr, test_engine_panel, "CHUNK_GAP_S", self.gap_s)
             wizard.press("Download & set up")
             wizard.wait_received(1 << 20)
             before = app.state()["windows"]["main"]["loadFinishedEpochMs"]
@@ -65,6 +70,7 @@ class InterruptedDownloadTest(unittest.TestCase):
                            timeout=15, what="the main page to load again")
             wizard.to_pick()
             app.wait_until(lambda: wizard.progress() is not None, what="the running download followed")
+            test_engine_panel.CHUNK_GAP_S = self.gap_s
             wizard.wait_ready()
             self.assertEqual(self.rig.ranged_requests(), [])
             self.assertEqual(len(self.rig.server.requests), 1, self.rig.server.requests)
