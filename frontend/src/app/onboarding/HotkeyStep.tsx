@@ -3,6 +3,7 @@ import { hotkeyLabel } from '../../core/hotkeys/accelerator';
 import type { HotkeySettings } from '../../core/hotkeys/hotkeySettings';
 import type { OnboardingWizard } from '../../core/onboarding/createOnboardingWizard';
 import { hotkeyTestMessage } from '../../core/onboarding/hotkeyTestMessage';
+import { microphoneChoices } from '../../core/onboarding/microphoneChoices';
 import { isTestRunning, type OnboardingState } from '../../core/onboarding/onboardingState';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { HotkeyRecorder } from '../hotkeys/HotkeyRecorder';
@@ -16,22 +17,13 @@ export interface HotkeyStepProps {
   readonly texts: InterfaceTexts;
 }
 
-/** The microphone choices: the default first (value ""), each device, and a saved one that is not connected. */
-function microphoneChoices(state: OnboardingState, saved: string | null, texts: InterfaceTexts['microphone']) {
-  const list = state.microphones;
-  if (list === null) return [];
-  const choices = [{ value: '', label: texts.systemDefault(list.defaultName) }, ...list.devices.map((name) => ({ value: name, label: name }))];
-  if (saved !== null && !list.devices.includes(saved)) choices.push({ value: saved, label: texts.notConnected(saved) });
-  return choices;
-}
-
 export function HotkeyStep({ wizard, state, hotkeys, microphoneName, texts }: HotkeyStepProps) {
   const t = texts.onboardingWizard;
   const phase = state.testPhase;
   const isRunning = isTestRunning(phase);
   const label = hotkeyLabel(hotkeys.dictation, state.profile?.platform);
   const message = phase === 'idle' || phase === 'rebinding' ? null : hotkeyTestMessage(phase, label, hotkeys.activationMode, t);
-  const microphones = microphoneChoices(state, microphoneName, texts.microphone);
+  const microphones = microphoneChoices(state.microphones, microphoneName, texts.microphone);
   return (
     <>
       <StepHeading>{t.hotkeyTitle}</StepHeading>
