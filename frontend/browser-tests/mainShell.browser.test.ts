@@ -1,11 +1,11 @@
 // The main window's shell in the browser preview, driven as a user drives it:
-// the onboarding's stand-in, the views by mouse and keyboard, the Nimbrel
+// past the onboarding, the views by mouse and keyboard, the Nimbrel
 // consent dialog, the lock, and a dictation from the microphone button with
 // Chromium's fake microphone against a stand-in Nimbrel service on loopback.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { startFakeService, type FakeService } from './startFakeService';
-import { usePreviewBrowser } from './usePreviewBrowser';
+import { skipOnboarding, usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
 const nimbrelOrigin = inject('nimbrelOrigin');
@@ -21,14 +21,14 @@ afterAll(async () => {
   await service?.close();
 });
 
-/** A fresh profile past the onboarding's stand-in, on the dictation view. */
+/** A fresh profile past the onboarding (skipped, nothing shared), on the dictation view. */
 async function openWorkbench(appearance: 'dark' | 'glass-light' = 'dark'): Promise<Page> {
   const page = await browser.newPage();
   await page.setViewportSize({ width: 1240, height: 800 });
   await page.goto(`${origin}/`);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
-  await page.getByRole('button', { name: 'Start dictating' }).click();
+  await skipOnboarding(page);
   await page.locator('.dictation-workspace').waitFor();
   await page.evaluate((mode) => {
     const key = 'sevanto-settings-v4';
@@ -56,9 +56,9 @@ describe('the main window in the browser preview', () => {
     await page.goto(`${origin}/`);
     await page.evaluate(() => localStorage.clear());
     await page.reload();
-    await page.locator('.onboarding-stand-in').waitFor();
+    await page.locator('.onboarding').waitFor();
     expect(await page.locator('.app-shell').count()).toBe(0);
-    await page.getByRole('button', { name: 'Start dictating' }).click();
+    await skipOnboarding(page);
     await page.locator('.dictation-workspace').waitFor();
     expect(await heading(page)).toBe('Private Dictation.');
     expect(JSON.parse((await page.evaluate(() => localStorage.getItem('sevanto-settings-v4')))!).onboardingCompleted).toBe(true);

@@ -240,7 +240,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     answerLaunchAtLoginPrompt: launchAtLogin.answerPrompt,
     setUsageStats(enabled) {
       settings.setUsageStats(enabled);
-      void statistics.setUsageStats(enabled);
+      return statistics.setUsageStats(enabled);
     },
     contactSupport,
     changeHotkey: (role, accelerator) => settings.change({ hotkeys: { ...settings.getSnapshot().hotkeys, [role]: accelerator } }),

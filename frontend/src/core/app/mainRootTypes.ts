@@ -114,7 +114,8 @@ export interface MainRootActions {
   answerLaunchAtLoginPrompt(accept: boolean): Promise<void>;
 
   // Others
-  setUsageStats(enabled: boolean): void;
+  /** Stores the switch at once; settles when the statistics have taken it (the first-open event sent or the outbox emptied). */
+  setUsageStats(enabled: boolean): Promise<void>;
   contactSupport(): Promise<void>;
   changeHotkey(role: HotkeyRole, accelerator: string): void;
   changeProcessingSwitch(key: keyof LocalProcessing, value: boolean): void;

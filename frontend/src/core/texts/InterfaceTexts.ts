@@ -462,6 +462,73 @@ export interface InterfaceTexts {
     readonly launchAtLoginDecline: string;
   };
 
+  /** The first-start walk-through's own texts. */
+  readonly onboardingWizard: {
+    readonly stepIndicator: string;
+    readonly step: (number: number) => string;
+    readonly chooseTitle: string;
+    readonly setUpLocal: string;
+    readonly setUpNimbrel: string;
+    readonly skipSetup: string;
+    readonly continueOn: string;
+    readonly scanTitle: string;
+    readonly detecting: string;
+    readonly scanFailed: string;
+    readonly cpuLine: (cores: number) => string;
+    /** Gigabytes, or the unknown size without one. */
+    readonly ramLine: (gigabytes: number | null) => string;
+    /** The adapter's name, or the unknown name without one. */
+    readonly gpuLine: (name: OptionalText) => string;
+    readonly gpuNotDetected: string;
+    readonly recommendedLead: string;
+    /** "— " and the reason, or the default reason when it is blank. */
+    readonly recommendedReason: (reason: OptionalText) => string;
+    readonly modelsUnavailable: (reason: OptionalText) => string;
+    readonly downloadPaused: string;
+    readonly technicalDetails: string;
+    readonly working: string;
+    readonly downloadAndSetUp: string;
+    readonly resumeDownload: string;
+    readonly trySetupAgain: string;
+    readonly downloadingBusy: string;
+    readonly calibratingBusy: string;
+    readonly setupFailed: string;
+    readonly calibrateTitle: string;
+    readonly calibrateSample: string;
+    readonly readyTitle: string;
+    readonly hotkeyTitle: string;
+    readonly hotkeyIntro: string;
+    readonly activation: string;
+    readonly toggleChoice: string;
+    readonly holdChoice: string;
+    readonly dictationHotkey: string;
+    readonly testHotkey: string;
+    readonly stopTest: string;
+    readonly tryDifferentShortcut: string;
+    readonly didNotWork: string;
+    readonly setUpLater: string;
+    readonly hotkeyNote: string;
+    readonly testArming: string;
+    readonly testPreparing: string;
+    readonly testRecordingHold: string;
+    readonly testRecordingToggle: (hotkeyLabel: string) => string;
+    readonly testProcessing: string;
+    readonly testNoSpeech: string;
+    readonly testCaptureFailed: string;
+    readonly testTranscriptionFailed: string;
+    readonly testPassed: string;
+    readonly testUnavailable: (hotkeyLabel: string) => string;
+    readonly testTimeout: (hotkeyLabel: string) => string;
+    readonly testReadyHold: (hotkeyLabel: string) => string;
+    readonly testReadyToggle: (hotkeyLabel: string) => string;
+    /** The recognised text in quotation marks, shown after the status line. */
+    readonly testQuote: (text: string) => string;
+    readonly shareTitle: string;
+    readonly shareBody: string;
+    readonly share: string;
+    readonly dontShare: string;
+  };
+
   readonly recordingLimit: {
     readonly stillRecording: string;
     readonly stopsSoon: (minutes: number) => string;

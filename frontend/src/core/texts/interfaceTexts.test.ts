@@ -27,6 +27,7 @@ const kSectionSizes: Record<string, number> = {
   mainWindow: 5, preview: 56, failures: 8,
   mainShell: 32,
   settingsScreen: 1,
+  onboardingWizard: 59,
   mainRoot: 58,
   enginePanel: 47,
   updates: 38, connectionCheck: 7, privacySection: 5,
@@ -106,6 +107,18 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'updates.banner.ready': [['1.4.0']],
   'updates.versionNumber': [['1.4.0']],
   'updates.installAndRestartVersion': [['1.4.0']],
+  'onboardingWizard.step': [[1]],
+  'onboardingWizard.cpuLine': [[8]],
+  'onboardingWizard.ramLine': [[16], [null]],
+  'onboardingWizard.gpuLine': [['Intel UHD 620'], [null]],
+  'onboardingWizard.recommendedReason': [['Strong CPU.'], [null]],
+  'onboardingWizard.modelsUnavailable': [['The catalogue is unreadable.'], [null]],
+  'onboardingWizard.testRecordingToggle': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testUnavailable': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testTimeout': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testReadyHold': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testReadyToggle': [['Ctrl+Shift+Space']],
+  'onboardingWizard.testQuote': [['Hello there.']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
@@ -131,7 +144,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(661);
+    expect(leaves).toHaveLength(720);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );
