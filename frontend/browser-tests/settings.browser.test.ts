@@ -132,7 +132,7 @@ describe('the settings screen in the browser preview', () => {
 
     await dictation.getByRole('button', { name: 'Change' }).click();
     await page.keyboard.press('Shift+K');
-    expect(await feedback.textContent()).toMatch(/with another key/);
+    expect(await feedback.textContent()).toBe('Use Ctrl, Alt, or Super with another key.');
     await page.keyboard.press('Control+Shift+V');
     expect(await feedback.textContent()).toBe('This shortcut is already assigned.');
     await page.keyboard.press('Escape');

@@ -10,7 +10,7 @@ export interface MicrophoneOption {
 }
 
 export function microphoneOptions(
-  devices: InputDeviceList | null,
+  devices: Readonly<Pick<InputDeviceList, 'defaultName'>> & { readonly devices: readonly string[] } | null,
   microphoneName: string | null,
   texts: InterfaceTexts['microphone'],
 ): MicrophoneOption[] {

@@ -532,6 +532,8 @@ export interface InterfaceTexts {
     readonly pressKeys: string;
     readonly checking: string;
     readonly modifierRequired: string;
+    /** The same where the keyboard has no Command key. */
+    readonly modifierRequiredPc: string;
     readonly alreadyAssigned: string;
     readonly probeRefused: string;
     readonly plusKey: string;

@@ -590,6 +590,7 @@ export const en: InterfaceTexts = {
     pressKeys: 'Press keys...',
     checking: 'Checking…',
     modifierRequired: 'Use Command, Control, or Alt with another key.',
+    modifierRequiredPc: 'Use Ctrl, Alt, or Super with another key.',
     alreadyAssigned: 'This shortcut is already assigned.',
     probeRefused: 'The system would not give Sevanto this shortcut. Try another.',
     plusKey: 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.',
