@@ -2,6 +2,7 @@
 // browser preview, driven as a user drives them.
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
+import { openWorkbench } from './openWorkbench';
 import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
@@ -10,18 +11,8 @@ const kSettingsKey = 'sevanto-settings-v4';
 
 /** A fresh profile past the onboarding's stand-in, with the settings open. */
 async function openSettings(appearance: 'dark' | 'glass-light' = 'dark'): Promise<Page> {
-  const page = await browser.newPage();
+  const page = await openWorkbench(browser, origin, appearance);
   page.setDefaultTimeout(5000);
-  await page.setViewportSize({ width: 1240, height: 800 });
-  await page.goto(`${origin}/`);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await page.getByRole('button', { name: 'Start dictating' }).click();
-  await page.locator('.dictation-workspace').waitFor();
-  await page.evaluate(([key, mode]) => {
-    localStorage.setItem(key!, JSON.stringify({ ...JSON.parse(localStorage.getItem(key!) ?? '{}'), appearanceMode: mode }));
-  }, [kSettingsKey, appearance]);
-  await page.reload();
   await showSettings(page);
   return page;
 }

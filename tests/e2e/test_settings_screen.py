@@ -2,8 +2,8 @@
 Xvfb: the start-at-login switch writes and removes the desktop's autostart
 entry, and an entry deleted behind its back reads off once the main window
 gets the focus again; the microphone test hears a speaking virtual
-microphone, refuses a silent one, and names both devices when the saved
-microphone is missing. Needs the PulseAudio server of
+microphone, refuses a silent one (whose name holds markup, shown as
+written), and names both devices when the saved microphone is missing. Needs the PulseAudio server of
 scripts/lib/with-test-services. Screenshots of the panels go to
 SEVANTO_SCREENSHOT_DIR when it is set."""
 import json
@@ -21,7 +21,8 @@ from test_main_window import click, main_window_id
 
 ENTRY_NAME = "com.sevanto.desktop.desktop"
 SPEAKING = "Sevanto Settings Speaker"
-SILENT = "Sevanto Settings Silence"
+# A device name is the system's text: markup in it shows as written and never runs.
+SILENT = "Silence <img src=x onerror=window.__pwned=1>"
 PASSED = "Sound detected."
 FAILED = "No sound detected. Check the microphone, and that Sevanto is allowed to use it."
 
@@ -137,8 +138,11 @@ class MicrophoneTestTest(AppTestCase):
         self.assertEqual(status, ["ok", PASSED])
 
     def test_a_silent_microphone_is_not(self):
-        _, status = self.choose_and_test(SILENT)
+        (value, labels), status = self.choose_and_test(SILENT)
+        self.assertEqual([value, labels.count(SILENT)], [SILENT, 1])
         self.assertEqual(status, ["failed", FAILED])
+        self.assertEqual(self.app.eval("main", "return [window.__pwned ?? null, document.querySelectorAll('img[src=\"x\"]').length]"),
+                         [None, 0])
 
     def test_a_missing_saved_microphone_names_both(self):
         (value, labels), status = self.choose_and_test("Gone Mic")
