@@ -1,9 +1,10 @@
 """The settings screen's shell-only panels in the real application under
-Xvfb: the start-at-login switch writes and removes the desktop's autostart
-entry, and an entry deleted behind its back reads off once the main window
-gets the focus again; the microphone test hears a speaking virtual
-microphone, refuses a silent one (whose name holds markup, shown as
-written), and names both devices when the saved microphone is missing. Needs the PulseAudio server of
+Xvfb: the dictation view's prompt and the start-at-login switch write and
+remove the desktop's autostart entry, and an entry deleted behind the
+switch's back reads off once the main window gets the focus again; the
+microphone test hears a speaking virtual microphone, refuses a silent one
+(whose name holds markup, shown as written), and names both devices when
+the saved microphone is missing. Needs the PulseAudio server of
 scripts/lib/with-test-services. Screenshots of the panels go to
 SEVANTO_SCREENSHOT_DIR when it is set."""
 import json
@@ -36,11 +37,26 @@ def screenshot(name):
 
 def open_section(app, label):
     """The settings view at the section with this label, opened by clicks in the page."""
-    app.eval("main", "document.querySelector('.nav-button[aria-label=\"Settings\"]').click(); return true")
     app.wait_until(lambda: app.eval("main", f"""
+        document.querySelector('.nav-button[aria-label="Settings"]')?.click();
         const entry = [...document.querySelectorAll('.settings-nav__entry')].find((e) => e.textContent === {label!r});
         entry?.click();
         return entry?.getAttribute('aria-current') === 'page';"""), what=f"the {label} section")
+
+
+def reload_with(app, change):
+    """Stores `change` in the page's settings record and waits for the page loaded again."""
+    app.eval("main", f"""
+        const key = {json.dumps(SETTINGS_KEY)};
+        const record = JSON.parse(localStorage.getItem(key));
+        localStorage.setItem(key, JSON.stringify({{ ...record, ...{json.dumps(change)} }}));
+        window.__beforeReload = true;
+        setTimeout(() => location.reload(), 0);
+        return true;""")
+    app.wait_until(lambda: app.eval("main", "return window.__beforeReload === undefined"
+                                            " && window.__SEVANTO_TEST_HOOKS__ !== undefined"
+                                            " && document.querySelector('.app-shell') !== null"),
+                   what="the page loaded again")
 
 
 class LaunchAtLoginSwitchTest(AppTestCase):
@@ -58,6 +74,20 @@ class LaunchAtLoginSwitchTest(AppTestCase):
 
     def wait_switch(self, state, on):
         return self.app.wait_until(lambda: self.switch() == [state, True, on], what=f"the switch {state}; {self.switch()}")
+
+    def test_the_prompt_on_the_dictation_view_turns_it_on(self):
+        reload_with(self.app, {"launchAtLoginAskLater": True})
+        prompt = ".launch-at-login-prompt"
+        self.app.wait_until(lambda: self.app.eval("main", f"return document.querySelector({prompt!r})?.textContent ?? null"),
+                            what="the prompt")
+        click(self.app, f"{prompt} .text-button.primary")
+        self.app.wait_until(lambda: os.path.exists(self.entry()), what="the autostart entry")
+        self.app.wait_until(lambda: self.app.eval("main", f"return document.querySelector({prompt!r}) === null"),
+                            what="the prompt to go")
+        stored = self.app.stored_settings()
+        self.assertEqual([stored["launchAtLoginAskLater"], stored["launchAtLoginPending"]], [False, False])
+        self.app.invoke("main", "set_launch_at_login", {"enabled": False})
+        self.assertFalse(os.path.exists(self.entry()))
 
     def test_the_switch_writes_and_removes_the_entry_and_reads_a_deleted_one_after_a_focus(self):
         open_section(self.app, "General")
@@ -106,15 +136,7 @@ class MicrophoneTestTest(AppTestCase):
 
     def choose_and_test(self, saved_name):
         """Saves the microphone, loads the page again, runs the test: the options and the result."""
-        self.app.eval("main", f"""
-            const key = {json.dumps(SETTINGS_KEY)};
-            const record = JSON.parse(localStorage.getItem(key));
-            localStorage.setItem(key, JSON.stringify({{ ...record, microphoneName: {json.dumps(saved_name)} }}));
-            setTimeout(() => location.reload(), 0);
-            return true;""")
-        self.app.wait_until(lambda: self.app.eval("main", "return document.querySelector('.app-shell') !== null"
-                                                          " && window.__SEVANTO_TEST_HOOKS__ !== undefined"),
-                            what="the page loaded again")
+        reload_with(self.app, {"microphoneName": saved_name})
         open_section(self.app, "Engine")
         options = self.app.wait_until(lambda: self.app.eval("main", """
             const list = document.querySelector('select[aria-label="Microphone"]');
