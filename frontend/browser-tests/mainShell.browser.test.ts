@@ -5,6 +5,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { startFakeService, type FakeService } from './startFakeService';
+import { openWorkbench as openPreviewWorkbench } from './openWorkbench';
 import { skipOnboarding, usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
@@ -22,22 +23,7 @@ afterAll(async () => {
 });
 
 /** A fresh profile past the onboarding (skipped, nothing shared), on the dictation view. */
-async function openWorkbench(appearance: 'dark' | 'glass-light' = 'dark'): Promise<Page> {
-  const page = await browser.newPage();
-  await page.setViewportSize({ width: 1240, height: 800 });
-  await page.goto(`${origin}/`);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await skipOnboarding(page);
-  await page.locator('.dictation-workspace').waitFor();
-  await page.evaluate((mode) => {
-    const key = 'sevanto-settings-v4';
-    localStorage.setItem(key, JSON.stringify({ ...JSON.parse(localStorage.getItem(key) ?? '{}'), appearanceMode: mode }));
-  }, appearance);
-  await page.reload();
-  await page.locator('.dictation-workspace').waitFor();
-  return page;
-}
+const openWorkbench = (appearance: 'dark' | 'glass-light' = 'dark') => openPreviewWorkbench(browser, origin, appearance);
 
 const modeOf = (page: Page) =>
   page.evaluate(() => document.querySelector('[role="radio"][aria-checked="true"] strong')?.textContent ?? null);

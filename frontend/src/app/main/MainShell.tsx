@@ -5,6 +5,7 @@ import type { MainRoot } from '../../core/app/mainRootTypes';
 import type { RequestState } from '../../core/store/createRequestStore';
 import { textsForLocale } from '../../core/texts/textsForLocale';
 import { HotkeyFailureBanner } from '../banners/HotkeyFailureBanner';
+import { LaunchAtLoginPrompt } from '../banners/LaunchAtLoginPrompt';
 import { RecordingLimitBanner } from '../recorder/RecordingLimitBanner';
 import { useStore } from '../useStore';
 import { DictationWorkbench } from '../workbench/DictationWorkbench';
@@ -62,7 +63,9 @@ export function MainShell({ root }: { root: MainRoot }) {
           <RecordingLimitBanner view={limitView} dismissLabel={texts.recordingLimit.dismiss} onDismiss={() => actions.dismissLimitNotice()} />
         )}
         <UpdateBanner updates={root.updates} texts={texts} />
-        {/* The launch-at-login prompt comes here (dictation view, ask-later flag set). */}
+        {view === 'dictation' && state.launchAtLoginAskLater && (
+          <LaunchAtLoginPrompt texts={texts.onboarding} onAnswer={(accept) => void actions.answerLaunchAtLoginPrompt(accept)} />
+        )}
         {state.hotkeyFailures.length > 0 && (
           <HotkeyFailureBanner failures={state.hotkeyFailures} platform={platform} texts={texts}
             onRetry={() => actions.retryHotkeys()} onSetShortcut={() => actions.openView('settings', 'hotkeys')} />

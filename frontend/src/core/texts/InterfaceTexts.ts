@@ -599,6 +599,8 @@ export interface InterfaceTexts {
     readonly pressKeys: string;
     readonly checking: string;
     readonly modifierRequired: string;
+    /** The same where the keyboard has no Command key. */
+    readonly modifierRequiredPc: string;
     readonly alreadyAssigned: string;
     readonly probeRefused: string;
     readonly plusKey: string;
@@ -693,6 +695,37 @@ export interface InterfaceTexts {
   /** The settings screen's frame and its engine, general, hotkey and companion sections. */
   readonly settingsScreen: {
     readonly sectionsLabel: string;
+    readonly modeGroupLabel: string;
+    readonly modeLocal: string;
+    readonly modeNimbrel: string;
+    readonly microphoneOpenSettings: string;
+    /** Start at login on Linux: the autostart entry of the desktop session. */
+    readonly launchAtLoginDescription: string;
+    readonly launchAtLoginUnsupported: string;
+    /** The shell's reason follows; without one, the plain retry wording. */
+    readonly launchAtLoginChangeFailed: (reason?: OptionalText) => string;
+    readonly activationLabel: string;
+    readonly activationToggle: string;
+    readonly activationHold: string;
+    readonly hotkeyDictation: string;
+    readonly hotkeyPasteLast: string;
+    readonly companionShow: string;
+    readonly companionDisplayLabel: string;
+    readonly companionCardTitle: string;
+    readonly companionCardBody: string;
+    readonly companionPetTitle: string;
+    readonly companionPetBody: string;
+    readonly customImageAdd: string;
+    readonly customImageReplace: string;
+    readonly customImageUploadLabel: string;
+    readonly customImageRemove: string;
+    readonly customImageFailed: string;
+    readonly soundsTitle: string;
+    readonly soundsBody: string;
+    readonly soundPreview: string;
+    readonly soundMuted: string;
+    readonly soundPreviewUnavailable: string;
+    readonly appearanceGroupLabel: string;
   };
 
   readonly mainWindow: {

@@ -18,15 +18,15 @@ function leavesOf(node: object, prefix = ''): Leaf[] {
   });
 }
 
-// Leaves per section (top-level texts under ''), 530 in all.
+// Leaves per section (top-level texts under ''), 560 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 13,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
-  dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
+  dictation: 42, hotkeyRecorder: 8, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 56, failures: 8,
   mainShell: 32,
-  settingsScreen: 1,
+  settingsScreen: 30,
   onboardingWizard: 59,
   mainRoot: 58,
   enginePanel: 47,
@@ -40,6 +40,7 @@ const kFunctionSamples: Record<string, unknown[][]> = {
   'microphone.notConnected': [['Yeti']],
   'microphone.fallback': [['Yeti', 'Built-in Microphone'], ['Yeti', null]],
   'microphone.disconnected': [['Yeti']],
+  'settingsScreen.launchAtLoginChangeFailed': [['The login item could not be changed.'], [null]],
   'diagnostics.appService.refusedDetail': [[403], [null]],
   'lock.lockedSince': [['12 Mar 2025'], [null]],
   'recordingLimit.stopsSoon': [[1], [2]],
@@ -144,7 +145,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(720);
+    expect(leaves).toHaveLength(750);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

@@ -662,6 +662,7 @@ export const en: InterfaceTexts = {
     pressKeys: 'Press keys...',
     checking: 'Checking…',
     modifierRequired: 'Use Command, Control, or Alt with another key.',
+    modifierRequiredPc: 'Use Ctrl, Alt, or Super with another key.',
     alreadyAssigned: 'This shortcut is already assigned.',
     probeRefused: 'The system would not give Sevanto this shortcut. Try another.',
     plusKey: 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.',
@@ -785,6 +786,38 @@ export const en: InterfaceTexts = {
 
   settingsScreen: {
     sectionsLabel: 'Settings sections',
+    modeGroupLabel: 'Default transcription mode',
+    modeLocal: 'Local',
+    modeNimbrel: 'Nimbrel',
+    microphoneOpenSettings: 'Open settings',
+    launchAtLoginDescription:
+      'Sevanto opens quietly in the background when you sign in to your desktop, so the dictation shortcut is ready when you need it.',
+    launchAtLoginUnsupported:
+      'Sevanto cannot find your configuration folder (~/.config), where the desktop looks for apps to start at sign-in. Set HOME or XDG_CONFIG_HOME, then restart Sevanto.',
+    launchAtLoginChangeFailed: (reason) =>
+      isGiven(reason) ? `Couldn't change this setting. ${reason}` : "Couldn't change this setting. Please try again.",
+    activationLabel: 'Dictation activation',
+    activationToggle: 'Toggle',
+    activationHold: 'Press and hold',
+    hotkeyDictation: 'Dictation',
+    hotkeyPasteLast: 'Paste Last',
+    companionShow: 'Show floating companion',
+    companionDisplayLabel: 'Companion display mode',
+    companionCardTitle: 'Status card',
+    companionCardBody: 'Quiet dictation panel',
+    companionPetTitle: 'Animated pet',
+    companionPetBody: 'Cartoon companion',
+    customImageAdd: 'Add my image',
+    customImageReplace: 'Replace my image',
+    customImageUploadLabel: 'Upload custom companion avatar',
+    customImageRemove: 'Remove custom',
+    customImageFailed: 'Unable to use that avatar image.',
+    soundsTitle: 'Dictation sounds',
+    soundsBody: 'Choose a theme for start, stop, success, and error cues.',
+    soundPreview: 'Preview',
+    soundMuted: 'Muted',
+    soundPreviewUnavailable: 'Sound preview is unavailable in this environment.',
+    appearanceGroupLabel: 'Interface appearance mode',
   },
 
   mainWindow: {
