@@ -178,6 +178,20 @@ describe('a long history', () => {
     await page.locator('.session-item', { hasText: 'Entry 99' }).getByRole('button', { name: 'Copy final text' }).click();
     expect(await page.locator('.session-item', { hasText: 'Entry 99' }).locator('.session-item__text').textContent()).toMatch(/marker99$/);
 
+    // Scrolling up into entries never measured before moves what shows by exactly the distance scrolled.
+    const topRow = () => page.locator('.session-list').evaluate((list) => {
+      const top = list.getBoundingClientRect().top;
+      const row = [...list.querySelectorAll('.session-item')].find((item) => item.getBoundingClientRect().bottom > top)!;
+      return [row.querySelector('h2')!.textContent, row.getBoundingClientRect().top];
+    });
+    for (let step = 0; step < 8; step++) {
+      const [title, top] = await topRow();
+      await page.locator('.session-list').evaluate((list) => list.scrollBy(0, -300));
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+      const shown = await page.locator('.session-item', { hasText: title as string }).first().evaluate((row) => row.getBoundingClientRect().top);
+      expect(shown).toBeCloseTo((top as number) + 300, 0);
+    }
+
     const search = page.getByRole('textbox', { name: 'Search local history' });
     await search.fill('marker87');
     expect(await titles(page)).toEqual(['Entry 87']);

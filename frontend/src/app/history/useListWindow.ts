@@ -86,13 +86,21 @@ export function useListWindow<Item>(
     const { observer, keys } = rows.current;
     const rendered = new Map<Element, string>();
     let changed = false;
+    // A row above the view that turns out taller or shorter than assumed would move what is in view.
+    let shift = 0;
+    const viewTop = list.getBoundingClientRect().top;
     pieces.forEach((piece, position) => {
       const element = list.children[position];
       if (piece.kind !== 'row' || element === undefined) return;
       const key = keyOf(items[piece.index]!);
       rendered.set(element, key);
-      if (remember(key, element.getBoundingClientRect().height)) changed = true;
+      const box = element.getBoundingClientRect();
+      const assumed = heightOf(piece.index);
+      if (!remember(key, box.height)) return;
+      changed = true;
+      if (box.bottom <= viewTop) shift += box.height - assumed;
     });
+    if (shift !== 0) list.scrollTop += shift;
     for (const element of keys.keys()) {
       if (!rendered.has(element)) {
         observer.unobserve(element);
