@@ -15,7 +15,6 @@ import json
 import os
 import re
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -25,6 +24,7 @@ import unittest
 
 from harness import AppTestCase
 from road_audio import Microphone, has_pulseaudio, speech_file
+from test_long_engine_work import waiting_speech_program
 from test_main_window import click as click_on_screen, phase, text_of
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
@@ -344,12 +344,7 @@ class CancelDuringTranscriptionTest(AppTestCase):
         os.makedirs(os.path.join(cls.engine, "models"))
         with open(os.path.join(cls.engine, "models", "ggml-tiny.bin"), "wb") as f:
             f.write(installed)
-        cls.program = os.path.join(cls.scratch, "bin", "whisper-cli")
-        os.makedirs(os.path.dirname(cls.program))
-        with open(cls.program, "w", encoding="utf-8") as f:
-            f.write('#!/bin/sh\necho started >> "$0.starts"\n'
-                    'while [ ! -e "$0.release" ]; do sleep 0.02; done\n')
-        os.chmod(cls.program, stat.S_IRWXU)
+        cls.program = waiting_speech_program(os.path.join(cls.scratch, "bin", "whisper-cli"))
         os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)
         cls.app_env = {
             "SEVANTO_QUORVEL_HOME": cls.engine,
