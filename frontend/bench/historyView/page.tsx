@@ -40,7 +40,8 @@ function Bench() {
   const [search, changeSearch] = useState('');
   setSearch = changeSearch;
   return (
-    <main className="app-shell">
+    <main className="app-shell" data-appearance="glass-light">
+      <nav className="sidebar" />
       <section className="workspace workspace--history">
         <HistoryView history={entries} search={search} operation="" historyOff={null} exportNotice={null}
           downloadTextFile={nothing} now={() => Date.now()} onSearchChange={changeSearch} onClear={nothing}
