@@ -209,6 +209,10 @@ describe('a long history', () => {
     }
     for (let press = 0; press < 4; press++) await page.keyboard.press('Shift+Tab');
     expect(await focusedEntry()).toBe('Entry 11');
+    // The focused entry stays while the list is scrolled far away from it.
+    await page.locator('.session-list').evaluate((list) => list.scrollTo(0, list.scrollHeight));
+    await expect.poll(async () => (await titles(page)).at(-1)).toBe('Entry 99');
+    expect(await focusedEntry()).toBe('Entry 11');
     await page.keyboard.press('Enter');
     await expect.poll(() => titles(page)).not.toContain('Entry 11');
     expect(await rendered()).toBeLessThan(10);
