@@ -7,7 +7,9 @@ newest 100), loads the main window again, then measures in the page:
 - opening History: from the click on its navigation button to the first
   frame after it (goal: within 200 ms), over several openings;
 - a search keystroke: from one more typed character to the frame after it
-  (goal: p95 within 50 ms over 30 keystrokes).
+  (goal: p95 within 50 ms over 30 keystrokes);
+- for reference, the same frame after changing only the top bar's heading
+  text: what any change of layout in the window costs on this machine.
 
     scripts/lib/with-test-services python3 bench/history_view.py
 
@@ -62,6 +64,21 @@ return samples;
 """
 
 
+REFERENCE_SCRIPT = f"""
+const heading = document.querySelector('.heading-block h1');
+const before = heading.textContent;
+const samples = [];
+for (let i = 0; i < 30; i++) {{
+  const start = performance.now();
+  heading.textContent = before + ' '.repeat(i % 2) + '.';
+  {FRAME}
+  samples.push(performance.now() - start);
+}}
+heading.textContent = before;
+return samples;
+"""
+
+
 def transcript(index, length):
     words, size, i = [], 0, index
     while size < length:
@@ -99,11 +116,14 @@ def main():
         count = app.eval("main", "return (await window.__SEVANTO__.invoke('list_sessions')).length")
         opening = app.eval("main", "const runs = 10;" + OPEN_SCRIPT, timeout=120)
         search = app.eval("main", SEARCH_SCRIPT, timeout=120)
+        reference = app.eval("main", REFERENCE_SCRIPT, timeout=120)
     print(f"History database: {ROWS} rows, the newest {LONG_ROWS} about 25,000 characters; the view lists {count}")
     print(f"Opening History to its first frame ({len(opening)} runs): first {opening[0]:.1f} ms, "
           f"median {percentile(opening, 0.5):.1f} ms, worst {max(opening):.1f} ms (goal 200 ms)")
     print(f"Search keystroke to its frame ({len(search)} keystrokes): median {percentile(search, 0.5):.1f} ms, "
           f"p95 {percentile(search, 0.95):.1f} ms, worst {max(search):.1f} ms (goal p95 50 ms)")
+    print(f"Reference, the heading's text changed to its frame ({len(reference)} times): "
+          f"median {percentile(reference, 0.5):.1f} ms, p95 {percentile(reference, 0.95):.1f} ms")
 
 
 if __name__ == "__main__":

@@ -161,6 +161,66 @@ describe('the history view', () => {
   });
 });
 
+describe('a long history', () => {
+  // The preview keeps 100 entries; each one's text is long enough to fill several screens.
+  const long = Array.from({ length: 100 }, (_, n) =>
+    session(`session_${String(n).padStart(3, '0')}`, { title: `Entry ${n}`, text: `${`entry ${n} says `.repeat(400)}marker${n}` }));
+
+  it('renders the entries in view, scrolls to the last, finds one far down and tabs from entry to entry', async () => {
+    const page = await openHistory(long);
+    const rendered = () => page.locator('.session-item').count();
+    expect(await rendered()).toBeGreaterThan(0);
+    expect(await rendered()).toBeLessThan(10);
+    expect((await titles(page))[0]).toBe('Entry 0');
+
+    await page.locator('.session-list').evaluate((list) => list.scrollTo(0, list.scrollHeight));
+    await expect.poll(async () => (await titles(page)).at(-1)).toBe('Entry 99');
+    await page.locator('.session-item', { hasText: 'Entry 99' }).getByRole('button', { name: 'Copy final text' }).click();
+    expect(await page.locator('.session-item', { hasText: 'Entry 99' }).locator('.session-item__text').textContent()).toMatch(/marker99$/);
+
+    // Scrolling up into entries never measured before moves what shows by exactly the distance scrolled.
+    const topRow = () => page.locator('.session-list').evaluate((list) => {
+      const top = list.getBoundingClientRect().top;
+      const row = [...list.querySelectorAll('.session-item')].find((item) => item.getBoundingClientRect().bottom > top)!;
+      return [row.querySelector('h2')!.textContent, row.getBoundingClientRect().top];
+    });
+    for (let step = 0; step < 8; step++) {
+      const [title, top] = await topRow();
+      await page.locator('.session-list').evaluate((list) => list.scrollBy(0, -300));
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+      const shown = await page.locator('.session-item', { hasText: title as string }).first().evaluate((row) => row.getBoundingClientRect().top);
+      expect(shown).toBeCloseTo((top as number) + 300, 0);
+    }
+
+    const search = page.getByRole('textbox', { name: 'Search local history' });
+    await search.fill('marker87');
+    expect(await titles(page)).toEqual(['Entry 87']);
+    await search.fill('');
+    await page.locator('.session-list').evaluate((list) => list.scrollTo(0, 0));
+    await expect.poll(async () => (await titles(page))[0]).toBe('Entry 0');
+
+    // Tab walks each entry's four buttons in order, into entries that were not rendered when it began.
+    await page.locator('.session-item').first().getByRole('button', { name: 'Delete message' }).focus();
+    const focusedEntry = () => page.evaluate(() => document.activeElement?.closest('.session-item')?.querySelector('h2')?.textContent);
+    for (let n = 1; n <= 12; n++) {
+      for (let press = 0; press < 4; press++) await page.keyboard.press('Tab');
+      expect(await focusedEntry()).toBe(`Entry ${n}`);
+      expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe('Delete message');
+    }
+    for (let press = 0; press < 4; press++) await page.keyboard.press('Shift+Tab');
+    expect(await focusedEntry()).toBe('Entry 11');
+    // The focused entry stays while the list is scrolled far away from it.
+    await page.locator('.session-list').evaluate((list) => list.scrollTo(0, list.scrollHeight));
+    await expect.poll(async () => (await titles(page)).at(-1)).toBe('Entry 99');
+    expect(await focusedEntry()).toBe('Entry 11');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => titles(page)).not.toContain('Entry 11');
+    expect(await rendered()).toBeLessThan(10);
+    await shoot(page, 'history-long');
+    await page.close();
+  });
+});
+
 describe('the dictionary view', () => {
   it('adds and removes terms and snippets with their feedback, by keyboard and mouse', async () => {
     const page = await browser.newPage();

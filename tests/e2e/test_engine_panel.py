@@ -5,8 +5,10 @@ file, a server that drops mid-body, a failed download with the smaller-model
 offer, an import through the system's file chooser, typed with xdotool, a
 re-run of the setup without the medium tier's model, and a dictation (from
 a PulseAudio virtual microphone) with the model chosen last. The models are
-echo models, each saying its own text. Screenshots of the panel go to
-SEVANTO_SCREENSHOT_DIR when it is set."""
+echo models, each saying its own text. A download cancelled from the panel
+is answered while a transcription is still running (a speech program that
+waits for the test). Screenshots of the panel go to SEVANTO_SCREENSHOT_DIR
+when it is set."""
 import hashlib
 import http.server
 import json
@@ -22,6 +24,7 @@ import unittest
 
 from harness import AppTestCase
 from road_audio import Microphone, has_pulseaudio, speech_file
+from test_long_engine_work import waiting_speech_program
 from test_main_window import click as click_on_screen, phase, text_of
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
@@ -311,6 +314,75 @@ class EnginePanelTest(AppTestCase):
         text = self.app.eval("main", "return document.querySelector('.live-text').value")
         self.assertIn("base speaks", text.lower())
         self.assertNotIn("tiny", text.lower())
+
+
+class CancelDuringTranscriptionTest(AppTestCase):
+    """The panel's cancel does not wait behind a transcription: the speech
+    program is a stand-in that runs until the test releases it."""
+    app_onboarded = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="sevanto-engine-cancel-")
+        cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
+        installed = b"lmgg" + bytes(1 << 20)
+        cls.base = os.urandom(6 << 20)
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
+        cls.server.files = {"ggml-base.bin": cls.base}
+        cls.server.requests = []
+        cls.server.drop_once = set()
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.addClassCleanup(cls.server.shutdown)
+        address = f"http://127.0.0.1:{cls.server.server_address[1]}"
+
+        catalogue = os.path.join(cls.scratch, "catalogue.json")
+        with open(catalogue, "w", encoding="utf-8") as f:
+            json.dump([{"id": model_id, "label": label, "sizeLabel": "~1 MB", "sizeBytes": len(body),
+                        "sha256": hashlib.sha256(body).hexdigest(), "exactSizeBytes": len(body)}
+                       for model_id, label, body in (("tiny", "Tiny", installed), ("base", "Base", cls.base))], f)
+        cls.engine = os.path.join(cls.scratch, "engine")
+        os.makedirs(os.path.join(cls.engine, "models"))
+        with open(os.path.join(cls.engine, "models", "ggml-tiny.bin"), "wb") as f:
+            f.write(installed)
+        cls.program = waiting_speech_program(os.path.join(cls.scratch, "bin", "whisper-cli"))
+        os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)
+        cls.app_env = {
+            "SEVANTO_QUORVEL_HOME": cls.engine,
+            "SEVANTO_WHISPER_CLI": cls.program,
+            "SEVANTO_WHISPER_MODEL": "",
+            "SEVANTO_TEST_MODEL_CATALOGUE": catalogue,
+            "SEVANTO_TEST_MODEL_MIRROR_URL": address,
+            "SEVANTO_TEST_MODEL_UPSTREAM_URL": address + "/upstream",
+        }
+        super().setUpClass()
+        click(cls.app, ".nav-button[aria-label='Settings']")
+        cls.app.wait_until(lambda: text_of(cls.app, ".engine-panel") is not None, what="the engine panel")
+        cls.app.eval("main", "document.querySelector('.model-catalog').open = true; return true;")
+
+    def transcription_answer(self):
+        return self.app.eval("main", "return window.__transcription ?? null")
+
+    def test_a_download_cancelled_while_a_transcription_runs_is_answered_at_once(self):
+        self.app.eval("main", """
+            window.__SEVANTO__.invoke('transcribe_quorvel', {audioBase64: 'UklGRg==', modelId: 'tiny', language: 'en',
+                promptTerms: [], mode: 'dictation', source: 'microphone', profile: 'fast'})
+              .then(() => { window.__transcription = 'answered'; }, () => { window.__transcription = 'failed'; });
+            return true;""")
+        self.app.wait_until(lambda: os.path.exists(self.program + ".starts"), what="the speech program to start")
+
+        click(self.app, ".model-entry[data-model-id='base'] .model-entry__actions button:nth-child(1)")
+        self.app.wait_until(lambda: (self.app.eval("main", """
+            const line = document.querySelector('.download-progress__line');
+            return line === null ? 0 : Number(line.dataset.received);""") or 0) > 1 << 20, what="a first MB of base")
+        click(self.app, ".download-progress button")
+        self.app.wait_until(lambda: text_of(self.app, ".status-banner") == PAUSED, timeout=10,
+                            what=f"the paused text (now {text_of(self.app, '.status-banner')!r})")
+        self.assertIsNone(self.transcription_answer(), "the transcription ended before the cancel was answered")
+        self.assertFalse(os.path.exists(os.path.join(self.engine, "models", "ggml-base.bin")))
+
+        with open(self.program + ".release", "w", encoding="utf-8"):
+            pass
+        self.app.wait_until(lambda: self.transcription_answer() is not None, what="the transcription's answer")
 
 
 if __name__ == "__main__":

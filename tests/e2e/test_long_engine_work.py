@@ -25,6 +25,16 @@ def sparse_model(path, size):
         f.truncate(size)
 
 
+def waiting_speech_program(path):
+    """A speech program that notes each start in `path`.starts, then runs until `path`.release exists."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('#!/bin/sh\necho started >> "$0.starts"\n'
+                'while [ ! -e "$0.release" ]; do sleep 0.02; done\n')
+    os.chmod(path, stat.S_IRWXU)
+    return path
+
+
 class LongEngineWorkTest(AppTestCase):
     @classmethod
     def setUpClass(cls):
@@ -34,13 +44,7 @@ class LongEngineWorkTest(AppTestCase):
         with open(catalogue, "w", encoding="utf-8") as f:
             json.dump([{"id": "tiny", "label": "Tiny", "sizeLabel": "~4 GB", "sizeBytes": PUBLISHED_SIZE,
                         "sha256": "0" * 64, "exactSizeBytes": PUBLISHED_SIZE}], f)
-        # A speech program that notes its start, then waits for the test.
-        cls.program = os.path.join(cls.scratch, "bin", "whisper-cli")
-        os.makedirs(os.path.dirname(cls.program))
-        with open(cls.program, "w", encoding="utf-8") as f:
-            f.write('#!/bin/sh\necho started >> "$0.starts"\n'
-                    'while [ ! -e "$0.release" ]; do sleep 0.02; done\n')
-        os.chmod(cls.program, stat.S_IRWXU)
+        cls.program = waiting_speech_program(os.path.join(cls.scratch, "bin", "whisper-cli"))
         cls.engine = os.path.join(cls.scratch, "engine")
         sparse_model(os.path.join(cls.engine, "models", "ggml-tiny.bin"), PUBLISHED_SIZE)
         os.environ.pop("SEVANTO_WHISPER_CLI_VULKAN", None)

@@ -7,10 +7,12 @@ import type { ExportNotice } from '../../core/history/createExportNotice';
 import type { DownloadTextFile } from '../../core/history/downloadTextFile';
 import { entryExportFileName, historyExportFileName } from '../../core/history/exportFileNames';
 import { countUnitLabel, filterSessions } from '../../core/history/historyFilter';
+import { estimateEntryHeight } from '../../core/history/listWindow';
 import { entryMarkdown, historyMarkdown } from '../../core/history/historyMarkdown';
 import { historyViewTexts as t } from '../../core/texts/historyViewTexts';
 import { IconButton } from '../controls/IconButton';
 import { CheckIcon, ClipboardPasteIcon, DownloadIcon, FileTextIcon, FolderIcon, SearchIcon, TrashIcon } from '../main/mainIcons';
+import { useListWindow } from './useListWindow';
 
 export interface HistoryOffTexts {
   readonly viewNotice: string;
@@ -92,14 +94,32 @@ export function HistoryView(props: HistoryViewProps) {
           </div>
         </div>
       )}
-      <div className="session-list">
-        {shown.length === 0 ? (
+      {shown.length === 0 ? (
+        <div className="session-list">
           <div className="empty-panel">{emptyText}</div>
-        ) : (
-          shown.map((entry) => <SessionItem key={entry.id} entry={entry} busy={busy} actions={entryActions} />)
-        )}
-      </div>
+        </div>
+      ) : (
+        <SessionList entries={shown} busy={busy} actions={entryActions} />
+      )}
     </section>
+  );
+}
+
+const entryKey = (entry: LocalSession) => entry.id;
+const entryHeight = (entry: LocalSession, listWidth: number) => estimateEntryHeight(entry.text.length, listWidth - kActionsWidthPx);
+const kActionsWidthPx = 220;
+
+// A history of long transcripts is slow to lay out whole: only the entries in view are rendered.
+function SessionList({ entries, busy, actions }: { entries: readonly LocalSession[]; busy: boolean; actions: EntryActions }) {
+  const { listRef, pieces, onFocus, onBlur } = useListWindow(entries, entryKey, entryHeight);
+  return (
+    <div className="session-list" ref={listRef} onFocus={onFocus} onBlur={onBlur}>
+      {pieces.map((piece) => piece.kind === 'row' ? (
+        <SessionItem key={entries[piece.index]!.id} entry={entries[piece.index]!} busy={busy} actions={actions} />
+      ) : (
+        <div key={`spacer-${piece.from}`} className="session-list__spacer" aria-hidden="true" style={{ height: piece.height }} />
+      ))}
+    </div>
   );
 }
 
