@@ -33,7 +33,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import App  # noqa: E402
-from companion_idle import move_pointer, tree_cpu_seconds  # noqa: E402
+from companion_idle import cpu_between, move_pointer, thread_times  # noqa: E402
 from startup import bare_executable, descendants, pair_ratios, stop  # noqa: E402
 from test_companion_view import snapshot  # noqa: E402
 
@@ -86,11 +86,11 @@ def show(app, value):
 def measure_tree(root_pid, seconds, painted):
     """(frames per second, % of one core) of the process tree under `root_pid` over `seconds`."""
     pids = descendants(root_pid)
-    frames_before, cpu_before, wall_before = painted(), tree_cpu_seconds(pids), time.monotonic()
+    frames_before, cpu_before, wall_before = painted(), thread_times(pids), time.monotonic()
     time.sleep(seconds)
-    frames_after, cpu_after, wall_after = painted(), tree_cpu_seconds(pids), time.monotonic()
+    frames_after, cpu_after, wall_after = painted(), thread_times(pids), time.monotonic()
     wall = wall_after - wall_before
-    return (frames_after - frames_before) / wall, 100.0 * (cpu_after - cpu_before) / wall
+    return (frames_after - frames_before) / wall, 100.0 * cpu_between(cpu_before, cpu_after) / wall
 
 
 class BareView:

@@ -4,7 +4,7 @@
 The companion's hit-test poller follows the pointer by X events and wakes
 about once a second while it rests; this measures what the whole process tree
 (the application and every process under it: web, network and sandbox
-processes; utime + stime from /proc/<pid>/stat, all threads) spends
+processes; the scheduler's run time of all their threads) spends
 meanwhile, first with the pointer resting away from the companion, then
 resting over it. Goal: at most 0.1 % of one core.
 
@@ -14,48 +14,49 @@ Needs a test build (SEVANTO_TEST_HOOKS); set SEVANTO_BIN to its executable.
 """
 import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from device_pointer import move_pointer  # noqa: E402
 from harness import App  # noqa: E402
 from startup import descendants  # noqa: E402
 
-TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 COMPANION_AT = (400, 300)
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
-        # The command name may hold spaces; the fields after it are fixed.
-        fields = f.read().rsplit(")", 1)[1].split()
-    utime, stime = int(fields[11]), int(fields[12])
-    return (utime + stime) / TICKS_PER_SECOND
-
-
-def tree_cpu_seconds(pids):
-    total = 0.0
+def thread_times(pids):
+    """{(pid, tid): CPU seconds} of every live thread of `pids`, from the
+    scheduler's own nanosecond count: utime and stime come in 10 ms ticks,
+    too coarse for a process that wakes for a fraction of a millisecond."""
+    times = {}
     for pid in pids:
         try:
-            total += cpu_seconds(pid)
+            tids = os.listdir(f"/proc/{pid}/task")
         except OSError:
-            pass  # gone
-    return total
+            continue  # gone
+        for tid in tids:
+            try:
+                with open(f"/proc/{pid}/task/{tid}/schedstat", encoding="ascii") as f:
+                    times[(pid, tid)] = int(f.read().split()[0]) / 1e9
+            except OSError:
+                pass  # the thread ended
+    return times
+
+
+def cpu_between(before, after):
+    """CPU seconds spent between two thread_times() samples by the threads
+    alive at the second (a thread that ended in between is not counted)."""
+    return sum(spent - before.get(thread, 0.0) for thread, spent in after.items())
 
 
 def measure(pid, seconds):
     """% of one core that `pid` and every process under it spent over `seconds`."""
     pids = descendants(pid)
-    cpu_before, wall_before = tree_cpu_seconds(pids), time.monotonic()
+    cpu_before, wall_before = thread_times(pids), time.monotonic()
     time.sleep(seconds)
-    cpu_after, wall_after = tree_cpu_seconds(pids), time.monotonic()
-    return 100.0 * (cpu_after - cpu_before) / (wall_after - wall_before)
-
-
-def move_pointer(x, y):
-    # Without "--sync": it waits for motion, which never comes when the pointer is there already.
-    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    cpu_after, wall_after = thread_times(pids), time.monotonic()
+    return 100.0 * cpu_between(cpu_before, cpu_after) / (wall_after - wall_before)
 
 
 def main():
@@ -82,6 +83,7 @@ def main():
     print(f"companion shown, idle, pointer over it:   {over:.3f} % of one core over {options.seconds:.0f} s")
     print("(the application and all its web, network and sandbox processes)")
     print("goal: at most 0.1 % of one core")
+    print("load average (1, 5, 15 min): {:.2f} {:.2f} {:.2f}".format(*os.getloadavg()))
 
 
 if __name__ == "__main__":

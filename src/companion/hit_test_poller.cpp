@@ -45,8 +45,10 @@ void HitTestPoller::run() {
 }
 
 void HitTestPoller::wait_while_still() {
-  if (last_poll_asked_ || shared_->stopped.load()) return;
-  // The sleep above stands for one of the polls left.
+  if (shared_->stopped.load()) return;
+  // Also right after a step: a pointer still moving ends the wait at once,
+  // and one standing still costs no second read. The sleep above stands for
+  // one of the polls left.
   const int polls = schedule_.polls_before_heartbeat() - 1;
   if (polls <= 0) return;
   if (!pointer_.wait_for_motion(kInterval * polls)) schedule_.heartbeat_due();
@@ -59,8 +61,7 @@ void HitTestPoller::stop() {
 
 bool HitTestPoller::poll_once() {
   const std::optional<PointerLocation> location = pointer_.read();
-  last_poll_asked_ = schedule_.asks(location);
-  if (!last_poll_asked_) return true;
+  if (!schedule_.asks(location)) return true;
   // A step still waits in the main thread's queue: it will read the pointer
   // itself, so this poll needs no second one.
   if (shared_->tick_pending.exchange(true)) return true;

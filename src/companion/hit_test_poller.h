@@ -105,7 +105,6 @@ class HitTestPoller {
   PollClock& clock_;
   StepPoster& poster_;
   HitTestSchedule schedule_;
-  bool last_poll_asked_ = true;
   // The only state shared with the main thread.
   struct Shared {
     std::function<void()> step;

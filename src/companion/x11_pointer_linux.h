@@ -19,7 +19,8 @@ std::optional<PointerLocation> pointer_in_window(GdkWindow* window);
 
 // The global pointer through an X connection of its own: Xlib connections are
 // not thread-safe, so the poller thread must never use GDK's. One thread
-// only.
+// only, but for wake(). Tells motion by XInput2 raw motion events where the
+// server has them.
 class X11PointerSource final : public PointerSource {
  public:
   // Opens a connection to the display GDK uses; fails with "cannot open
@@ -30,6 +31,8 @@ class X11PointerSource final : public PointerSource {
   X11PointerSource& operator=(const X11PointerSource&) = delete;
 
   std::optional<PointerLocation> read() override;
+  bool wait_for_motion(std::chrono::milliseconds limit) override;
+  void wake() override;
 
  private:
   struct Connection;

@@ -70,31 +70,29 @@ bool is_floating_panel(const config::WindowConfig& config) {
   return !config.decorations && config.always_on_top && config.visible_on_all_workspaces;
 }
 
-// Answers a page's bridge call on the main thread, in the JavaScript context
-// the message came from.
+// Answers a page's bridge call on the main thread. The envelope travels as
+// the reply's error text, which our bridge script reads: a reply value would
+// be a JavaScript value, and keeping the message's JavaScript context for an
+// answer that comes later keeps a whole JavaScript engine alive after WebKit
+// has let go of it. With answers slower than WebKit's idle release (a loaded
+// machine), those engines ended in a corrupted string table and a crash.
+// Text keeps every JavaScript object of this process inside the signal that
+// delivered the message.
 class ScriptReplySink final : public BridgeReply::Sink {
  public:
-  ScriptReplySink(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
-  ~ScriptReplySink() override {
-    webkit_script_message_reply_unref(reply_);
-    g_object_unref(context_);
-  }
+  explicit ScriptReplySink(WebKitScriptMessageReply* reply) : reply_(webkit_script_message_reply_ref(reply)) {}
+  ~ScriptReplySink() override { webkit_script_message_reply_unref(reply_); }
   ScriptReplySink(const ScriptReplySink&) = delete;
   ScriptReplySink& operator=(const ScriptReplySink&) = delete;
 
   void deliver(const nlohmann::ordered_json& envelope) override {
+    // JSON text also keeps the order of the envelope's keys.
     const std::string text = envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    // The envelope travels as JSON text: WebKit's own transfer of an object
-    // to the page does not keep the order of its keys.
-    JSCValue* value = jsc_value_new_string(context_, text.c_str());
-    webkit_script_message_reply_return_value(reply_, value);
-    g_object_unref(value);
+    webkit_script_message_reply_return_error_message(reply_, text.c_str());
   }
 
  private:
   WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
 };
 
 }  // namespace
@@ -371,7 +369,7 @@ gboolean AppWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecisi
 gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSCValue* message,
                                       WebKitScriptMessageReply* reply, gpointer self_data) {
   auto* self = static_cast<AppWindow*>(self_data);
-  BridgeReply answer(std::make_unique<ScriptReplySink>(reply, jsc_value_get_context(message)));
+  BridgeReply answer(std::make_unique<ScriptReplySink>(reply));
   const char* page_uri = webkit_web_view_get_uri(self->view_);
   if (page_uri == nullptr || !is_app_origin_uri(page_uri)) {
     answer.answer(error_envelope(fail(ErrorKind::kPermission, "Commands are only accepted from Sevanto's own pages.")));

@@ -44,10 +44,17 @@ std::string bridge_script(std::string_view window_label, std::string_view handle
         ? error.message
         : `The arguments of ${String(cmd)} cannot be sent to Sevanto: ${error.message}`, 'invalidArgument'));
     }
-    return handler.postMessage(message).then((text) => {
-      const envelope = JSON.parse(text);
+    // The shell answers with the envelope's JSON text as the reply's error
+    // message; any other rejection is WebKit's own and fails the call.
+    const settle = (text) => {
+      let envelope = null;
+      try { envelope = JSON.parse(text); } catch { /* not an envelope */ }
+      if (envelope === null || typeof envelope !== 'object' || typeof envelope.ok !== 'boolean') {
+        return Promise.reject(failure(String(text)));
+      }
       return envelope.ok ? envelope.value : Promise.reject(failure(envelope.error, envelope.kind));
-    });
+    };
+    return handler.postMessage(message).then(settle, (error) => settle(error?.message));
   };
   const listeners = new Map();
   const listen = (event, callback) => {

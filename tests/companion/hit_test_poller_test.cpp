@@ -197,13 +197,14 @@ TEST(HitTestPollerTest, WaitsForMotionWhileThePointerStandsStill) {
     std::vector<long> posts;
     int most_reads;
   } cases[] = {
-      // The heartbeat comes when it would with polling, after two reads each.
+      // The heartbeat comes when it would with polling, after one read each
+      // (the run ends with one more).
       {"still", [](milliseconds) { return Location(PointerLocation{640, 400}); }, milliseconds(3300),
-       at_polls({1, 32, 63, 94}), 10},
+       at_polls({1, 32, 63, 94}), 5},
       // A move ends the wait at once; the heartbeat counts from its step.
       {"moves at 1 s",
        [](milliseconds t) { return Location(PointerLocation{t < milliseconds(1000) ? 1.0 : 2.0, 1}); },
-       milliseconds(2100), {33, 1000, 1000 + 31 * 33}, 8},
+       milliseconds(2100), {33, 1000, 1000 + 31 * 33}, 4},
   };
   for (const auto& c : cases) {
     VirtualClock clock;

@@ -5,6 +5,7 @@ import subprocess
 import time
 import unittest
 
+import device_pointer
 from harness import App, AppTestCase
 
 # Where the tests put the companion (screen points); its size is 300 x 104.
@@ -26,10 +27,7 @@ def xdotool(*args):
 
 
 def move_pointer(point):
-    # "--sync" waits for motion, which never comes when the pointer is there already.
-    location = dict(line.split("=") for line in xdotool("getmouselocation", "--shell").splitlines())
-    if (int(location["X"]), int(location["Y"])) != tuple(point):
-        xdotool("mousemove", "--sync", str(point[0]), str(point[1]))
+    device_pointer.move_pointer(*point)
 
 
 def show_companion(app):
@@ -242,7 +240,7 @@ class ClickThroughTest(unittest.TestCase):
         self.app.wait_until(lambda: presses(self.app)[1] > 0, what="the press to arrive")
         time.sleep(0.2)
         for step in range(1, 6):
-            xdotool("mousemove", str(ON_CIRCLE[0] + 30 * step), str(ON_CIRCLE[1] + 20 * step))
+            device_pointer.move_pointer(ON_CIRCLE[0] + 30 * step, ON_CIRCLE[1] + 20 * step)
             time.sleep(0.05)
         xdotool("mouseup", "1")
         companion = self.app.wait_until(

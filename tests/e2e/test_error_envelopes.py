@@ -24,8 +24,9 @@ FIXTURES = os.path.join(harness.REPO, "frontend", "src", "core", "bridge", "__fi
 RECORDING = os.environ.get("SEVANTO_RECORD_ENVELOPES") == "1"
 TRANSCRIBE = {"audioBase64": recording(), "modelId": None, "language": "en", "promptTerms": [], "mode": "dictation",
               "source": "microphone", "profile": "fast"}
+# The shell sends the envelope's JSON text as the reply's error message.
 RAW_ENVELOPE = ("return JSON.parse(await window.webkit.messageHandlers.sevanto.postMessage("
-                "JSON.stringify({cmd, args})));")
+                "JSON.stringify({cmd, args})).then(() => 'not an envelope', (error) => error.message));")
 
 
 def fixtures():

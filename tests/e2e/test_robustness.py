@@ -7,6 +7,7 @@ import unittest
 
 import harness
 from harness import App, AppTestCase
+from test_connection_check import Endpoint
 
 # The main page's answer to stop_dictation while nothing records: a command that
 # goes through the bridge, to the page's dictation and back.
@@ -119,6 +120,62 @@ class CarelessPageTest(AppTestCase):
         time.sleep(0.3)
         self.assertEqual(self.app.invoke("main", "stop_dictation"), ("error", NOTHING_TO_STOP))
         self.assertNotIn("ended (", self.app.stderr())
+
+
+# Three waves of calls 1.5 s apart; each wave's connection check answers after 1.3 s.
+WAVES = """
+const invoke = window.__SEVANTO__.invoke;
+const settle = (call) => call.then((value) => ['ok', value], (error) => [error.kind, error.message]);
+const waves = [];
+for (let wave = 0; wave < 3; wave++) {
+  const calls = [settle(invoke('network_diagnostics_check'))];
+  for (let i = 0; i < 60; i++) {
+    calls.push(settle(invoke('data_locations')), settle(invoke(`no_such_command_${wave}_${i}`)));
+  }
+  waves.push(Promise.all(calls));
+  await new Promise((resume) => setTimeout(resume, 1500));
+}
+return (await Promise.all(waves)).map((answers) => answers.map(([status, value]) =>
+  [status, status === 'ok' ? Object.keys(value).sort().join() : value]));"""
+
+
+class LateAnswersTest(AppTestCase):
+    """Calls from both pages at once, in waves, while a connection check
+    answers each wave only after the bridge has been quiet for longer than
+    WebKit keeps its idle JavaScript context (about a second)."""
+    app_test_hooks = ("main", "companion")
+
+    @classmethod
+    def setUpClass(cls):
+        cls.silent = Endpoint()
+        cls.silent.set("slow")
+        cls.addClassCleanup(cls.silent.close)
+        cls.app_env = {
+            "SEVANTO_TEST_UPDATE_MANIFEST_URL": cls.silent.url("/latest.json"),
+            "SEVANTO_TEST_APP_SERVICE_URL": cls.silent.url(),
+            "SEVANTO_TEST_NIMBREL_API_URL": cls.silent.url(),
+            "SEVANTO_TEST_CHECK_TIME_LIMIT_MS": "1300",
+        }
+        super().setUpClass()
+
+    def test_every_call_gets_its_own_answer(self):
+        # Both pages call at once: each starts its waves, then each is awaited.
+        self.app.eval("companion", "window.lateAnswers = (async () => {" + WAVES + "})(); return true")
+        answers = {"main": self.app.eval("main", WAVES, 60),
+                   "companion": self.app.eval("companion", "return await window.lateAnswers", 60)}
+        locations = ",".join(sorted(["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"]))
+        for label in ("main", "companion"):
+            self.assertEqual(len(answers[label]), 3, label)
+            for wave, wave_answers in enumerate(answers[label]):
+                with self.subTest(label=label, wave=wave):
+                    check, *rest = wave_answers
+                    self.assertEqual(check[0], "ok", check)
+                    expected = []
+                    for i in range(60):
+                        expected += [["ok", locations],
+                                     ["notFound", f"Command no_such_command_{wave}_{i} not found"]]
+                    self.assertEqual(rest, expected)
+        self.assertIsNone(self.app.process.poll())
 
 
 if __name__ == "__main__":
