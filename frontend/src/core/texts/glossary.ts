@@ -3,6 +3,7 @@
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
+import { nlGlossary } from './glossary/nl';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -36,4 +37,4 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary };
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, nl: nlGlossary };

@@ -4,12 +4,13 @@ import { isDisplayLocale, type DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
 import { de } from './locales/de';
 import { en } from './locales/en';
+import { nl } from './locales/nl';
 
 /**
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, nl };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {
