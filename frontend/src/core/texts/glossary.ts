@@ -2,6 +2,8 @@
 // concepts, the variants they must not use, the register they are written in,
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
+import { esGlossary } from './glossary/es';
+import { frGlossary } from './glossary/fr';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -35,4 +37,4 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {};
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { fr: frGlossary, es: esGlossary };

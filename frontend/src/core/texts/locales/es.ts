@@ -1,9 +1,8 @@
 // Spanish, addressing the user as "tú", with opening ¿ and ¡ and « » quotes.
 import type { InterfaceTexts } from '../InterfaceTexts';
-import { isGiven } from '../textArguments';
+import { isGiven, pluralPicker } from '../textArguments';
 
-const pluralRules = new Intl.PluralRules('es');
-const plural = (count: number, one: string, other: string) => (pluralRules.select(count) === 'one' ? one : other);
+const plural = pluralPicker('es');
 const minutes = (count: number) => `${count} ${plural(count, 'minuto', 'minutos')}`;
 
 export const es: InterfaceTexts = {
@@ -822,7 +821,7 @@ export const es: InterfaceTexts = {
     },
     quorvelSetupHint: 'Abre Sevanto.app y luego descarga o importa un modelo local en Ajustes › Motor.',
     hardwareReason: 'La vista previa del navegador solo estima este dispositivo; la aplicación de escritorio lo mide.',
-    connectionCheck: 'Las pruebas de conexión solo están disponibles en la aplicación de escritorio.',
+    connectionCheck: 'La prueba de conexión solo está disponible en la aplicación de escritorio.',
     copyBlocked:
       'La vista previa del navegador bloqueó la copia al portapapeles. Usa la aplicación de escritorio o concede permiso para el portapapeles.',
     copyUnavailable: 'La copia al portapapeles no está disponible en esta vista previa.',

@@ -1,10 +1,9 @@
 // French, addressing the user as "vous". French typography: a no-break space
-// before ? ! : ; and inside « », and 0 takes the singular like 1.
+// before ? ! : ; and inside « ».
 import type { InterfaceTexts } from '../InterfaceTexts';
-import { isGiven } from '../textArguments';
+import { isGiven, pluralPicker } from '../textArguments';
 
-const pluralRules = new Intl.PluralRules('fr');
-const plural = (count: number, one: string, other: string) => (pluralRules.select(count) === 'one' ? one : other);
+const plural = pluralPicker('fr');
 const minutes = (count: number) => `${count} ${plural(count, 'minute', 'minutes')}`;
 
 export const fr: InterfaceTexts = {
@@ -836,7 +835,7 @@ export const fr: InterfaceTexts = {
     },
     quorvelSetupHint: 'Ouvrez Sevanto.app, puis téléchargez ou importez un modèle local dans Réglages › Moteur.',
     hardwareReason: 'L’aperçu dans le navigateur ne fait qu’estimer cet appareil ; l’application de bureau le mesure.',
-    connectionCheck: 'Les tests de connexion ne sont disponibles que dans l’application de bureau.',
+    connectionCheck: 'Le test de connexion n’est disponible que dans l’application de bureau.',
     copyBlocked:
       'La copie dans le presse-papiers a été bloquée par l’aperçu dans le navigateur. Utilisez l’application de bureau ou autorisez l’accès au presse-papiers.',
     copyUnavailable: 'La copie dans le presse-papiers n’est pas disponible dans cet aperçu.',
