@@ -236,7 +236,7 @@ export const es: InterfaceTexts = {
     nextRecordingNimbrel: 'Próxima grabación: Nimbrel',
     localDetail: 'El audio se queda en este dispositivo.',
     cloudDetail: 'Sube el audio para transcribir más rápido.',
-    tapMic: 'Toca el micrófono o pulsa',
+    tapMic: 'Haz clic en el micrófono o pulsa',
     transcriptPlaceholder: 'Tu transcripción aparecerá aquí.',
     localSetupTitle: 'Configuración local actual',
     localSetupSpeed: 'Velocidad/calidad',
@@ -327,7 +327,7 @@ export const es: InterfaceTexts = {
     capturedWords: (count) => `${count} ${plural(count, 'palabra captada', 'palabras captadas')}.`,
     engineCheckSummary: 'Sevanto necesita comprobar el motor local.',
     readySummary: 'El dictado local está listo.',
-    phaseChips: { idle: 'Listo', recording: 'En vivo', processing: 'Procesa', complete: 'Hecho', blocked: 'Ajustar', error: 'Acción' },
+    phaseChips: { idle: 'Listo', recording: 'En vivo', processing: 'En curso', complete: 'Hecho', blocked: 'Configurar', error: 'Acción' },
     phaseSentences: {
       idle: 'Sevanto está listo',
       recording: 'Sevanto está grabando',

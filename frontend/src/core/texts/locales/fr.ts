@@ -240,7 +240,7 @@ export const fr: InterfaceTexts = {
     nextRecordingNimbrel: 'Prochain enregistrement : Nimbrel',
     localDetail: 'L’audio reste sur cet appareil.',
     cloudDetail: 'Envoie l’audio pour une transcription plus rapide.',
-    tapMic: 'Touchez le micro, ou appuyez sur',
+    tapMic: 'Cliquez sur le micro, ou appuyez sur',
     transcriptPlaceholder: 'Votre transcription apparaîtra ici.',
     localSetupTitle: 'Configuration locale actuelle',
     localSetupSpeed: 'Vitesse/qualité',
@@ -332,7 +332,7 @@ export const fr: InterfaceTexts = {
     capturedWords: (count) => `${count} ${plural(count, 'mot capté', 'mots captés')}.`,
     engineCheckSummary: 'Sevanto doit vérifier le moteur local.',
     readySummary: 'La dictée locale est prête.',
-    phaseChips: { idle: 'Prêt', recording: 'Direct', processing: 'En cours', complete: 'Fini', blocked: 'Config', error: 'Action' },
+    phaseChips: { idle: 'Prêt', recording: 'En direct', processing: 'En cours', complete: 'Fini', blocked: 'Config', error: 'Action' },
     phaseSentences: {
       idle: 'Sevanto est prêt',
       recording: 'Sevanto enregistre',
