@@ -2,6 +2,7 @@
 // of window "main" reads its texts through.
 import { isDisplayLocale, type DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
+import { de } from './locales/de';
 import { en } from './locales/en';
 import { es } from './locales/es';
 import { fr } from './locales/fr';
@@ -10,7 +11,7 @@ import { fr } from './locales/fr';
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, fr, es };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, fr, es };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {

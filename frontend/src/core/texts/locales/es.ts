@@ -150,7 +150,7 @@ export const es: InterfaceTexts = {
     days30Note: 'También se aplica a las entradas existentes.',
     off: 'No guardar historial',
     offNote:
-      'Las transcripciones nuevas no se guardan. Pegar la última transcripción sigue funcionando hasta que cierres Sevanto. Las entradas que ya están en el historial se quedan hasta que las borres allí.',
+      'Las transcripciones nuevas no se guardan. Pegar la última transcripción sigue funcionando hasta que cierres Sevanto. Las entradas que ya están en el Historial se quedan hasta que las borres allí.',
     viewNotice: 'El historial está desactivado. Las transcripciones nuevas no se guardan. Cámbialo en Ajustes › Privacidad.',
     viewEmpty: 'El historial está desactivado.',
   },
@@ -316,7 +316,7 @@ export const es: InterfaceTexts = {
     transcriptPasted: 'Transcripción pegada',
     transcriptKept: 'Transcripción guardada en Sevanto',
     transcriptCopied: 'Transcripción copiada',
-    openEngineSettings: 'Abrir ajustes del motor',
+    openEngineSettings: 'Abrir la sección Motor',
     checkConnectionOrLocal: 'Revisa la conexión o usa Local',
     retryOrLocal: 'Reintenta o cambia a Local',
     reconnectOrChooseAnother: 'Vuelve a conectarlo o elige otro',
@@ -377,7 +377,7 @@ export const es: InterfaceTexts = {
     bubbleNotNow: 'Ahora no',
     greyedTitle: 'Nimbrel está bloqueado.',
     greyedBody: 'Las grabaciones que inicies mientras esté bloqueado nunca se suben. Desbloquéalo en Ajustes › Privacidad.',
-    openPrivacy: 'Abrir ajustes de privacidad',
+    openPrivacy: 'Abrir la sección Privacidad',
     unlockTitle: '¿Desbloquear Nimbrel?',
     unlockBody:
       'Nimbrel vuelve a poder seleccionarse; Local sigue seleccionado. Las grabaciones que inicies con Nimbrel van al servidor de Sevanto y de ahí a proveedores externos de voz a texto.',
@@ -472,7 +472,7 @@ export const es: InterfaceTexts = {
       {
         label: 'Historial local',
         detail:
-          '{historyDb}: tus transcripciones; cuánto tiempo se conservan se decide en Historial local, más arriba. Borra una entrada, o todas, en el historial.',
+          '{historyDb}: tus transcripciones; cuánto tiempo se conservan se decide en Historial local, más arriba. Borra una entrada, o todas, en el Historial.',
       },
       { label: 'Modelos locales', detail: '{modelsRoot}: los modelos de voz que has descargado' },
       {
@@ -527,12 +527,12 @@ export const es: InterfaceTexts = {
         isGiven(hotkeyLabel) ? `Pulsa ${hotkeyLabel} para detenerla ya.` : 'Haz clic en el micrófono para detenerla ya.'
       }`,
     stoppedTitle: (count) => `Detenida tras ${minutes(count)}`,
-    stoppedInHistory: 'En el historial · sin pegar',
+    stoppedInHistory: 'En el Historial · sin pegar',
     stoppedInWindow: 'Guardada en Sevanto · sin pegar',
     stoppedBanner: (count, transcript) => {
       const where =
         transcript === 'history'
-          ? ' El texto está en el historial. No se pegó ni se copió.'
+          ? ' El texto está en el Historial. No se pegó ni se copió.'
           : transcript === 'window'
             ? ' El texto está en la ventana de Sevanto. No se pegó ni se copió.'
             : '';
@@ -578,7 +578,7 @@ export const es: InterfaceTexts = {
       `El pegado automático falló (${pasteError}), así que Sevanto copió la transcripción al portapapeles.`,
     keptAfterClipboardChange: 'Copiaste algo mientras Sevanto transcribía, así que la transcripción no se pegó.',
     pasteWithHotkey: (hotkeyLabel) => `Pulsa ${hotkeyLabel} para pegarla.`,
-    pasteFromHistory: 'Puedes pegarla desde el historial.',
+    pasteFromHistory: 'Puedes pegarla desde el Historial.',
     openToCopy: 'Abre Sevanto para copiarla.',
     notCopied: 'La transcripción está disponible en Sevanto, pero no se pudo copiar al portapapeles.',
     nothingToPaste: 'Aún no hay ninguna transcripción para pegar.',
@@ -815,7 +815,7 @@ export const es: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvel requiere la aplicación de escritorio.',
       requestNimbrelTranscription: 'La transcripción nativa con Nimbrel requiere la aplicación de escritorio.',
       installUpdate: 'Instalar actualizaciones requiere la aplicación de escritorio.',
-      setLaunchAtLogin: 'Abrir al iniciar sesión requiere la aplicación de escritorio.',
+      setLaunchAtLogin: '«Abrir al iniciar sesión» requiere la aplicación de escritorio.',
       openDataFolder: 'Abrir la carpeta de datos requiere la aplicación de escritorio.',
       showInFolder: 'Mostrar un archivo en su carpeta requiere la aplicación de escritorio.',
     },

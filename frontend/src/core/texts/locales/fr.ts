@@ -152,7 +152,7 @@ export const fr: InterfaceTexts = {
     days30Note: 'S’applique aussi aux entrées existantes.',
     off: 'Ne pas garder d’historique',
     offNote:
-      'Les nouvelles transcriptions ne sont pas enregistrées. Le raccourci Coller la dernière transcription fonctionne jusqu’à ce que vous quittiez Sevanto. Les entrées déjà présentes dans l’historique y restent jusqu’à ce que vous les supprimiez.',
+      'Les nouvelles transcriptions ne sont pas enregistrées. Le raccourci Coller la dernière transcription fonctionne jusqu’à ce que vous quittiez Sevanto. Les entrées déjà présentes dans l’Historique y restent jusqu’à ce que vous les y supprimiez.',
     viewNotice:
       'L’historique est désactivé. Les nouvelles transcriptions ne sont pas enregistrées. Modifiez cela dans Réglages › Confidentialité.',
     viewEmpty: 'L’historique est désactivé.',
@@ -321,7 +321,7 @@ export const fr: InterfaceTexts = {
     transcriptPasted: 'Transcription collée',
     transcriptKept: 'Transcription gardée dans Sevanto',
     transcriptCopied: 'Transcription copiée',
-    openEngineSettings: 'Ouvrir les réglages du moteur',
+    openEngineSettings: 'Ouvrir la section Moteur',
     checkConnectionOrLocal: 'Vérifiez la connexion ou passez à Local',
     retryOrLocal: 'Réessayez, ou passez à Local',
     reconnectOrChooseAnother: 'Rebranchez-le, ou choisissez-en un autre',
@@ -383,7 +383,7 @@ export const fr: InterfaceTexts = {
     greyedTitle: 'Nimbrel est verrouillé.',
     greyedBody:
       'Les enregistrements lancés pendant le verrouillage ne sont jamais envoyés. Déverrouillez-le dans Réglages › Confidentialité.',
-    openPrivacy: 'Ouvrir les réglages de confidentialité',
+    openPrivacy: 'Ouvrir la section Confidentialité',
     unlockTitle: 'Déverrouiller Nimbrel ?',
     unlockBody:
       'Nimbrel redevient sélectionnable ; Local reste sélectionné. Les enregistrements lancés avec Nimbrel partent vers le serveur de Sevanto, puis vers des services tiers de reconnaissance vocale.',
@@ -482,7 +482,7 @@ export const fr: InterfaceTexts = {
       {
         label: 'Historique local',
         detail:
-          '{historyDb} — vos transcriptions ; leur durée de conservation se règle sous Historique local ci-dessus. Supprimez une entrée, ou toutes, dans l’historique.',
+          '{historyDb} — vos transcriptions ; leur durée de conservation se règle sous Historique local ci-dessus. Supprimez une entrée, ou toutes, dans l’Historique.',
       },
       { label: 'Modèles locaux', detail: '{modelsRoot} — les modèles vocaux que vous avez téléchargés' },
       {
@@ -538,12 +538,12 @@ export const fr: InterfaceTexts = {
         isGiven(hotkeyLabel) ? `Appuyez sur ${hotkeyLabel} pour l’arrêter maintenant.` : 'Cliquez sur le micro pour l’arrêter maintenant.'
       }`,
     stoppedTitle: (count) => `Arrêté après ${minutes(count)}`,
-    stoppedInHistory: 'Dans l’historique · non collé',
+    stoppedInHistory: 'Dans l’Historique · non collé',
     stoppedInWindow: 'Gardé dans Sevanto · non collé',
     stoppedBanner: (count, transcript) => {
       const where =
         transcript === 'history'
-          ? ' Le texte est dans l’historique. Il n’a été ni collé ni copié.'
+          ? ' Le texte est dans l’Historique. Il n’a été ni collé ni copié.'
           : transcript === 'window'
             ? ' Le texte est dans la fenêtre de Sevanto. Il n’a été ni collé ni copié.'
             : '';
@@ -590,7 +590,7 @@ export const fr: InterfaceTexts = {
     keptAfterClipboardChange:
       'Vous avez copié quelque chose pendant que Sevanto transcrivait ; la transcription n’a donc pas été collée.',
     pasteWithHotkey: (hotkeyLabel) => `Appuyez sur ${hotkeyLabel} pour la coller.`,
-    pasteFromHistory: 'Vous pouvez la coller depuis l’historique.',
+    pasteFromHistory: 'Vous pouvez la coller depuis l’Historique.',
     openToCopy: 'Ouvrez Sevanto pour la copier.',
     notCopied: 'La transcription est disponible dans Sevanto, mais n’a pas pu être copiée dans le presse-papiers.',
     nothingToPaste: 'Aucune transcription à coller pour le moment.',
@@ -829,7 +829,7 @@ export const fr: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvel nécessite l’application de bureau.',
       requestNimbrelTranscription: 'La transcription Nimbrel native nécessite l’application de bureau.',
       installUpdate: 'L’installation des mises à jour nécessite l’application de bureau.',
-      setLaunchAtLogin: 'L’ouverture à la connexion nécessite l’application de bureau.',
+      setLaunchAtLogin: '« Ouvrir à la connexion » nécessite l’application de bureau.',
       openDataFolder: 'Ouvrir le dossier de données nécessite l’application de bureau.',
       showInFolder: 'Afficher un fichier dans son dossier nécessite l’application de bureau.',
     },
