@@ -5,6 +5,7 @@ import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { esGlossary } from './glossary/es';
 import { frGlossary } from './glossary/fr';
+import { nlGlossary } from './glossary/nl';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -38,4 +39,9 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, fr: frGlossary, es: esGlossary };
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
+  de: deGlossary,
+  fr: frGlossary,
+  es: esGlossary,
+  nl: nlGlossary,
+};
