@@ -785,7 +785,7 @@ export const es: InterfaceTexts = {
     },
     banner: {
       ready: (version) => `Sevanto ${version} está listo.`,
-      notThisVersion: 'Esta versión no',
+      notThisVersion: 'Omitir esta versión',
       installAndRestart: 'Instalar y reiniciar',
       dismiss: 'Cerrar',
       installing: 'Descargando e instalando la actualización…',

@@ -798,7 +798,7 @@ export const fr: InterfaceTexts = {
     },
     banner: {
       ready: (version) => `Sevanto ${version} est prêt.`,
-      notThisVersion: 'Pas cette version',
+      notThisVersion: 'Ignorer cette version',
       installAndRestart: 'Installer et redémarrer',
       dismiss: 'Fermer',
       installing: 'Téléchargement et installation de la mise à jour…',
