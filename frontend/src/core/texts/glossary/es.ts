@@ -1,7 +1,7 @@
 // Spanish: the fixed terms, the register ("tú"), the texts that name an on-screen
 // label, and the texts that read as in English.
 import type { LanguageGlossary } from '../glossary';
-import { labelReferences } from './labelReferences';
+import { labelCrossReferences } from './crossReferences';
 
 export const esGlossary: LanguageGlossary = {
   register: 'informal tú',
@@ -221,7 +221,7 @@ export const esGlossary: LanguageGlossary = {
       avoid: ['directorio'],
     },
   },
-  crossReferences: labelReferences,
+  crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'settingsSections.appearance': '“General” is the Spanish word too.',
     'companion.engineLocal': '“Local” is the engine’s name and the Spanish word alike.',

@@ -1,7 +1,7 @@
 // French: the fixed terms, the register ("vous"), the texts that name an on-screen
 // label, and the texts that read as in English.
 import type { LanguageGlossary } from '../glossary';
-import { labelReferences } from './labelReferences';
+import { labelCrossReferences } from './crossReferences';
 
 export const frGlossary: LanguageGlossary = {
   register: 'vous',
@@ -227,7 +227,7 @@ export const frGlossary: LanguageGlossary = {
       avoid: ['répertoire'],
     },
   },
-  crossReferences: labelReferences,
+  crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'companion.engineLocal': '“Local” is the engine’s name and the French word alike.',
     'companion.phaseChips.error': '“Action” is the French word too.',
