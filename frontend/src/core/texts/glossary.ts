@@ -3,6 +3,8 @@
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
+import { esGlossary } from './glossary/es';
+import { frGlossary } from './glossary/fr';
 import { nlGlossary } from './glossary/nl';
 
 export type GlossaryTermId =
@@ -37,4 +39,9 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, nl: nlGlossary };
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
+  de: deGlossary,
+  fr: frGlossary,
+  es: esGlossary,
+  nl: nlGlossary,
+};
