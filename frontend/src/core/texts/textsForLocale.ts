@@ -4,12 +4,13 @@ import { isDisplayLocale, type DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
 import { en } from './locales/en';
 import { ja } from './locales/ja';
+import { zh } from './locales/zh';
 
 /**
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, ja };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, ja, zh };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {
