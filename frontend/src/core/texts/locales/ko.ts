@@ -1,0 +1,846 @@
+// Korean, in the formal polite 합니다체; labels as short nouns. Inserted names
+// are followed by particles that fit any ending (의, 키를, 단축키 …).
+import type { InterfaceTexts } from '../InterfaceTexts';
+import { isGiven } from '../textArguments';
+
+const kNotPastedOrCopied = '붙여넣거나 복사하지 않았습니다.';
+
+export const ko: InterfaceTexts = {
+  dictationTitle: '프라이빗 받아쓰기.',
+  nimbrelDictationTitle: 'Nimbrel 받아쓰기.',
+  promise: '로컬은 오디오를 이 기기에만 둡니다. Nimbrel은 더 빠른 결과를 위해 오디오를 클라우드 변환 서비스에 업로드합니다.',
+  autoLanguage: '언어 자동 감지',
+  autoLanguageTitle: '말하는 언어를 자동으로 감지합니다.',
+  displayLanguage: '표시 언어',
+  settingsDisplayTitle: '표시 언어',
+  settingsDisplayDescription: '인터페이스 언어만 바뀝니다.',
+  settingsSpeechTitle: '말하는 언어',
+  settingsSpeechDescription:
+    '대부분은 자동 감지로 충분합니다. 짧은 문장이나 여러 언어를 섞어 말할 때처럼 Sevanto가 언어를 자꾸 잘못 짐작한다면 언어를 선택하십시오.',
+  settingsSpeechAuto: '자동 감지',
+  settingsSpeechFixedNote: '언어를 고정하면 사전 용어도 로컬 음성 모델에 힌트로 전달됩니다.',
+  speechLanguageTitle: (languageName) => `말하는 언어: ${languageName}`,
+
+  nav: {
+    dictation: '받아쓰기',
+    history: '기록',
+    dictionary: '사전',
+    settings: '설정',
+  },
+
+  views: {
+    dictation: '받아쓰기',
+    history: '로컬 기록',
+    dictionary: '사전 및 스니펫',
+    settings: '설정',
+  },
+
+  settingsSections: {
+    engine: '엔진',
+    appearance: '일반',
+    hotkeys: '단축키',
+    companion: '컴패니언',
+    updates: '업데이트 및 지원',
+    privacy: '개인정보 보호',
+  },
+
+  appearanceSettings: {
+    title: '모양',
+    liquidGlass: 'Liquid Glass',
+    liquidGlassDescription: '부드러운 깊이감을 지닌 밝은 반투명 컨트롤.',
+    midnight: 'Midnight',
+    midnightDescription: '어두운 곳에서 작업하기 좋은 기존의 다크 인터페이스.',
+  },
+
+  launchAtLogin: {
+    label: '로그인 시 시작',
+    descriptionMac:
+      'Mac에 로그인하면 Sevanto가 백그라운드에서 조용히 열리므로, 필요할 때 받아쓰기 단축키를 바로 쓸 수 있습니다.',
+    descriptionWindows:
+      'Windows에 로그인하면 Sevanto가 백그라운드에서 조용히 열리므로, 필요할 때 받아쓰기 단축키를 바로 쓸 수 있습니다.',
+    requiresApproval: '시스템 설정 › 로그인 항목에서 승인을 기다리고 있습니다.',
+    openLoginItems: '로그인 항목 열기',
+    disabledByWindows: '시작 앱에서 꺼져 있습니다. 계속하려면 그곳에서 켜십시오.',
+    openStartupApps: '시작 앱 열기',
+    needsApplicationsFolder: '먼저 Sevanto를 응용 프로그램 폴더로 옮긴 다음 이 옵션을 켜십시오.',
+    unsupported: 'macOS 13 이상이 필요합니다.',
+    changeFailed: '이 설정을 변경하지 못했습니다. 다시 시도하십시오.',
+  },
+
+  microphone: {
+    title: '마이크',
+    description: 'Sevanto는 이 마이크로 녹음합니다. 연결되어 있지 않으면 시스템 기본값을 사용합니다.',
+    systemDefault: (deviceName) => (isGiven(deviceName) ? `시스템 기본값(${deviceName})` : '시스템 기본값'),
+    notConnected: (deviceName) => `${deviceName}(연결 안 됨)`,
+    refresh: '목록 새로 고침',
+    test: '마이크 테스트',
+    testing: '3초 동안 듣습니다. 무엇이든 말해 보십시오.',
+    testPassed: '소리가 감지되었습니다.',
+    testFailed: '소리가 감지되지 않았습니다. 마이크와 Sevanto의 마이크 사용 권한을 확인하십시오.',
+    fallback: (missingName, usedName) =>
+      `‘${missingName}’ 마이크가 연결되어 있지 않아 Sevanto가 ${isGiven(usedName) ? `‘${usedName}’ 마이크` : '시스템 기본 마이크'}를 사용했습니다.`,
+    disconnected: (deviceName) =>
+      `녹음 중에 마이크 ‘${deviceName}’의 연결이 끊어졌습니다. 다시 연결하거나 설정 › 엔진에서 다른 마이크를 선택한 다음 다시 시도하십시오.`,
+    pageSetupTimedOut: '마이크 준비 시간이 초과되었습니다. Sevanto를 열고 마이크 접근을 허용한 다음 다시 시도하십시오.',
+    pageCaptureUnavailable: '이 브라우저에서는 마이크로 녹음할 수 없습니다.',
+  },
+
+  localEngine: {
+    couldNotStart:
+      '필요한 파일이 없어 로컬 엔진을 시작하지 못했습니다. Sevanto 웹사이트에서 Sevanto를 다시 설치한 다음 다시 시도하십시오.',
+  },
+
+  enginePanel: {
+    sectionLabel: '로컬 엔진',
+    recommendedTitle: '내 하드웨어에 맞는 추천',
+    hardwareLine: (cores, ram) => `${cores}코어 · ${ram}`,
+    ram: (gigabytes) => `메모리 ${gigabytes}GB`,
+    ramUnknown: '메모리 알 수 없음',
+    rerun: '설정 다시 실행',
+    measuring: '측정 중…',
+    refresh: '상태 새로 고침',
+    wizard: '대신 설정 마법사 실행 →',
+    cancel: '취소',
+    continue: '계속',
+    download: '다운로드',
+    slowTitle: (tierName) => `${tierName} 단계는 느릴 수 있습니다`,
+    slowBody: (modelId, factor, seconds) =>
+      `이 하드웨어에서는 ${modelId} 모델이 실제 시간의 약 ${factor}배가 걸릴 수 있습니다. 30초 분량의 오디오에 ${seconds}초 이상 걸릴 수 있습니다. 계속하시겠습니까?`,
+    downloadTierTitle: (tierName) => `${tierName} 단계를 다운로드하시겠습니까?`,
+    downloadTierBody: (modelId, sizeLabel) => `이 단계에는 ${modelId} 모델(${sizeLabel})이 필요합니다. 다운로드하고 전환하시겠습니까?`,
+    sizeUnknown: '크기 알 수 없음',
+    tierName: (tierName, tierLine) => `${tierName} 단계 — ${tierLine}`,
+    active: '● 사용 중',
+    tierDownload: '↓ 다운로드',
+    maySlow: '⚠ 느릴 수 있음',
+    downloadingOverlay: '다운로드 중…',
+    downloadingModel: (label) => `${label} 다운로드 중…`,
+    cancelDownload: '다운로드 취소',
+    cancelling: '취소 중…',
+    viaBackup: '백업 서버 경유',
+    underMinuteLeft: '1분 미만 남음',
+    minutesLeft: (minutes) => `약 ${minutes}분 남음`,
+    smallerOffer: (label, sizeLabel) => `네트워크 문제가 있습니까? 대신 더 작은 ${label} 모델(${sizeLabel})을 사용해 보십시오.`,
+    downloadModel: (label) => `${label} 다운로드`,
+    catalogTitle: '고급 — 전체 모델 목록',
+    installed: '설치됨',
+    selectedSuffix: '선택됨',
+    tierLine: (names) => `단계: ${names}`,
+    notAssigned: '현재 단계에 할당되지 않음',
+    select: '선택',
+    selected: '선택됨',
+    delete: '삭제',
+    deleting: '삭제 중',
+    downloading: '다운로드 중',
+    deleteTitle: (label) => `${label} 모델을 삭제하시겠습니까?`,
+    deleteBody: '이 컴퓨터에서 로컬 모델 파일을 삭제합니다. 나중에 다시 다운로드하거나 가져올 수 있습니다.',
+    importModel: '가져올 모델',
+    importPath: '모델 파일 경로',
+    importPathPlaceholder: '/path/to/ggml-small.bin',
+    import: '가져오기',
+    chooseFile: '파일 선택…',
+  },
+
+  historyRetention: {
+    title: '로컬 기록',
+    description: '변환된 텍스트는 이 컴퓨터에만 저장됩니다. Sevanto가 보관할 기간을 선택하십시오.',
+    keep100: '최근 100개 보관',
+    days30: '30일 후 삭제',
+    days30Note: '기존 항목에도 적용됩니다.',
+    off: '기록 보관 안 함',
+    offNote:
+      '새로 변환된 텍스트는 저장되지 않습니다. ‘마지막 변환 텍스트 붙여넣기’는 Sevanto를 종료할 때까지 계속 작동합니다. 이미 기록에 있는 항목은 그곳에서 삭제할 때까지 남아 있습니다.',
+    viewNotice: '기록이 꺼져 있습니다. 새로 변환된 텍스트는 저장되지 않습니다. 설정 › 개인정보 보호에서 변경할 수 있습니다.',
+    viewEmpty: '기록이 꺼져 있습니다.',
+  },
+
+  settingsText: {
+    engineLocalBody: '로컬은 오디오를 이 기기에만 둡니다.',
+    engineNimbrelBody: 'Nimbrel은 더 빠른 결과를 위해 오디오를 클라우드 변환 서비스에 업로드합니다.',
+    localModelSetupTitle: '로컬 모델 설정',
+    localModelSetupBody: '기기 안에서 처리하는 프라이빗 받아쓰기를 위한 모델 선택과 하드웨어 보정.',
+    privateBadge: '프라이빗',
+    textCleanupTitle: '텍스트 다듬기',
+    textCleanupBody: '로컬과 Nimbrel 어느 모드에서든 텍스트 변환 후에 적용됩니다.',
+    autoPolish: '자동 다듬기',
+    spokenPunctuation: '문장 부호 말하기',
+    removeFillers: '군말 제거',
+    smartCapitalization: '스마트 대소문자',
+    localByDefaultTitle: '기본은 로컬',
+    shareUsageStats: '사용 통계 공유',
+    shareUsageStatsBody:
+      '직접 켜지 않으면 꺼져 있습니다. Sevanto를 어떻게 사용하는지만 다루며, 오디오나 텍스트는 절대 포함하지 않고, 사용자를 식별하지 않는 기기 ID가 붙습니다. 설치 집계는 어느 경우든 전송되며 ‘연결’에 나와 있습니다.',
+    permissions: {
+      microphone: {
+        label: '마이크',
+        requirement: '필수',
+        description: '로컬 또는 Nimbrel 받아쓰기를 시작하면 오디오를 녹음합니다.',
+      },
+      accessibility: {
+        label: '손쉬운 사용',
+        requirement: '권장',
+        description: 'Sevanto가 붙여넣기를 제어하고 전역 받아쓰기 단축키가 안정적으로 작동하도록 합니다.',
+      },
+      pasteAutomation: {
+        label: '자동 붙여넣기',
+        requirement: '선택',
+        description: '최종 변환 텍스트를 사용 중인 앱에 넣습니다. 사용할 수 없으면 변환된 텍스트는 Sevanto에 남아 있습니다.',
+      },
+      status: {
+        granted: { label: '준비됨', detail: '운영 체제에서 이 권한을 사용할 수 있다고 보고합니다.' },
+        notRequired: { label: '필요 없음', detail: '이 시스템은 이 권한을 요구하지 않습니다.' },
+        clipboardOnly: {
+          label: '복사만 가능',
+          detail: 'Sevanto가 로컬에서 복사할 수는 있지만, 여기서는 자동 붙여넣기를 직접 할 수 없습니다.',
+        },
+        webPreview: {
+          label: '미리보기 전용',
+          detail: '이 상태는 설치된 데스크톱 앱이 아니라 브라우저 미리보기에서 온 것입니다.',
+        },
+        denied: {
+          label: '권한 필요',
+          detail: '관련 기능을 사용하기 전에 시스템 설정에서 이 권한을 켜십시오.',
+        },
+        notDetermined: {
+          label: '시스템 확인 필요',
+          detail: 'Sevanto가 아직 시스템 권한 상태를 확인받지 못했습니다.',
+        },
+        notVerified: {
+          label: '확인 안 됨',
+          detail: '시스템 설정에서 권한을 허용한 다음 ‘로컬 상태 새로 고침’을 누르십시오.',
+        },
+      },
+      openSettings: '설정 열기',
+      refresh: '로컬 상태 새로 고침',
+    },
+  },
+
+  workbench: {
+    startStopDictation: '받아쓰기 시작/중지',
+    holdAndSpeak: '누른 채로 말하기',
+    pasteLastTranscript: '마지막 변환 텍스트 붙여넣기',
+    resumeFromHistory: '기록에서 이어 하기',
+    hestora: 'Hestora',
+    hestoraShort: '오디오는 이 기기에',
+    nimbrel: 'Nimbrel',
+    nimbrelShort: '빠른 속도를 위해 업로드',
+    localReady: 'Hestora 준비 완료',
+    cloudReady: 'Nimbrel 준비 완료',
+    finishingPreviousDictation: '이전 받아쓰기를 마무리하는 중…',
+    sessionRecordingNimbrel: '현재 녹음: Nimbrel · 중지하면 업로드',
+    sessionProcessingNimbrel: '현재 녹음: Nimbrel · 클라우드에서 변환 중',
+    sessionRecordingLocal: '현재 녹음: 로컬 · 이 기기에만 보관',
+    sessionProcessingLocal: '현재 녹음: 로컬 · 이 기기에서 변환 중',
+    nextRecordingLocal: '다음 녹음: 로컬',
+    nextRecordingNimbrel: '다음 녹음: Nimbrel',
+    localDetail: '오디오는 이 기기에만 있습니다.',
+    cloudDetail: '더 빠른 텍스트 변환을 위해 오디오를 업로드합니다.',
+    tapMic: '마이크를 누르거나 다음 키를 누르십시오:',
+    transcriptPlaceholder: '변환된 텍스트가 여기에 표시됩니다.',
+    localSetupTitle: '현재 로컬 설정',
+    localSetupSpeed: '속도/품질',
+    localSetupModel: '모델',
+    localSetupProcessing: '처리',
+    localSetupRunsOn: '실행 위치',
+    localSetupDevice: '이 기기',
+    engineMetalGpu: 'Metal GPU 사용 중',
+    engineVulkanGpu: 'Vulkan GPU 사용 중',
+    engineCpu: 'CPU 최적화',
+    engineGpuDetectedCpuActive: 'GPU 감지됨, CPU 사용 중',
+    engineGpuCheckNeeded: 'GPU 감지됨, 설정 시 테스트',
+    localProfileFast: '빠름',
+    localProfileBalanced: '균형',
+    localProfileQuality: '품질',
+  },
+
+  diagnostics: {
+    appService: {
+      label: 'Sevanto 앱 서비스(사용 통계 및 설치 집계)',
+      ok: 'Sevanto가 Sevanto 앱 서비스에 연결할 수 있습니다.',
+      okDetail: '사용 통계(켠 경우)와 설치 집계는 {appServiceHost}(으)로 전송됩니다.',
+      refused: 'Sevanto 앱 서비스가 응답했지만 요청을 허용하지 않았습니다.',
+      refusedDetail: (statusCode) =>
+        statusCode == null
+          ? 'IT 팀에 Sevanto를 위해 {appServiceHost} 허용을 요청하십시오.'
+          : `IT 팀에 Sevanto를 위해 {appServiceHost} 허용을 요청하십시오. 서버 상태: ${statusCode}.`,
+      timeout: '확인 시간이 초과될 때까지 응답이 없었습니다. 이 네트워크가 Sevanto를 차단하고 있을 수 있습니다.',
+      connect: 'Sevanto가 이 네트워크에서 연결하지 못했습니다.',
+      other: 'Sevanto가 이 연결 확인을 마치지 못했습니다.',
+      failedDetail: 'IT 팀에 Sevanto가 HTTPS로 {appServiceHost}에 연결할 수 있도록 허용해 달라고 요청하십시오.',
+    },
+    itNote:
+      '회사에서만 확인에 실패한다면 IT 팀에 Sevanto가 {webHost}, {downloadHost}, {appServiceHost}, {nimbrelHost}에 연결할 수 있도록 허용해 달라고 요청하십시오.',
+    checkIntro:
+      '이 네트워크에서 Sevanto가 앱 업데이트, Sevanto 앱 서비스(사용 통계 및 설치 집계), Nimbrel 서비스에 연결할 수 있는지 확인합니다. 오디오는 업로드되지 않습니다.',
+  },
+
+  updatesPanel: {
+    localEngineNotReady: 'Nimbrel은 준비되었지만 로컬 엔진은 아직 설정되지 않았습니다.',
+    useNimbrelInstead: '대신 Nimbrel 사용',
+    accountPrivacyNote:
+      '로컬은 오디오를 이 기기에만 둡니다. Nimbrel은 Nimbrel이 선택된 동안 시작한 녹음만 업로드합니다.',
+  },
+
+  banners: {
+    hotkeyRetry: '다시 시도',
+    hotkeySetShortcut: '작동하는 단축키 설정',
+  },
+
+  companion: {
+    engineLocal: '로컬',
+    engineNimbrel: 'Nimbrel',
+    engineLocalLocked: '로컬 · Nimbrel 잠금',
+    recordingNimbrel: 'Nimbrel · 중지하면 업로드',
+    recordingLocal: '로컬 · 이 기기에만 보관',
+    processingNimbrel: '처리 중 · Nimbrel',
+    processingLocal: '처리 중 · 로컬',
+    nextRecordingLocal: '다음 녹음: 로컬',
+    nextRecordingNimbrel: '다음 녹음: Nimbrel',
+    blockedLocalSetup: '로컬 설정 필요',
+    listening: '듣는 중',
+    transcribing: '텍스트 변환 중',
+    pasted: '붙여넣음',
+    copiedPressToPaste: (pasteKeys) => `복사됨 — ${pasteKeys} 키를 눌러 붙여넣기`,
+    keptInSevanto: 'Sevanto에 보관됨',
+    transcriptReady: '텍스트 변환 완료',
+    nimbrelNeedsAction: 'Nimbrel 조치 필요',
+    microphoneDisconnected: '마이크 연결 끊김',
+    microphoneNeedsAccess: '마이크 접근 권한 필요',
+    needsAttention: '확인 필요',
+    standingBy: '대기 중',
+    hotkeyToStop: (hotkey) => `${hotkey} 키로 중지`,
+    hotkeyToRecord: (hotkey) => `${hotkey} 키로 녹음`,
+    waitingForMicrophone: '마이크를 기다리는 중',
+    nimbrelWorking: 'Nimbrel이 처리하는 중',
+    localWorking: '로컬 엔진이 처리하는 중',
+    wordsSaved: (count) => `${count}단어를 저장했습니다. 멋져요!`,
+    transcriptPasted: '변환된 텍스트를 붙여넣음',
+    transcriptKept: '변환된 텍스트를 Sevanto에 보관함',
+    transcriptCopied: '변환된 텍스트를 복사함',
+    openEngineSettings: '엔진 설정 열기',
+    checkConnectionOrLocal: '연결을 확인하거나 로컬 사용',
+    retryOrLocal: '다시 시도하거나 로컬로 전환',
+    reconnectOrChooseAnother: '다시 연결하거나 다른 마이크 선택',
+    checkMicrophonePermission: '마이크 권한 확인',
+    checkMainWindow: '기본 창 확인',
+    recordingLocallySummary: 'Sevanto가 로컬로 녹음하고 있습니다.',
+    processingSummary: '이 기기에서 오디오를 처리하고 있습니다.',
+    capturedWords: (count) => `${count}단어를 받아 적었습니다.`,
+    engineCheckSummary: 'Sevanto의 로컬 엔진 확인이 필요합니다.',
+    readySummary: '로컬 받아쓰기가 준비되었습니다.',
+    phaseChips: { idle: '준비', recording: '녹음', processing: '처리 중', complete: '완료', blocked: '설정', error: '조치' },
+    phaseSentences: {
+      idle: 'Sevanto가 준비되었습니다',
+      recording: 'Sevanto가 녹음하고 있습니다',
+      processing: 'Sevanto가 텍스트로 변환하고 있습니다',
+      complete: 'Sevanto가 완료했습니다',
+      blocked: 'Sevanto 설정이 필요합니다',
+      error: 'Sevanto에 오류가 발생했습니다',
+    },
+    needsAttentionSentence: 'Sevanto를 확인해야 합니다.',
+  },
+
+  tray: {
+    idleLocal: '로컬 · 오디오는 이 기기에만 있습니다',
+    idleLocalLocked: '로컬 · Nimbrel 잠금',
+    idleNimbrel: 'Nimbrel · 녹음이 업로드됩니다',
+    recordingNimbrel: '녹음 중 · Nimbrel · 중지하면 업로드',
+    processingNimbrel: '처리 중 · Nimbrel',
+    recordingLocal: '녹음 중 · 로컬',
+    processingLocal: '처리 중 · 로컬',
+    nextRecordingLocal: '다음 녹음: 로컬',
+    nextRecordingNimbrel: '다음 녹음: Nimbrel',
+  },
+
+  consent: {
+    title: '더 빠른 텍스트 변환을 위해 녹음을 업로드하시겠습니까?',
+    body1:
+      'Nimbrel이 선택된 동안 시작한 모든 녹음은 Sevanto 서버로 전송되고, 서버는 이를 외부 음성 인식 서비스에 전달해 변환된 텍스트를 만듭니다.',
+    body2: '로컬은 오디오를 이 기기에만 둡니다. 사전과 스니펫은 업로드되지 않으며, 기록은 이 기기에만 저장됩니다.',
+    body3: 'Nimbrel이 켜져 있는 동안에는 컴패니언이 이를 표시하고 트레이 메뉴에 모드가 표시됩니다.',
+    keepLocal: '로컬 유지',
+    useNimbrel: 'Nimbrel 사용',
+    lockInstead: '대신 Nimbrel 잠그기',
+    onceNote: '한 번 동의하면 다시 묻지 않습니다. 자세히: 설정 › 개인정보 보호 › Nimbrel 오디오의 전송 경로.',
+  },
+
+  lock: {
+    control: 'Nimbrel 잠금',
+    lockedShort: '잠김',
+    lockedChip: 'Nimbrel 잠김',
+    lockedEngineCard: '잠김 — 개인정보 보호에서 잠금 해제.',
+    lockedSince: (dateText) => (isGiven(dateText) ? `${dateText}부터 잠김` : '잠김'),
+    bubbleTitle: 'Nimbrel을 잠그시겠습니까?',
+    bubbleBody:
+      '잠겨 있는 동안에는 Nimbrel을 선택할 수 없으며 시작한 녹음은 업로드되지 않습니다. 설정 › 개인정보 보호에서 언제든지 잠금을 해제할 수 있습니다.',
+    bubbleNotNow: '나중에',
+    greyedTitle: 'Nimbrel이 잠겨 있습니다.',
+    greyedBody: '잠겨 있는 동안 시작한 녹음은 절대 업로드되지 않습니다. 설정 › 개인정보 보호에서 잠금을 해제하십시오.',
+    openPrivacy: '개인정보 보호 설정 열기',
+    unlockTitle: 'Nimbrel 잠금을 해제하시겠습니까?',
+    unlockBody:
+      'Nimbrel을 다시 선택할 수 있게 되며, 로컬은 선택된 상태로 유지됩니다. Nimbrel로 시작한 녹음은 Sevanto 서버로 전송된 뒤 외부 음성 인식 서비스로 전달됩니다.',
+    keepLocked: '잠금 유지',
+    unlock: '잠금 해제',
+    whyTitle: 'Nimbrel을 잠그는 이유',
+    whyP1:
+      'Sevanto에는 두 가지 엔진이 있습니다. 로컬은 이 기기에서 텍스트로 변환하며 녹음이 기기를 벗어나지 않습니다. Nimbrel은 선택된 동안 시작한 모든 녹음을 Sevanto 서버로 보내고, 서버는 이를 외부 음성 인식 서비스에 전달해 변환된 텍스트를 돌려받습니다.',
+    whyP2:
+      '고객 정보, 비밀 유지 계약이 적용되는 거래 문서, 법률이나 의료 메모처럼 기밀 내용을 받아쓴다면 Nimbrel을 한 번 잘못 클릭하는 것만으로 다음 녹음이 업로드될 수 있습니다. 잠금은 그 가능성을 없앱니다.',
+    whyP3:
+      '잠겨 있는 동안 Nimbrel은 회색으로 표시되며, 어떤 클릭이나 링크로도 녹음을 Nimbrel로 전환할 수 없습니다. 시작한 모든 녹음은 이 기기에서 변환되며, 이미 진행 중인 녹음은 시작할 때의 엔진으로 끝까지 처리됩니다.',
+    whyP4: '로컬 받아쓰기와 자동 업데이트 확인은 그대로입니다. Sevanto가 맺는 모든 연결은 아래 ‘연결’에 나와 있습니다.',
+    whyP5: '되돌리려면 이 스위치를 끄십시오. Nimbrel을 다시 선택할 수 있게 되기 전에 잠금 해제로 무엇이 바뀌는지 보여 드립니다.',
+    whyDetails: '자세히: Nimbrel 오디오의 전송 경로',
+  },
+
+  privacy: {
+    networkTitle: '이 컴퓨터 밖으로 나가는 것',
+    networkAudio:
+      '사용자의 음성은 Nimbrel 녹음으로만, 그리고 Nimbrel이 선택된 동안 시작한 녹음인 경우에만 이 컴퓨터 밖으로 나갑니다. Nimbrel이 잠겨 있는 동안 시작한 녹음은 업로드되지 않으며, 잠글 때 이미 진행 중인 녹음은 시작한 방식대로 끝까지 처리됩니다.',
+    networkRest:
+      'Sevanto가 그 밖에 보내는 것은 관리용 정보뿐입니다. 업데이트 확인, 설치 집계, 그리고 켠 경우의 사용 통계입니다. 어느 것에도 오디오나 변환된 텍스트는 포함되지 않습니다. 각 서버와 그 서버가 받는 내용, 받는 시점은 아래에 나와 있습니다.',
+    clipboard:
+      '변환된 텍스트를 붙여넣을 때는 클립보드를 사용합니다. 텍스트를 클립보드에 넣어 붙여넣은 뒤에도 클립보드에 남겨 두므로, 자동 붙여넣기가 되지 않았다면 직접 다시 붙여넣을 수 있습니다. 변환된 텍스트에는 표시가 붙어 Windows 클립보드 기록과 클라우드 클립보드에서 제외되며, macOS에서도 일반적인 규칙을 따르는 클립보드 도구는 똑같이 처리합니다.',
+    connectionsTitle: '연결',
+    connectionsDetail: '서버별 전체 목록',
+    connectionsIntro:
+      'Sevanto가 연결할 수 있는 모든 서버와 연결 시점, 서버가 받는 내용입니다. Nimbrel을 잠그면 Nimbrel 행만 바뀝니다. 클릭한 링크는 브라우저에서 열리며 Sevanto의 연결이 아닙니다.',
+    columns: {
+      when: '시점',
+      carries: '받는 내용',
+      whileLocked: 'Nimbrel 잠금 중',
+      safeToBlock: '네트워크에서 차단하면',
+    },
+    connections: [
+      {
+        purpose: '업데이트 및 음성 모델',
+        host: '{downloadHost}',
+        when: '실행 약 5초 후와 24시간마다 하는 업데이트 확인, 그리고 사용자가 시작한 음성 모델 다운로드',
+        carries:
+          '업데이트 확인은 업데이트 구성 요소의 이름과 버전을 보냅니다. 업데이트 다운로드는 사용자 플랫폼용 설치 프로그램을, 모델 다운로드는 모델 파일만 요청합니다. 기기 ID는 없습니다.',
+        whileLocked: '변경 없음',
+        safeToBlock:
+          'Sevanto는 업데이트 확인 없이도 작동합니다. 음성 모델은 대신 공개 모델 호스팅 서비스에서 다운로드하거나 파일에서 가져올 수 있습니다.',
+      },
+      {
+        purpose: '사용 통계 및 설치 집계',
+        host: '{appServiceHost}',
+        when: 'Sevanto를 처음 열 때와 마이크(및 손쉬운 사용) 접근이 결정될 때. 사용 통계는 켠 경우에만.',
+        carries:
+          '사용자를 식별하지 않는 기기 ID(해시), 플랫폼과 앱 버전, 처음 연 시각과 한 단어로 된 권한 결과(허용, 거부, 오디오 없음). 통계 이벤트는 앱을 어떻게 사용했는지를 나타냅니다. 예를 들어 어느 설정 단계까지 진행했는지, 받아쓰기의 길이와 단어 수 등입니다. 오디오, 텍스트, 파일 및 앱 이름은 절대 포함하지 않습니다.',
+        whileLocked: '변경 없음',
+        safeToBlock: 'Sevanto는 계속 작동합니다.',
+      },
+      {
+        purpose: 'Nimbrel',
+        host: '{nimbrelHost}',
+        when: 'Nimbrel 전용: Nimbrel 녹음을 텍스트로 변환할 때',
+        carries: '녹음과 그 길이, 언어, 오디오 형식, 출력 스타일, 그리고 요청의 세션 ID, 이 설치의 ID, 플랫폼, 앱 버전.',
+        whileLocked: 'Nimbrel이 잠긴 동안 시작한 녹음은 업로드되지 않습니다. 이미 진행 중인 Nimbrel 녹음은 Nimbrel로 끝까지 처리됩니다.',
+        safeToBlock: '로컬 받아쓰기는 계속 작동하지만 Nimbrel은 작동하지 않습니다.',
+      },
+      {
+        purpose: '음성 모델 백업 출처',
+        host: '{modelHost}',
+        when: '다운로드 서버에서 모델 다운로드에 실패했을 때만',
+        carries: '일반 다운로드 요청입니다. 기기 ID는 없습니다.',
+        whileLocked: '변경 없음',
+        safeToBlock: 'Sevanto는 계속 작동합니다. 다운로드 서버도 실패하면 파일에서 모델을 가져올 수 있습니다.',
+      },
+      {
+        purpose: '연결 확인',
+        host: '확인 실행',
+        when: '연결 확인을 실행할 때만: 업데이트 서버, 앱 서비스, Nimbrel 서비스에 연결을 시도합니다',
+        carries: '테스트 요청 자체만 보냅니다. 사용자나 사용자의 작업에 관한 정보는 없습니다.',
+        whileLocked: '변경 없음',
+        safeToBlock: '차단할 필요가 없습니다. 클릭할 때만 실행됩니다.',
+      },
+    ],
+    storageTitle: '이 기기에서 데이터가 저장되는 위치',
+    storageIntro: 'Sevanto가 지금 이 컴퓨터에서 사용하는 폴더입니다. ‘폴더 열기’를 누르면 Sevanto 데이터 폴더가 열립니다.',
+    storageIntroDefault: '이 플랫폼의 표준 위치입니다. ‘폴더 열기’를 누르면 실제 Sevanto 데이터 폴더가 열립니다.',
+    storage: [
+      {
+        label: 'Sevanto 데이터 폴더',
+        detail: '{dataDir} — 설치 식별자, 업데이트 재시작 표시, 그래픽 확인 결과',
+      },
+      {
+        label: '로컬 기록',
+        detail:
+          '{historyDb} — 변환된 텍스트. 보관 기간은 위의 ‘로컬 기록’에서 설정합니다. 기록에서 항목을 하나씩 또는 모두 삭제할 수 있습니다.',
+      },
+      { label: '로컬 모델', detail: '{modelsRoot} — 다운로드한 음성 모델' },
+      {
+        label: '로컬 변환 중의 임시 녹음',
+        detail: '{workDir} — 로컬이 텍스트로 변환하는 동안 각 녹음이 오디오 파일로 이곳에 기록되며, 변환이 끝나는 즉시 삭제됩니다',
+      },
+      {
+        label: '하드웨어 테스트 결과',
+        detail:
+          '{cacheDir} — 이 컴퓨터에서 음성 모델이 얼마나 빨리 실행되었는지와 선택된 처리 방식. 녹음이나 변환된 텍스트는 없습니다(Sevanto 폴더가 아닌 앱 자체의 폴더에 있음)',
+      },
+      {
+        label: '인터페이스 설정',
+        detail:
+          '보통 {webViewDir} — 사전과 스니펫, 잠금, Nimbrel 동의를 포함한 환경설정. 시스템이 이 앱을 위해 두는 저장소에 있습니다',
+      },
+    ],
+    openFolder: '폴더 열기',
+    openFolderFailed: '폴더를 열지 못했습니다.',
+    audioPathTitle: 'Nimbrel 오디오의 전송 경로',
+    audioPathP1:
+      'Nimbrel 녹음은 Sevanto 서버로 전송되고, 서버는 이를 외부 음성 인식 서비스의 연쇄(현재 ElevenLabs, 그다음 Groq, 그다음 fal)에 전달해 변환된 텍스트를 돌려받습니다. 사전 용어와 스니펫은 업로드되지 않으며, 기록은 이 기기에만 저장됩니다.',
+    audioPathP2:
+      'Sevanto 서버는 녹음이나 변환된 텍스트를 저장하지 않습니다. 각 서비스는 자체 약관과 보관 정책에 따라 녹음을 처리하며, Sevanto는 어느 서비스에서도 삭제 여부를 독립적으로 확인하지 않습니다.',
+    audioPathP3:
+      'fal 경로의 경우 Sevanto 서버는 업로드된 오디오 객체의 보관 기간을 1시간으로 요청하고, fal에 요청의 입력과 출력을 저장하지 말 것을 요청합니다. 이는 Sevanto 서버의 요청일 뿐이며, 서비스가 데이터를 삭제하는지와 언제 삭제하는지는 독립적으로 확인되지 않았습니다.',
+    audioPathP4:
+      'Nimbrel이 잠긴 동안 시작한 녹음은 절대 업로드되지 않습니다. 잠글 때 이미 진행 중인 Nimbrel 녹음은 Nimbrel로 끝까지 처리됩니다.',
+  },
+
+  onboarding: {
+    chooseLocal: '로컬은 이 기기에서 텍스트로 변환하며, 오디오가 기기를 벗어나지 않습니다.',
+    chooseNimbrel: 'Nimbrel은 빠른 속도를 위해 녹음을 클라우드 서비스에 업로드합니다. 선택 사항이며 나중에 추가할 수 있습니다.',
+    launchAtLoginTitle: '로그인할 때 Sevanto를 시작하시겠습니까?',
+    launchAtLoginBody:
+      'Sevanto가 실행 중이면 단축키가 언제나 작동합니다. 로그인할 때마다 백그라운드에서 조용히 시작하시겠습니까? 설정 › 일반에서 언제든지 바꿀 수 있습니다.',
+    launchAtLoginMacNote: 'Sevanto가 로그인 항목에 추가되었다는 알림이 macOS에 잠시 표시됩니다.',
+    launchAtLoginAccept: '로그인 시 시작',
+    launchAtLoginDecline: '나중에',
+  },
+
+  recordingLimit: {
+    stillRecording: '계속 녹음 중',
+    stopsSoon: (count) => `${count}분 후 중지`,
+    pressToStop: (hotkeyLabel) =>
+      isGiven(hotkeyLabel) ? `${hotkeyLabel} 키를 눌러 중지` : 'Sevanto에서 마이크를 클릭해 중지',
+    reminderBanner: (hotkeyLabel) =>
+      `Sevanto가 아직 녹음하고 있습니다. ${
+        isGiven(hotkeyLabel) ? `중지하려면 ${hotkeyLabel} 키를 누르십시오.` : '중지하려면 마이크를 클릭하십시오.'
+      }`,
+    warningBanner: (hotkeyLabel, count) =>
+      `이 녹음은 ${count}분 후에 중지됩니다. ${
+        isGiven(hotkeyLabel) ? `지금 중지하려면 ${hotkeyLabel} 키를 누르십시오.` : '지금 중지하려면 마이크를 클릭하십시오.'
+      }`,
+    stoppedTitle: (count) => `${count}분 후 중지됨`,
+    stoppedInHistory: '기록에 있음 · 붙여넣지 않음',
+    stoppedInWindow: 'Sevanto에 보관됨 · 붙여넣지 않음',
+    stoppedBanner: (count, transcript) => {
+      const where =
+        transcript === 'history'
+          ? ` 텍스트는 기록에 있습니다. ${kNotPastedOrCopied}`
+          : transcript === 'window'
+            ? ` 텍스트는 Sevanto 창에 있습니다. ${kNotPastedOrCopied}`
+            : '';
+      return `Sevanto가 ${count}분 후에 녹음을 중지했습니다.${where}`;
+    },
+    dismiss: '닫기',
+  },
+
+  dictation: {
+    recordingPlaceholderLocal: '로컬로 녹음하고 있습니다. 중지하면 기기 안의 엔진으로 텍스트를 변환합니다.',
+    recordingPlaceholderNimbrel: 'Nimbrel용으로 녹음하고 있습니다. 중지하면 더 빠른 텍스트 변환을 위해 이 오디오를 업로드합니다.',
+    stoppingSoon: '마이크가 준비되는 대로 녹음을 중지합니다…',
+    transcribingLocal: '로컬 엔진으로 텍스트를 변환하는 중…',
+    transcribingNimbrel: 'Nimbrel로 텍스트를 변환하는 중…',
+    startFailed: '마이크 녹음을 시작하지 못했습니다.',
+    noActiveRecording: '진행 중인 녹음을 찾지 못했습니다.',
+    alreadyRecording: '이미 받아쓰기가 진행 중입니다.',
+    startWithdrawn: '받아쓰기가 시작되기 전에 중지되었습니다.',
+    localFailed: '로컬 받아쓰기에 실패했습니다. 마이크 권한과 로컬 모델 설정을 확인한 다음 다시 시도하십시오.',
+    slowLocalPass: '이번 로컬 처리가 느렸습니다. 지연을 줄이려면 빠름 프로필이나 더 가벼운 모델로 전환하십시오.',
+    nimbrelCompleted: 'Nimbrel 텍스트 변환이 완료되었습니다.',
+    nimbrelBackupRoute: 'Nimbrel이 백업 경로로 완료했습니다.',
+    localCompleted: (profile) => `로컬 텍스트 변환이 완료되었습니다(프로필: ${profile}).`,
+    localFastFallback: (failedProfile) => `‘${failedProfile}’ 프로필이 실패하여 빠른 대체 프로필로 로컬 텍스트 변환을 완료했습니다.`,
+    pastingAndSaving: '붙여넣고 저장하는 중…',
+    pasting: '붙여넣는 중…',
+    saving: '저장하는 중…',
+    sessionTitle: (timeOfDay) => `메시지 ${timeOfDay}`,
+    pasteFailed: '클립보드 붙여넣기에 실패했습니다.',
+    copyFailed: '클립보드 복사에 실패했습니다.',
+    historySaveFailed: '기록 저장에 실패했습니다.',
+    pasteAndCopyFailed: (pasteError, copyError) => `${pasteError} 대신 클립보드에 복사하는 것도 실패했습니다: ${copyError}`,
+    pastedStatus: '사용 중인 앱에 붙여넣음',
+    keptStatus: 'Sevanto에 보관됨',
+    copiedStatus: '클립보드에 복사됨',
+    notDeliveredStatus: '변환된 텍스트를 Sevanto에 보관함',
+    notDeliveredNotSaved: (copyFailure, saveError) =>
+      `변환된 텍스트가 여기에 표시되지만 붙여넣기/복사에 실패했고(${copyFailure}) 기록도 저장하지 못했습니다(${saveError}).`,
+    notDelivered: (copyFailure) => `변환된 텍스트가 여기에 표시되지만 붙여넣거나 복사하지 못했습니다: ${copyFailure}`,
+    notSaved: (saveError) => `변환된 텍스트는 준비되었지만 기록을 저장하지 못했습니다: ${saveError}`,
+    copiedAfterPasteFailed: (pasteError) =>
+      `자동 붙여넣기에 실패하여(${pasteError}) Sevanto가 변환된 텍스트를 클립보드에 복사했습니다.`,
+    keptAfterClipboardChange: 'Sevanto가 텍스트로 변환하는 동안 다른 내용을 복사하셨기 때문에 변환된 텍스트를 붙여넣지 않았습니다.',
+    pasteWithHotkey: (hotkeyLabel) => `붙여넣으려면 ${hotkeyLabel} 키를 누르십시오.`,
+    pasteFromHistory: '기록에서 붙여넣을 수 있습니다.',
+    openToCopy: '복사하려면 Sevanto를 여십시오.',
+    notCopied: '변환된 텍스트는 Sevanto에 있지만 클립보드에 복사하지 못했습니다.',
+    nothingToPaste: '아직 붙여넣을 변환 텍스트가 없습니다.',
+    pasteLastFailed: '마지막 변환 텍스트를 붙여넣지 못했습니다.',
+    lastTranscriptPasted: '마지막 변환 텍스트를 사용 중인 앱으로 보냈습니다.',
+    lastTranscriptCopied: '마지막 변환 텍스트를 클립보드에 복사했습니다. 대상 앱에 붙여넣으십시오.',
+    lastPastedStatus: '마지막 변환 텍스트를 붙여넣음',
+    lastCopiedStatus: '마지막 변환 텍스트를 복사함',
+  },
+
+  hotkeyRecorder: {
+    change: '변경',
+    pressKeys: '키를 누르십시오…',
+    checking: '확인 중…',
+    modifierRequired: 'Command, Control, Alt 중 하나를 다른 키와 함께 사용하십시오.',
+    alreadyAssigned: '이 단축키는 이미 할당되어 있습니다.',
+    probeRefused: '시스템이 이 단축키를 Sevanto에 내주지 않았습니다. 다른 단축키를 사용해 보십시오.',
+    plusKey: '+ 기호는 키를 연결하는 데 쓰이므로 단축키에 넣을 수 없습니다. 다른 키를 선택하십시오.',
+  },
+
+  globalShortcuts: {
+    unconfirmed: '운영 체제가 단축키 등록을 확인하지 않았습니다.',
+    registerFailed: '이 전역 단축키를 등록하지 못했습니다.',
+    nothingRecorded: '먼저 단축키를 기록하십시오.',
+  },
+
+  characters: {
+    labels: {
+      mimo: 'MIMO 컴패니언',
+      dog: '만화 강아지',
+      cat: '만화 고양이',
+      iris: 'Iris 컴패니언',
+      marcus: 'Marcus 컴패니언',
+      toto: 'TOTO 컴패니언',
+      byte: 'BYTE 컴패니언',
+      orbit: 'ORBIT 컴패니언',
+      luma: 'LUMA 컴패니언',
+      ink: 'INK 컴패니언',
+      pico: 'PICO 컴패니언',
+      nova: 'NOVA 컴패니언',
+      sage: 'SAGE 컴패니언',
+    },
+    families: {
+      soft: '부드럽고 둥근',
+      pixel: '픽셀 모험',
+      minimal: '미니멀 정령',
+      storybook: '동화책',
+      tactile: '핸드메이드',
+      character: '사람',
+    },
+    reactions: { hello: '인사하기', listening: '듣는 중', thinking: '생각 중', done: '축하하기' },
+    customAvatarName: '사용자 지정 아바타',
+    customAvatarAlt: (name) => (isGiven(name) ? `사용자 지정 컴패니언 아바타: ${name}` : '사용자 지정 컴패니언 아바타'),
+    customAvatarOption: (name) => `사용자 지정 ${name}`,
+    imageAbout: '원본 이미지이며 이 기기에 보관됩니다.',
+    characterAbout: '자기만의 개성을 지닌 작은 동반자.',
+    reactionsLabel: '컴패니언 반응 미리보기',
+    stylesLabel: '컴패니언 스타일',
+    allStyles: '모든 스타일',
+    avatarListLabel: '컴패니언 아바타',
+    avatarTooLarge: '1.5MB 미만의 이미지를 선택하십시오.',
+    avatarWrongType: 'PNG, JPG, WebP 또는 GIF 이미지를 선택하십시오.',
+    avatarUnreadable: '아바타 이미지를 읽지 못했습니다.',
+    avatarInvalid: '1.5MB 미만의 PNG, JPG, WebP 또는 GIF 이미지를 선택하십시오.',
+    hideCompanion: '컴패니언 숨기기',
+    floatingStatus: 'Sevanto 플로팅 녹음 상태',
+    hiddenUntilNextDictation: '플로팅 컴패니언이 다음 받아쓰기까지 숨겨집니다.',
+  },
+
+  nimbrel: {
+    couldNotFinish: 'Nimbrel이 이 녹음을 처리하지 못했습니다. 다시 시도하거나, 변환된 텍스트가 지금 필요하면 로컬로 전환하십시오.',
+    retryAdvice: '다시 시도하거나, 변환된 텍스트가 지금 필요하면 로컬로 전환하십시오.',
+    couldNotFinishHestora:
+      'Nimbrel이 이 녹음을 처리하지 못했습니다. 다시 시도하거나, 변환된 텍스트가 지금 필요하면 Hestora로 전환하십시오.',
+    retryAdviceHestora: '다시 시도하거나, 변환된 텍스트가 지금 필요하면 Hestora로 전환하십시오.',
+    unreadableAudio: 'Nimbrel이 이 녹음을 읽지 못했습니다. 다시 녹음해 보시고, 반복되면 로컬로 전환하십시오.',
+    automaticLanguageRefused:
+      'Nimbrel 서비스가 언어 자동 감지를 거부했습니다. Sevanto를 업데이트한 다음 다시 시도하십시오. 변환된 텍스트가 지금 필요하면 로컬로 전환하십시오.',
+    couldNotFinishWithCode: (code) =>
+      `Nimbrel이 이 녹음을 처리하지 못했습니다(${code}). 다시 시도하거나, 변환된 텍스트가 지금 필요하면 로컬로 전환하십시오.`,
+    noTranscript: 'Nimbrel이 변환된 텍스트를 돌려주지 않았습니다.',
+    timedOut: 'Nimbrel로 텍스트를 변환하는 중에 시간이 초과되었습니다. 잠시 후 다시 시도하십시오.',
+  },
+
+  tiers: {
+    fast: { name: '빠름', sub: '더 빠름 · 품질이 떨어질 수 있음' },
+    medium: { name: '보통', sub: '권장' },
+    slow: { name: '품질', sub: '가장 정확함 · 더 오래 걸릴 수 있음' },
+  },
+
+  soundThemes: {
+    none: { label: '끔', description: '시작, 중지, 성공, 오류 소리를 끕니다.' },
+    'drum-warm-conga': { label: '따뜻한 콩가', description: '중저음이 둥글고 부드러우면서 또렷한 타악기 소리.' },
+    'water-soft-droplet': { label: '부드러운 물방울', description: '짧고 조용한 잔잔한 물방울 소리. 반복되는 받아쓰기에 알맞습니다.' },
+    'bubble-air-pop': { label: '공기 방울', description: '어택이 부드러워 덜 피로한 가벼운 방울 터지는 소리.' },
+    'electro-neon-switch': { label: '네온 스위치', description: '중간 음높이의 미래적인 전자 UI 소리.' },
+  },
+
+  mainShell: {
+    primaryNav: '주 메뉴',
+    showCompanion: '플로팅 컴패니언 표시',
+    dictationDefaults: '받아쓰기 기본 설정',
+    workbenchLabel: '로컬 받아쓰기 작업대',
+    quickTips: '간단한 팁',
+    transcriptionMode: '텍스트 변환 모드',
+    startDictation: '받아쓰기 시작',
+    stopDictation: '받아쓰기 중지',
+    liveText: '실시간 받아쓰기 텍스트',
+    engineTier: '엔진 단계',
+    advancedTier: '고급',
+    notMeasured: (tierName) => `${tierName} · 측정 안 됨`,
+    tierButtonLabel: (tierName, modelLabel) => `${tierName}, 모델: ${modelLabel}`,
+    gpuDetected: (acceleratorName) => `감지된 GPU: ${acceleratorName}`,
+    nimbrelReady: 'Nimbrel 준비됨',
+    engineReady: '엔진 준비됨',
+    engineSetupNeeded: '엔진 설정 필요',
+    words: (count) => `${count}단어`,
+    characters: (count) => `${count}자`,
+    readinessSmoothBefore: '이 컴퓨터에서',
+    readinessSmoothAfter: '단계가 원활하게 실행됩니다.',
+    readinessSlowBefore: '권장',
+    readinessSlowAfter: '단계는 준비되었지만 느리게 실행될 수 있습니다.',
+    readinessAlso: (tierNames) => `${tierNames.join(', ')} 단계도 사용할 수 있습니다.`,
+    readinessOthersSlow: '이 하드웨어에서는 다른 단계가 느리게 실행될 수 있습니다.',
+    readinessQualitySlow: (tierName) => `이 하드웨어에서는 ${tierName} 단계가 느리게 실행될 수 있습니다.`,
+    hotkeyDictationFailed: (shortcut) => `받아쓰기 단축키 ${shortcut}을(를) 확보하지 못했습니다.`,
+    hotkeyPasteLastFailed: (shortcut) =>
+      `‘마지막 변환 텍스트 붙여넣기’ 단축키 ${shortcut}을(를) 확보하지 못했습니다. 받아쓰기는 계속 사용할 수 있습니다.`,
+    hotkeyAnyFailed: '전역 단축키 하나를 사용할 수 없습니다.',
+    standInSettings: '설정이 여기에서 열립니다.',
+    onboardingTitle: 'Sevanto에 오신 것을 환영합니다',
+    onboardingBody: '단축키 하나로 어디서든 받아쓰십시오. 로컬은 오디오를 이 기기에만 둡니다.',
+    onboardingFinish: '받아쓰기 시작',
+  },
+
+  mainWindow: {
+    version: (version) => `버전 ${version}`,
+    versionPending: '버전 …',
+    enginePending: '로컬 엔진 …',
+    desktopApp: '데스크톱 앱',
+    browserPreview: '브라우저 미리보기',
+  },
+
+  mainRoot: {
+    checkingEngine: '로컬 엔진을 확인하는 중…',
+    engineSetupHint: '로컬 받아쓰기를 시작하려면 로컬 모델을 다운로드하거나 가져오십시오.',
+    historyLoadFailed: '로컬 기록을 불러오지 못했습니다.',
+    tierCacheFailed: '로컬 엔진 단계 캐시를 불러오지 못했습니다.',
+    couldNotRead: (names) => `읽지 못함: ${names.join(', ')}.`,
+    readNames: {
+      engineStatus: '로컬 엔진 상태',
+      models: '로컬 모델',
+      hardwareProfile: '하드웨어 정보',
+      permissions: '권한',
+    },
+    settingsSaveFailed: (detail) =>
+      isGiven(detail) ? `설정을 저장하지 못했습니다: ${detail}` : '설정을 저장하지 못했습니다. 저장 공간이 가득 찼을 수 있습니다.',
+    hotkeys: {
+      notRegistered: '등록 안 됨',
+      webPreviewOnly: '웹 미리보기 전용',
+      completeSetup: '단축키를 사용하려면 설정을 완료하십시오',
+      noneConfigured: '설정된 단축키 없음',
+      registering: '단축키를 등록하는 중…',
+      dictationUnavailable: '받아쓰기 단축키 사용 불가',
+      ready: (shortcut) => `${shortcut} 준비됨`,
+      readyPasteLastUnavailable: (shortcut) => `${shortcut} 준비됨 · ‘마지막 변환 텍스트 붙여넣기’ 사용 불가`,
+      pasteLastUnavailable: (shortcut) =>
+        `‘마지막 변환 텍스트 붙여넣기’ 단축키 ${shortcut}을(를) 사용할 수 없습니다. 받아쓰기는 계속 사용할 수 있습니다.`,
+      registrationFailed: '단축키 등록 실패',
+      registrationFailedFallback: '전역 단축키를 등록하지 못했습니다.',
+    },
+    companion: {
+      syncFailed: '플로팅 컴패니언을 동기화하지 못했습니다.',
+      windowUnavailable: '플로팅 컴패니언 창을 사용할 수 없습니다.',
+      showFailed: '플로팅 컴패니언을 표시하지 못했습니다.',
+    },
+    engine: {
+      downloadPaused: '다운로드가 일시 중지되었습니다. 모델 목록에서 언제든지 다시 시작할 수 있습니다.',
+      switchTierFailed: '단계를 전환하지 못했습니다.',
+      activateTierFailed: '단계를 활성화하지 못했습니다.',
+      installModelFirst: '먼저 아래에서 단계를 골라 모델을 설치하십시오.',
+      rerunFailed: '다시 실행하지 못했습니다.',
+      modelDeleted: '로컬 모델을 삭제했습니다.',
+      modelDownloaded: '로컬 모델을 다운로드하고 선택했습니다.',
+      modelSelected: '로컬 모델을 선택했습니다.',
+      modelOperationFailed: '로컬 모델 작업에 실패했습니다.',
+      importPathMissing: '가져올 로컬 모델 파일 경로를 입력하십시오.',
+      modelImported: '로컬 모델을 가져와서 선택했습니다.',
+      importFailed: '로컬 모델을 가져오지 못했습니다.',
+      modelBusy: '다른 모델 작업이 아직 진행 중입니다. 끝난 다음 다시 시도하십시오.',
+      permissionPaneOpened: '시스템 설정을 열었습니다. 권한을 허용한 다음 ‘로컬 상태 새로 고침’을 누르십시오.',
+      permissionPaneFailed: '시스템 설정을 열지 못했습니다.',
+    },
+    history: {
+      cleared: '로컬 기록을 지웠습니다.',
+      clearIncomplete: '기록을 지우는 중에 일부 세션이 남았습니다. Sevanto를 다시 시작한 다음 다시 시도하십시오.',
+      clearFailed: '로컬 기록을 지우지 못했습니다.',
+      deleted: '메시지를 삭제했습니다.',
+      deleteFailed: '메시지를 삭제하지 못했습니다.',
+      rawTranscript: '원본 변환 텍스트',
+      finalText: '최종 텍스트',
+      copyEmpty: (name) => `${name}이(가) 비어 있습니다.`,
+      copiedStatus: (name) => `${name} 복사됨`,
+      copiedMessage: (name) => `${name}을(를) 클립보드에 복사했습니다.`,
+      copyFailed: (name) => `${name}을(를) 복사하지 못했습니다.`,
+      noFinalText: '이 기록 메시지에는 붙여넣을 최종 텍스트가 없습니다.',
+      pastedStatus: '기록 메시지를 붙여넣음',
+      copiedInsteadStatus: '기록 메시지를 복사함',
+      pastedMessage: '기록 메시지를 붙여넣었습니다.',
+      copiedInsteadMessage: '기록 메시지를 클립보드에 복사했습니다.',
+      pasteFailed: '기록 메시지를 붙여넣지 못했습니다.',
+    },
+    supportSubject: 'Sevanto 지원 요청',
+    supportFailed: '지원 이메일을 열지 못했습니다.',
+  },
+
+  preview: {
+    needsDesktop: '이 작업에는 데스크톱 앱 실행 환경이 필요합니다.',
+    refusals: {
+      openPermissionSettings: '시스템 권한 설정을 열려면 데스크톱 앱 실행 환경이 필요합니다.',
+      openExternalUrl: '외부 링크를 열려면 브라우저나 데스크톱 앱 실행 환경이 필요합니다.',
+      benchmarkTier: '벤치마크에는 데스크톱 앱 실행 환경이 필요합니다.',
+      selectQuorvelModel: 'Quorvel 모델을 선택하려면 데스크톱 앱 실행 환경이 필요합니다.',
+      downloadQuorvelModel: 'Quorvel 모델을 다운로드하려면 데스크톱 앱 실행 환경이 필요합니다.',
+      importQuorvelModel: 'Quorvel 모델을 가져오려면 데스크톱 앱 실행 환경이 필요합니다.',
+      deleteQuorvelModel: 'Quorvel 모델을 삭제하려면 데스크톱 앱 실행 환경이 필요합니다.',
+      transcribeWithQuorvel: 'Quorvel에는 데스크톱 앱 실행 환경이 필요합니다.',
+      requestNimbrelTranscription: '네이티브 Nimbrel 텍스트 변환에는 데스크톱 앱 실행 환경이 필요합니다.',
+      installUpdate: '업데이트를 설치하려면 데스크톱 앱 실행 환경이 필요합니다.',
+      setLaunchAtLogin: '로그인 시 시작에는 데스크톱 앱 실행 환경이 필요합니다.',
+      openDataFolder: '데이터 폴더를 열려면 데스크톱 앱 실행 환경이 필요합니다.',
+      showInFolder: '파일을 폴더에서 보려면 데스크톱 앱 실행 환경이 필요합니다.',
+    },
+    quorvelSetupHint: 'Sevanto.app을 연 다음 설정 › 엔진에서 로컬 모델을 다운로드하거나 가져오십시오.',
+    hardwareReason: '브라우저 미리보기는 이 기기를 추정만 합니다. 데스크톱 앱은 실제로 측정합니다.',
+    connectionCheck: '연결 확인은 데스크톱 앱에서만 사용할 수 있습니다.',
+    copyBlocked: '브라우저 미리보기가 클립보드 복사를 차단했습니다. 데스크톱 앱을 사용하거나 클립보드 권한을 허용하십시오.',
+    copyUnavailable: '이 미리보기에서는 클립보드에 복사할 수 없습니다.',
+    noWindowToDrag: '브라우저 미리보기에는 끌어 옮길 창이 없습니다.',
+    sampleTranscript: '금요일 전에 분기 실적 수치를 Dana에게 보내라고 알려 줘.',
+    models: {
+      tiny: { label: 'Tiny', useCase: '동작 확인 / 아주 오래된 컴퓨터', speed: '가장 빠름', quality: '낮음',
+        notes: '권한과 전체 흐름을 테스트할 때만 사용하십시오.' },
+      base: { label: 'Base', useCase: '아주 빠른 짧은 받아쓰기', speed: '매우 빠름', quality: '기본',
+        notes: '빠른 가능성 점검에 좋지만 이름과 여러 언어가 섞인 말에는 약합니다.' },
+      small: { label: 'Small', useCase: 'Quorvel 기본 받아쓰기', speed: '빠름', quality: '좋음',
+        notes: '자원을 아끼는 받아쓰기 테스트에 가장 좋은 첫 로컬 모델입니다.' },
+      'medium-q5_0': { label: 'Medium Q5', useCase: '더 긴 받아쓰기, CPU에 부담이 적으면서 더 높은 정확도', speed: '보통',
+        quality: '더 좋음', notes: '메모리를 많이 쓰지 않고 로컬 받아쓰기를 개선하는 양자화 모델입니다.' },
+      'large-v3-turbo-q5_0': { label: 'Large v3 Turbo Q5', useCase: '고사양 컴퓨터에 권장하는 로컬 받아쓰기', speed: '보통',
+        quality: '높음', notes: 'Apple Silicon과 성능 좋은 Windows 컴퓨터에서 뛰어난 로컬 받아쓰기를 위한 최적의 균형입니다.' },
+      'large-v3-turbo': { label: 'Large v3 Turbo', useCase: '빠르고 품질 높은 텍스트 변환', speed: '느림', quality: '높음',
+        notes: '빠르고 강력하지만 속도를 위해 경량화되었습니다. Whisper에서 가장 정확한 선택은 아닙니다.' },
+      'large-v3': { label: 'Large v3', useCase: '가장 정확한 로컬 텍스트 변환', speed: '가장 느림', quality: '가장 높음',
+        notes: '디스크, 메모리, 지연 시간보다 품질이 중요할 때 사용하십시오.' },
+    },
+  },
+
+  failures: {
+    somethingWentWrong: '문제가 발생했습니다.',
+    unexpectedAnswer: (command, detail) => `데스크톱 앱이 ${command}에 예상하지 못한 값으로 응답했습니다(${detail}).`,
+    unexpectedPayload: (event, detail) => `${event} 이벤트가 예상하지 못한 데이터와 함께 도착했습니다(${detail}).`,
+    listeningFailed: (event, reason) => `${event} 수신 대기에 실패했습니다: ${reason}`,
+    soundAssetFailed: (status) => `효과음을 불러오지 못했습니다: ${status}`,
+    noRandomUuid: '이 웹 보기에서는 임의 UUID를 제공하지 않습니다.',
+    noSha256: '이 웹 보기에서는 SHA-256 다이제스트를 제공하지 않습니다.',
+    wavExpected: 'Quorvel에는 WAV 녹음이 필요합니다. 로컬 전용 모드에서 다시 녹음하십시오.',
+  },
+};
