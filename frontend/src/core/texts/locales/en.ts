@@ -1,8 +1,9 @@
 // English, the reference language: the other languages translate these
 // texts, and an unknown or missing language reads them.
 import type { InterfaceTexts } from '../InterfaceTexts';
-import { isGiven, pickPlural } from '../textArguments';
+import { isGiven, pluralPicker } from '../textArguments';
 
+const pickPlural = pluralPicker('en');
 const minutes = (count: number) => `${count} ${pickPlural(count, 'minute', 'minutes')}`;
 
 export const en: InterfaceTexts = {
@@ -260,7 +261,7 @@ export const en: InterfaceTexts = {
       okDetail: 'Usage statistics, when turned on, and the install census go to {appServiceHost}.',
       refused: 'The Sevanto app service answered, but did not allow the request.',
       refusedDetail: (statusCode) =>
-        `Ask your IT team to allow {appServiceHost} for Sevanto. Server status: ${statusCode ?? ''}.`,
+        `Ask your IT team to allow {appServiceHost} for Sevanto.${statusCode == null ? '' : ` Server status: ${statusCode}.`}`,
       timeout: 'No answer before the check timed out. This network may be blocking Sevanto.',
       connect: 'Sevanto could not connect from this network.',
       other: 'Sevanto could not finish this connection check.',
@@ -691,8 +692,8 @@ export const en: InterfaceTexts = {
     nimbrelReady: 'Nimbrel ready',
     engineReady: 'Engine ready',
     engineSetupNeeded: 'Engine setup needed',
-    words: (count) => `${count} ${count === 1 ? 'word' : 'words'}`,
-    characters: (count) => `${count} ${count === 1 ? 'character' : 'characters'}`,
+    words: (count) => `${count} ${pickPlural(count, 'word', 'words')}`,
+    characters: (count) => `${count} ${pickPlural(count, 'character', 'characters')}`,
     readinessSmoothBefore: 'Your computer can run',
     readinessSmoothAfter: 'smoothly.',
     readinessSlowBefore: 'Your recommended',
