@@ -2,6 +2,7 @@
 // concepts, the variants they must not use, the register they are written in,
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
+import { deGlossary } from './glossary/de';
 import { jaGlossary } from './glossary/ja';
 import { koGlossary } from './glossary/ko';
 import { zhGlossary } from './glossary/zh';
@@ -39,6 +40,7 @@ export interface LanguageGlossary {
 }
 
 export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
+  de: deGlossary,
   ja: jaGlossary,
   ko: koGlossary,
   zh: zhGlossary,

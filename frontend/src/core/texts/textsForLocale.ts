@@ -2,6 +2,7 @@
 // of window "main" reads its texts through.
 import { isDisplayLocale, type DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
+import { de } from './locales/de';
 import { en } from './locales/en';
 import { ja } from './locales/ja';
 import { ko } from './locales/ko';
@@ -11,7 +12,7 @@ import { zh } from './locales/zh';
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, ja, ko, zh };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, ja, ko, zh };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {
