@@ -220,7 +220,7 @@ export const ja: InterfaceTexts = {
     pasteLastTranscript: '最後の文字起こしを貼り付け',
     resumeFromHistory: '履歴から再開',
     hestora: 'Hestora',
-    hestoraShort: '音声はこのデバイスに',
+    hestoraShort: '音声はこのデバイス内だけ',
     nimbrel: 'Nimbrel',
     nimbrelShort: '速さのためアップロード',
     localReady: 'Hestoraの準備ができました',

@@ -221,7 +221,7 @@ export const ko: InterfaceTexts = {
     pasteLastTranscript: '마지막 변환 텍스트 붙여넣기',
     resumeFromHistory: '기록에서 이어 하기',
     hestora: 'Hestora',
-    hestoraShort: '오디오는 이 기기에',
+    hestoraShort: '오디오는 이 기기에만',
     nimbrel: 'Nimbrel',
     nimbrelShort: '빠른 속도를 위해 업로드',
     localReady: 'Hestora 준비 완료',

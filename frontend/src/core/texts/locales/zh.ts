@@ -100,7 +100,7 @@ export const zh: InterfaceTexts = {
     cancel: '取消',
     continue: '继续',
     download: '下载',
-    slowTitle: (tierName) => `${tierName} 可能运行缓慢`,
+    slowTitle: (tierName) => `${tierName}可能运行缓慢`,
     slowBody: (modelId, factor, seconds) =>
       `在你的硬件上，${modelId} 的耗时可能约为实际时长的 ${factor} 倍。30 秒的音频可能需要 ${seconds} 秒或更久。要继续吗？`,
     downloadTierTitle: (tierName) => `要下载${tierName}吗？`,
