@@ -808,7 +808,7 @@ export const ja: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvelにはデスクトップアプリが必要です。',
       requestNimbrelTranscription: 'ネイティブのNimbrel文字起こしにはデスクトップアプリが必要です。',
       installUpdate: 'アップデートをインストールするにはデスクトップアプリが必要です。',
-      setLaunchAtLogin: 'ログイン時の起動にはデスクトップアプリが必要です。',
+      setLaunchAtLogin: '「ログイン時に起動」にはデスクトップアプリが必要です。',
       openDataFolder: 'データフォルダを開くにはデスクトップアプリが必要です。',
       showInFolder: 'ファイルをフォルダで表示するにはデスクトップアプリが必要です。',
     },

@@ -804,7 +804,7 @@ export const ko: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvel에는 데스크톱 앱 실행 환경이 필요합니다.',
       requestNimbrelTranscription: '네이티브 Nimbrel 텍스트 변환에는 데스크톱 앱 실행 환경이 필요합니다.',
       installUpdate: '업데이트를 설치하려면 데스크톱 앱 실행 환경이 필요합니다.',
-      setLaunchAtLogin: '로그인 시 시작에는 데스크톱 앱 실행 환경이 필요합니다.',
+      setLaunchAtLogin: '‘로그인 시 시작’에는 데스크톱 앱 실행 환경이 필요합니다.',
       openDataFolder: '데이터 폴더를 열려면 데스크톱 앱 실행 환경이 필요합니다.',
       showInFolder: '파일을 폴더에서 보려면 데스크톱 앱 실행 환경이 필요합니다.',
     },

@@ -785,7 +785,7 @@ export const zh: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvel 需要桌面应用运行环境。',
       requestNimbrelTranscription: '原生 Nimbrel 转写需要桌面应用运行环境。',
       installUpdate: '安装更新需要桌面应用运行环境。',
-      setLaunchAtLogin: '登录时启动需要桌面应用运行环境。',
+      setLaunchAtLogin: '“登录时启动”需要桌面应用运行环境。',
       openDataFolder: '打开数据文件夹需要桌面应用运行环境。',
       showInFolder: '在文件夹中显示文件需要桌面应用运行环境。',
     },
