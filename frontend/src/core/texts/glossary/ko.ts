@@ -7,33 +7,33 @@ export const koGlossary: LanguageGlossary = {
   terms: {
     local: {
       term: '로컬',
-      keys: ['companion.engineLocal', 'tray.idleLocal', 'consent.keepLocal', 'workbench.nextRecordingLocal', 'settingsText.engineLocalBody', 'enginePanel.sectionLabel'],
+      keys: ['companion.engineLocal', 'tray.idleLocal', 'consent.keepLocal', 'workbench.nextRecordingLocal', 'settingsText.engineLocalBody', 'enginePanel.sectionLabel', 'settingsScreen.modeLocal', 'onboardingWizard.setUpLocal'],
       avoid: ['Local', '현지'],
     },
     dictation: {
       term: '받아쓰기',
-      keys: ['nav.dictation', 'views.dictation', 'mainShell.startDictation', 'mainShell.stopDictation', 'workbench.startStopDictation', 'companion.readySummary'],
+      keys: ['nav.dictation', 'views.dictation', 'mainShell.startDictation', 'mainShell.stopDictation', 'workbench.startStopDictation', 'companion.readySummary', 'settingsScreen.hotkeyDictation', 'settingsScreen.soundsTitle'],
       avoid: ['딕테이션', '구술'],
     },
     transcript: {
       term: '변환',
-      keys: ['workbench.transcriptPlaceholder', 'workbench.pasteLastTranscript', 'companion.transcriptCopied', 'historyRetention.description', 'dictation.nothingToPaste'],
+      keys: ['workbench.transcriptPlaceholder', 'workbench.pasteLastTranscript', 'companion.transcriptCopied', 'historyRetention.description', 'dictation.nothingToPaste', 'privacySection.clipboardLinux'],
       avoid: ['전사', '녹취록', '스크립트'],
     },
     hotkey: {
       term: '단축키',
-      keys: ['settingsSections.hotkeys', 'mainShell.hotkeyAnyFailed', 'mainRoot.hotkeys.registering', 'mainRoot.hotkeys.noneConfigured'],
+      keys: ['settingsSections.hotkeys', 'mainShell.hotkeyAnyFailed', 'mainRoot.hotkeys.registering', 'mainRoot.hotkeys.noneConfigured', 'onboardingWizard.hotkeyTitle', 'onboardingWizard.dictationHotkey', 'onboardingWizard.testHotkey'],
       avoid: ['핫키', 'Hotkey'],
     },
     model: {
       term: '모델',
-      keys: ['workbench.localSetupModel', 'enginePanel.importModel', 'mainRoot.readNames.models', 'enginePanel.deleteBody'],
+      keys: ['workbench.localSetupModel', 'enginePanel.importModel', 'mainRoot.readNames.models', 'enginePanel.deleteBody', 'onboardingWizard.downloadingBusy'],
       avoid: ['모형'],
     },
-    calibration: { term: '보정', keys: ['settingsText.localModelSetupBody'], avoid: ['캘리브레이션', '교정'] },
+    calibration: { term: '보정', keys: ['settingsText.localModelSetupBody', 'onboardingWizard.calibrateTitle', 'onboardingWizard.calibratingBusy'], avoid: ['캘리브레이션', '교정'] },
     companion: {
       term: '컴패니언',
-      keys: ['settingsSections.companion', 'characters.hideCompanion', 'mainShell.showCompanion', 'characters.stylesLabel', 'consent.body3'],
+      keys: ['settingsSections.companion', 'characters.hideCompanion', 'mainShell.showCompanion', 'characters.stylesLabel', 'consent.body3', 'settingsScreen.companionShow', 'settingsScreen.companionDisplayLabel'],
       avoid: ['동반자', '도우미'],
     },
     lock: {
@@ -43,7 +43,7 @@ export const koGlossary: LanguageGlossary = {
     },
     upload: {
       term: '업로드',
-      keys: ['consent.title', 'workbench.nimbrelShort', 'tray.idleNimbrel', 'workbench.cloudDetail', 'lock.greyedBody'],
+      keys: ['consent.title', 'workbench.nimbrelShort', 'tray.idleNimbrel', 'workbench.cloudDetail', 'lock.greyedBody', 'settingsScreen.customImageUploadLabel'],
       avoid: ['올리기', 'Upload'],
     },
     history: {
@@ -55,17 +55,17 @@ export const koGlossary: LanguageGlossary = {
     snippets: { term: '스니펫', keys: ['views.dictionary', 'consent.body2', 'privacy.audioPathP1'], avoid: ['조각', '상용구'] },
     usageStatistics: {
       term: '사용 통계',
-      keys: ['settingsText.shareUsageStats', 'diagnostics.appService.label', 'diagnostics.appService.okDetail', 'privacy.connections[1].purpose'],
+      keys: ['settingsText.shareUsageStats', 'diagnostics.appService.label', 'diagnostics.appService.okDetail', 'privacy.connections[1].purpose', 'onboardingWizard.shareBody'],
       avoid: ['이용 통계', '사용량 통계'],
     },
     installCensus: {
       term: '설치 집계',
-      keys: ['diagnostics.appService.label', 'privacy.connections[1].purpose', 'settingsText.shareUsageStatsBody', 'privacy.networkRest'],
+      keys: ['diagnostics.appService.label', 'privacy.connections[1].purpose', 'settingsText.shareUsageStatsBody', 'privacy.networkRest', 'privacySection.statisticsNote'],
       avoid: ['설치 통계', '설치 조사'],
     },
     connectionCheck: {
       term: '연결 확인',
-      keys: ['privacy.connections[4].purpose', 'diagnostics.appService.other', 'preview.connectionCheck'],
+      keys: ['privacy.connections[4].purpose', 'diagnostics.appService.other', 'preview.connectionCheck', 'connectionCheck.title', 'connectionCheck.failed'],
       avoid: ['연결 테스트', '연결 점검'],
     },
     dataFolder: {

@@ -39,6 +39,15 @@ export const kLabelReferences: readonly CrossReference[] = [
   { key: 'dictation.pasteFromHistory', labelKey: 'nav.history' },
   { key: 'recordingLimit.stoppedInHistory', labelKey: 'nav.history' },
   { key: 'preview.refusals.setLaunchAtLogin', labelKey: 'launchAtLogin.label' },
+  { key: 'privacy.connections[4].host', labelKey: 'connectionCheck.run' },
+  { key: 'privacySection.statisticsNote', labelKey: 'privacy.connectionsTitle' },
+  { key: 'mainShell.hotkeyPasteLastFailed', labelKey: 'settingsScreen.hotkeyPasteLast' },
+  { key: 'mainRoot.hotkeys.pasteLastUnavailable', labelKey: 'settingsScreen.hotkeyPasteLast' },
+  { key: 'onboardingWizard.testTimeout', labelKey: 'onboardingWizard.testHotkey' },
+  { key: 'onboardingWizard.testTranscriptionFailed', labelKey: 'nav.settings' },
+  { key: 'onboardingWizard.testTranscriptionFailed', labelKey: 'settingsSections.engine' },
+  { key: 'onboardingWizard.setUpLater', labelKey: 'nav.settings' },
+  { key: 'onboardingWizard.hotkeyNote', labelKey: 'nav.settings' },
 ];
 
 export const kModelNamesAsEnglish: Readonly<Record<string, string>> = {

@@ -7,33 +7,33 @@ export const zhGlossary: LanguageGlossary = {
   terms: {
     local: {
       term: '本地',
-      keys: ['companion.engineLocal', 'tray.idleLocal', 'consent.keepLocal', 'workbench.nextRecordingLocal', 'settingsText.engineLocalBody', 'enginePanel.sectionLabel'],
+      keys: ['companion.engineLocal', 'tray.idleLocal', 'consent.keepLocal', 'workbench.nextRecordingLocal', 'settingsText.engineLocalBody', 'enginePanel.sectionLabel', 'settingsScreen.modeLocal', 'onboardingWizard.setUpLocal'],
       avoid: ['Local', '局部'],
     },
     dictation: {
       term: '听写',
-      keys: ['nav.dictation', 'views.dictation', 'mainShell.startDictation', 'mainShell.stopDictation', 'workbench.startStopDictation', 'companion.readySummary'],
+      keys: ['nav.dictation', 'views.dictation', 'mainShell.startDictation', 'mainShell.stopDictation', 'workbench.startStopDictation', 'companion.readySummary', 'settingsScreen.hotkeyDictation', 'settingsScreen.soundsTitle'],
       avoid: ['口述', '听打'],
     },
     transcript: {
       term: '转写文本',
-      keys: ['workbench.transcriptPlaceholder', 'workbench.pasteLastTranscript', 'companion.transcriptCopied', 'historyRetention.description', 'dictation.nothingToPaste'],
+      keys: ['workbench.transcriptPlaceholder', 'workbench.pasteLastTranscript', 'companion.transcriptCopied', 'historyRetention.description', 'dictation.nothingToPaste', 'privacySection.clipboardLinux'],
       avoid: ['转录', '文字稿'],
     },
     hotkey: {
       term: '快捷键',
-      keys: ['settingsSections.hotkeys', 'mainShell.hotkeyAnyFailed', 'mainRoot.hotkeys.registering', 'mainRoot.hotkeys.noneConfigured'],
+      keys: ['settingsSections.hotkeys', 'mainShell.hotkeyAnyFailed', 'mainRoot.hotkeys.registering', 'mainRoot.hotkeys.noneConfigured', 'onboardingWizard.hotkeyTitle', 'onboardingWizard.dictationHotkey', 'onboardingWizard.testHotkey'],
       avoid: ['热键', 'Hotkey'],
     },
     model: {
       term: '模型',
-      keys: ['workbench.localSetupModel', 'enginePanel.importModel', 'mainRoot.readNames.models', 'enginePanel.deleteBody'],
+      keys: ['workbench.localSetupModel', 'enginePanel.importModel', 'mainRoot.readNames.models', 'enginePanel.deleteBody', 'onboardingWizard.downloadingBusy'],
       avoid: ['模式'],
     },
-    calibration: { term: '校准', keys: ['settingsText.localModelSetupBody'], avoid: ['标定', '校正'] },
+    calibration: { term: '校准', keys: ['settingsText.localModelSetupBody', 'onboardingWizard.calibrateTitle', 'onboardingWizard.calibratingBusy'], avoid: ['标定', '校正'] },
     companion: {
       term: '伙伴',
-      keys: ['settingsSections.companion', 'characters.hideCompanion', 'mainShell.showCompanion', 'characters.stylesLabel', 'consent.body3'],
+      keys: ['settingsSections.companion', 'characters.hideCompanion', 'mainShell.showCompanion', 'characters.stylesLabel', 'consent.body3', 'settingsScreen.companionShow', 'settingsScreen.companionDisplayLabel'],
       avoid: ['伴侣', 'Companion'],
     },
     lock: {
@@ -43,7 +43,7 @@ export const zhGlossary: LanguageGlossary = {
     },
     upload: {
       term: '上传',
-      keys: ['consent.title', 'workbench.nimbrelShort', 'tray.idleNimbrel', 'workbench.cloudDetail', 'lock.greyedBody'],
+      keys: ['consent.title', 'workbench.nimbrelShort', 'tray.idleNimbrel', 'workbench.cloudDetail', 'lock.greyedBody', 'settingsScreen.customImageUploadLabel'],
       avoid: ['上载', 'Upload'],
     },
     history: {
@@ -55,17 +55,17 @@ export const zhGlossary: LanguageGlossary = {
     snippets: { term: '文本片段', keys: ['views.dictionary', 'consent.body2', 'privacy.audioPathP1'], avoid: ['代码片段', 'Snippet'] },
     usageStatistics: {
       term: '使用统计',
-      keys: ['settingsText.shareUsageStats', 'diagnostics.appService.label', 'diagnostics.appService.okDetail', 'privacy.connections[1].purpose'],
+      keys: ['settingsText.shareUsageStats', 'diagnostics.appService.label', 'diagnostics.appService.okDetail', 'privacy.connections[1].purpose', 'onboardingWizard.shareBody'],
       avoid: ['用量统计', '使用数据'],
     },
     installCensus: {
       term: '安装统计',
-      keys: ['diagnostics.appService.label', 'privacy.connections[1].purpose', 'settingsText.shareUsageStatsBody', 'privacy.networkRest'],
+      keys: ['diagnostics.appService.label', 'privacy.connections[1].purpose', 'settingsText.shareUsageStatsBody', 'privacy.networkRest', 'privacySection.statisticsNote'],
       avoid: ['安装普查', '安装调查'],
     },
     connectionCheck: {
       term: '连接检查',
-      keys: ['privacy.connections[4].purpose', 'diagnostics.appService.other', 'preview.connectionCheck'],
+      keys: ['privacy.connections[4].purpose', 'diagnostics.appService.other', 'preview.connectionCheck', 'connectionCheck.title', 'connectionCheck.failed'],
       avoid: ['连接测试', '网络检查'],
     },
     dataFolder: {
