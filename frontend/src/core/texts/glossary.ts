@@ -5,6 +5,7 @@ import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { jaGlossary } from './glossary/ja';
 import { koGlossary } from './glossary/ko';
+import { nlGlossary } from './glossary/nl';
 import { zhGlossary } from './glossary/zh';
 
 export type GlossaryTermId =
@@ -41,6 +42,7 @@ export interface LanguageGlossary {
 
 export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
   de: deGlossary,
+  nl: nlGlossary,
   ja: jaGlossary,
   ko: koGlossary,
   zh: zhGlossary,

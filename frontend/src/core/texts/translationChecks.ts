@@ -209,7 +209,7 @@ export function functionProblems(locale: DisplayLocale, texts: InterfaceTexts): 
       else if (earlier !== masked) problems.push(`${path}: ${count} is "${category}" but worded unlike the others`);
     }
     const distinct = new Set(wordings.values());
-    if (distinct.size !== wordings.size && !kOneFormNouns[locale]?.includes(path)) problems.push(`${path}: ${[...wordings.keys()].join(' and ')} worded alike`);
+    if (distinct.size !== wordings.size && !kOneFormNouns[locale]?.includes(path)) problems.push(`${path}: ${[...wordings.keys()].sort().join(' and ')} worded alike`);
   }
   return problems;
 }
