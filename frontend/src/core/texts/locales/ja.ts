@@ -39,7 +39,7 @@ export const ja: InterfaceTexts = {
     appearance: '一般',
     hotkeys: 'ホットキー',
     companion: 'コンパニオン',
-    updates: 'アップデートとサポート',
+    updates: '更新とサポート',
     privacy: 'プライバシー',
   },
 
@@ -290,7 +290,7 @@ export const ja: InterfaceTexts = {
     engineNimbrel: 'Nimbrel',
     engineLocalLocked: 'ローカル · Nimbrelはロック中',
     recordingNimbrel: 'Nimbrel · 停止するとアップロード',
-    recordingLocal: 'ローカル · このデバイスから出ません',
+    recordingLocal: 'ローカル · デバイス内で処理',
     processingNimbrel: '処理中 · Nimbrel',
     processingLocal: '処理中 · ローカル',
     nextRecordingLocal: '次の録音：ローカル',
@@ -824,7 +824,7 @@ export const ja: InterfaceTexts = {
     versionPending: 'バージョン …',
     enginePending: 'ローカルエンジン …',
     desktopApp: 'デスクトップアプリ',
-    browserPreview: 'ブラウザのプレビュー',
+    browserPreview: 'ブラウザプレビュー',
   },
 
   mainRoot: {
