@@ -1,6 +1,6 @@
 // Japanese fixed terms: the polite です/ます form, 「」 around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kModelNamesAsEnglish } from './sharedEntries';
+import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
 
 export const jaGlossary: LanguageGlossary = {
   register: 'polite です/ます form; labels as short nouns',
@@ -75,5 +75,5 @@ export const jaGlossary: LanguageGlossary = {
     },
   },
   crossReferences: kLabelReferences,
-  sameAsEnglish: kModelNamesAsEnglish,
+  sameAsEnglish: kNamesAsEnglish,
 };

@@ -1,6 +1,6 @@
 // Korean fixed terms: the formal polite 합니다체, ‘’ around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kModelNamesAsEnglish } from './sharedEntries';
+import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
 
 export const koGlossary: LanguageGlossary = {
   register: '합니다체 (formal polite); labels as short nouns',
@@ -75,5 +75,5 @@ export const koGlossary: LanguageGlossary = {
     },
   },
   crossReferences: kLabelReferences,
-  sameAsEnglish: kModelNamesAsEnglish,
+  sameAsEnglish: kNamesAsEnglish,
 };

@@ -1,6 +1,7 @@
 // What every language's glossary lists alike: the texts that name an
 // on-screen label (each must show that label as the language writes it), and
-// the speech models' published names, which stay as they are.
+// the names that stay as they are: the speech models' published names and
+// the version written as "v1.4.0".
 import type { CrossReference } from '../glossary';
 
 export const kLabelReferences: readonly CrossReference[] = [
@@ -50,7 +51,8 @@ export const kLabelReferences: readonly CrossReference[] = [
   { key: 'onboardingWizard.hotkeyNote', labelKey: 'nav.settings' },
 ];
 
-export const kModelNamesAsEnglish: Readonly<Record<string, string>> = {
+export const kNamesAsEnglish: Readonly<Record<string, string>> = {
+  'updates.versionNumber': 'a version is written v and the number in every language',
   'enginePanel.importPathPlaceholder': 'an example file path',
   'preview.models.tiny.label': 'a speech model’s published name',
   'preview.models.base.label': 'a speech model’s published name',

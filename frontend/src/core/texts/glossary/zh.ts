@@ -1,6 +1,6 @@
 // Simplified Chinese fixed terms: the informal 你, “” around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kModelNamesAsEnglish } from './sharedEntries';
+import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
 
 export const zhGlossary: LanguageGlossary = {
   register: 'informal 你; full-width punctuation',
@@ -75,5 +75,5 @@ export const zhGlossary: LanguageGlossary = {
     },
   },
   crossReferences: kLabelReferences,
-  sameAsEnglish: kModelNamesAsEnglish,
+  sameAsEnglish: kNamesAsEnglish,
 };

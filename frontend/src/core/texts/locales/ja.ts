@@ -982,7 +982,7 @@ export const ja: InterfaceTexts = {
     supportQuestion: 'うまく動かないことがありますか？お気軽にご連絡ください。',
     contactSupport: 'サポートに連絡',
     currentVersion: '現在のバージョン',
-    versionNumber: (version) => `バージョン${version}`,
+    versionNumber: (version) => `v${version}`,
     checkForUpdates: 'アップデートを確認',
     installAndRestartVersion: (version) => `${version}をインストールして再起動`,
     footnote:

@@ -977,7 +977,7 @@ export const ko: InterfaceTexts = {
     supportQuestion: '제대로 작동하지 않는 것이 있습니까? 저희에게 알려 주십시오.',
     contactSupport: '지원팀에 문의',
     currentVersion: '현재 버전',
-    versionNumber: (version) => `버전 ${version}`,
+    versionNumber: (version) => `v${version}`,
     checkForUpdates: '업데이트 확인',
     installAndRestartVersion: (version) => `${version} 설치 후 다시 시작`,
     footnote:

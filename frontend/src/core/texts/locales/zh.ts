@@ -954,7 +954,7 @@ export const zh: InterfaceTexts = {
     supportQuestion: '有什么地方不对劲？给我们写信吧。',
     contactSupport: '联系支持',
     currentVersion: '当前版本',
-    versionNumber: (version) => `版本 ${version}`,
+    versionNumber: (version) => `v${version}`,
     checkForUpdates: '检查更新',
     installAndRestartVersion: (version) => `安装 ${version} 并重启`,
     footnote: 'Sevanto 会在启动时和每 24 小时检查一次更新。请求只包含应用版本和平台信息。',
