@@ -261,7 +261,9 @@ export const en: InterfaceTexts = {
       okDetail: 'Usage statistics, when turned on, and the install census go to {appServiceHost}.',
       refused: 'The Sevanto app service answered, but did not allow the request.',
       refusedDetail: (statusCode) =>
-        `Ask your IT team to allow {appServiceHost} for Sevanto.${statusCode == null ? '' : ` Server status: ${statusCode}.`}`,
+        statusCode === null || statusCode === undefined
+          ? 'Ask your IT team to allow {appServiceHost} for Sevanto.'
+          : `Ask your IT team to allow {appServiceHost} for Sevanto. Server status: ${statusCode}.`,
       timeout: 'No answer before the check timed out. This network may be blocking Sevanto.',
       connect: 'Sevanto could not connect from this network.',
       other: 'Sevanto could not finish this connection check.',
