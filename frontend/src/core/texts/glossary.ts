@@ -5,7 +5,10 @@ import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { esGlossary } from './glossary/es';
 import { frGlossary } from './glossary/fr';
+import { jaGlossary } from './glossary/ja';
+import { koGlossary } from './glossary/ko';
 import { nlGlossary } from './glossary/nl';
+import { zhGlossary } from './glossary/zh';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -44,4 +47,7 @@ export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary
   fr: frGlossary,
   es: esGlossary,
   nl: nlGlossary,
+  zh: zhGlossary,
+  ja: jaGlossary,
+  ko: koGlossary,
 };
