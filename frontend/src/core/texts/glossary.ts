@@ -2,6 +2,7 @@
 // concepts, the variants they must not use, the register they are written in,
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
+import { itGlossary } from './glossary/it';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -35,4 +36,6 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {};
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
+  it: itGlossary,
+};
