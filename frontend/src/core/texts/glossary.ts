@@ -2,6 +2,7 @@
 // concepts, the variants they must not use, the register they are written in,
 // the texts that name an on-screen label, and the texts allowed to read as English.
 import type { DisplayLocale } from './displayLocales';
+import { deGlossary } from './glossary/de';
 import { itGlossary } from './glossary/it';
 
 export type GlossaryTermId =
@@ -36,6 +37,4 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
-  it: itGlossary,
-};
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, it: itGlossary };

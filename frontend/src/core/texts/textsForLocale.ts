@@ -2,6 +2,7 @@
 // of window "main" reads its texts through.
 import { isDisplayLocale, type DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
+import { de } from './locales/de';
 import { en } from './locales/en';
 import { it } from './locales/it';
 
@@ -9,7 +10,7 @@ import { it } from './locales/it';
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, it };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, it };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {

@@ -21,6 +21,11 @@ export const kCountedFunctions: Readonly<Record<string, (count: number) => unkno
   'mainShell.characters': (count) => [count],
 };
 
+/** Counted texts whose noun has one form for every count in the language. */
+const kOneFormNouns: Readonly<Partial<Record<DisplayLocale, readonly string[]>>> = {
+  de: ['mainShell.characters'], // "1 Zeichen", "2 Zeichen"
+};
+
 const kSampleCounts = [0, 1, 2, 5, 21, 101];
 
 const kQuoteMarks = /["“”„‚‘«»「」『』]/gu;
@@ -131,15 +136,53 @@ export function glossaryProblems(texts: InterfaceTexts, glossary: LanguageGlossa
       }
     }
   }
+  const englishPaths = byPath(en);
+  const labelAt = (texts: Map<string, ShownText[]>, labelKey: string | undefined, fixedLabel: string | undefined) => {
+    if (labelKey === undefined) return fixedLabel;
+    const labels = texts.get(labelKey) ?? [];
+    return labels.length === 1 ? labels[0]?.text : undefined;
+  };
   for (const { key, labelKey, fixedLabel } of glossary.crossReferences) {
-    const labels = labelKey === undefined ? [fixedLabel] : paths.get(labelKey)?.map((shown) => shown.text) ?? [undefined];
-    const label = labels.length === 1 ? labels[0] : undefined;
+    const label = labelAt(paths, labelKey, fixedLabel);
+    const englishLabel = labelAt(englishPaths, labelKey, fixedLabel) ?? '';
     const shown = paths.get(key);
     if (!label) problems.push(`${key}: no label ${labelKey ?? 'given'}`);
     else if (!shown) problems.push(`${key}: no such text`);
-    else if (!shown.every(({ text }) => text.includes(label))) problems.push(`${key}: does not name "${label}"`);
+    else {
+      // A function names the label in the wordings where English names it.
+      const naming = shown.filter((one) => englishByKey.get(keyOf(one))?.includes(englishLabel) ?? true);
+      if ((naming.length > 0 ? naming : shown).some(({ text }) => !text.includes(label))) {
+        problems.push(`${key}: does not name "${label}"`);
+      }
+    }
   }
   return problems;
+}
+
+/**
+ * The arguments English inserts verbatim into this wording, found by giving
+ * English a marker in each argument's place: an argument that only chooses
+ * the wording, or that English changes (lower case), is not among them.
+ */
+function insertedArguments(shown: ShownText): string[] {
+  if (shown.args.length === 0) return [];
+  const fill = functionAt(en, shown.path);
+  const markerOf = (index: number) => `Qz${index}x`;
+  let index = 0;
+  const marked = shown.args.map((arg) =>
+    Array.isArray(arg) ? arg.map(() => markerOf(index++)) : isInsertable(arg) ? markerOf(index++) : arg,
+  );
+  const english = fill(...marked);
+  const given = shown.args.flat().filter(isInsertable);
+  return given.filter((_, at) => english.includes(markerOf(at))).map(String);
+}
+
+const isInsertable = (arg: unknown) => typeof arg === 'string' || typeof arg === 'number';
+
+function functionAt(texts: InterfaceTexts, path: string): (...args: unknown[]) => string {
+  return path.split('.').reduce<unknown>((node, key) => (node as Record<string, unknown>)[key], texts) as (
+    ...args: unknown[]
+  ) => string;
 }
 
 /**
@@ -150,18 +193,13 @@ export function glossaryProblems(texts: InterfaceTexts, glossary: LanguageGlossa
 export function functionProblems(locale: DisplayLocale, texts: InterfaceTexts): string[] {
   const problems: string[] = [];
   for (const shown of shownTextsOf(texts)) {
-    const english = englishByKey.get(keyOf(shown)) ?? '';
-    for (const arg of shown.args.flat()) {
-      if (typeof arg !== 'string' && typeof arg !== 'number') continue;
-      const verbatim = String(arg);
-      if (english.includes(verbatim) && !shown.text.includes(verbatim)) problems.push(`${shown.path}: lost argument "${verbatim}"`);
-    }
+    insertedArguments(shown).forEach((arg) => {
+      if (!shown.text.includes(arg)) problems.push(`${shown.path}: lost argument "${arg}"`);
+    });
   }
   const rules = new Intl.PluralRules(displayLocaleTags[locale]);
   for (const [path, argsFor] of Object.entries(kCountedFunctions)) {
-    const fill = path.split('.').reduce<unknown>((node, key) => (node as Record<string, unknown>)[key], texts) as (
-      ...args: unknown[]
-    ) => string;
+    const fill = functionAt(texts, path);
     const wordings = new Map<string, string>();
     for (const count of kSampleCounts) {
       const category = rules.select(count);
@@ -171,7 +209,7 @@ export function functionProblems(locale: DisplayLocale, texts: InterfaceTexts): 
       else if (earlier !== masked) problems.push(`${path}: ${count} is "${category}" but worded unlike the others`);
     }
     const distinct = new Set(wordings.values());
-    if (distinct.size !== wordings.size) problems.push(`${path}: ${[...wordings.keys()].join(' and ')} worded alike`);
+    if (distinct.size !== wordings.size && !kOneFormNouns[locale]?.includes(path)) problems.push(`${path}: ${[...wordings.keys()].sort().join(' and ')} worded alike`);
   }
   return problems;
 }
