@@ -22,7 +22,7 @@ export const itGlossary: LanguageGlossary = {
       avoid: ['Offline'],
     },
     dictation: {
-      term: 'dettatura',
+      term: 'dettatur',
       keys: [
         'dictationTitle', 'nimbrelDictationTitle', 'nav.dictation', 'views.dictation', 'launchAtLogin.descriptionMac',
         'launchAtLogin.descriptionWindows', 'settingsText.localModelSetupBody',
@@ -75,7 +75,7 @@ export const itGlossary: LanguageGlossary = {
       avoid: ['hotkey', 'tasto rapido', 'tasti rapidi'],
     },
     model: {
-      term: 'modello',
+      term: 'modell',
       keys: [
         'settingsSpeechFixedNote', 'enginePanel.catalogTitle', 'enginePanel.deleteBody', 'enginePanel.importModel',
         'enginePanel.importPath', 'settingsText.localModelSetupTitle', 'settingsText.localModelSetupBody',
