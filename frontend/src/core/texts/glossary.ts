@@ -4,6 +4,7 @@
 import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { itGlossary } from './glossary/it';
+import { ptGlossary } from './glossary/pt';
 
 export type GlossaryTermId =
   | 'local' | 'dictation' | 'transcript' | 'hotkey' | 'model' | 'calibration' | 'companion' | 'lock'
@@ -37,4 +38,4 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, it: itGlossary };
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, it: itGlossary, pt: ptGlossary };

@@ -150,7 +150,7 @@ export const it: InterfaceTexts = {
     days30Note: 'Vale anche per le voci già presenti.',
     off: 'Non conservare la cronologia',
     offNote:
-      'Le nuove trascrizioni non vengono salvate. «Incolla l’ultima trascrizione» funziona finché non chiudi Sevanto. Le voci già nella cronologia restano finché non le elimini lì.',
+      'Le nuove trascrizioni non vengono salvate. «Incolla l’ultima trascrizione» funziona finché non chiudi Sevanto. Le voci già in Cronologia restano finché non le elimini lì.',
     viewNotice: 'La cronologia è disattivata. Le nuove trascrizioni non vengono salvate. Puoi cambiarlo in Impostazioni › Privacy.',
     viewEmpty: 'La cronologia è disattivata.',
   },
@@ -316,7 +316,7 @@ export const it: InterfaceTexts = {
     transcriptPasted: 'Trascrizione incollata',
     transcriptKept: 'Trascrizione conservata in Sevanto',
     transcriptCopied: 'Trascrizione copiata',
-    openEngineSettings: 'Apri impostazioni del motore',
+    openEngineSettings: 'Apri impostazioni Motore',
     checkConnectionOrLocal: 'Controlla la connessione o usa Locale',
     retryOrLocal: 'Riprova o passa a Locale',
     reconnectOrChooseAnother: 'Ricollegalo o scegline un altro',
@@ -471,7 +471,7 @@ export const it: InterfaceTexts = {
       {
         label: 'Cronologia locale',
         detail:
-          '{historyDb}: le tue trascrizioni; per quanto tempo vengono conservate si imposta in Cronologia locale più sopra. Elimina una voce, o tutte, nella cronologia.',
+          '{historyDb}: le tue trascrizioni; per quanto tempo vengono conservate si imposta in Cronologia locale più sopra. Elimina una voce, o tutte, in Cronologia.',
       },
       { label: 'Modelli locali', detail: '{modelsRoot}: i modelli vocali che hai scaricato' },
       {
@@ -526,12 +526,12 @@ export const it: InterfaceTexts = {
         isGiven(hotkeyLabel) ? `Premi ${hotkeyLabel} per fermarla ora.` : 'Fai clic sul microfono per fermarla ora.'
       }`,
     stoppedTitle: (count) => `Fermata dopo ${minutes(count)}`,
-    stoppedInHistory: 'Nella cronologia · non incollata',
+    stoppedInHistory: 'In Cronologia · non incollata',
     stoppedInWindow: 'Conservata in Sevanto · non incollata',
     stoppedBanner: (count, transcript) => {
       const where =
         transcript === 'history'
-          ? ' Il testo è nella cronologia. Non è stato incollato né copiato.'
+          ? ' Il testo è in Cronologia. Non è stato incollato né copiato.'
           : transcript === 'window'
             ? ' Il testo è nella finestra di Sevanto. Non è stato incollato né copiato.'
             : '';
@@ -577,7 +577,7 @@ export const it: InterfaceTexts = {
       `L’incolla automatico non è riuscito (${pasteError}), quindi Sevanto ha copiato la trascrizione negli appunti.`,
     keptAfterClipboardChange: 'Hai copiato qualcosa mentre Sevanto trascriveva, quindi la trascrizione non è stata incollata.',
     pasteWithHotkey: (hotkeyLabel) => `Premi ${hotkeyLabel} per incollarla.`,
-    pasteFromHistory: 'Puoi incollarla dalla cronologia.',
+    pasteFromHistory: 'Puoi incollarla da Cronologia.',
     openToCopy: 'Apri Sevanto per copiarla.',
     notCopied: 'La trascrizione è disponibile in Sevanto, ma non è stato possibile copiarla negli appunti.',
     nothingToPaste: 'Non c’è ancora nessuna trascrizione da incollare.',
@@ -814,7 +814,7 @@ export const it: InterfaceTexts = {
       transcribeWithQuorvel: 'Quorvel richiede l’app desktop.',
       requestNimbrelTranscription: 'La trascrizione Nimbrel nativa richiede l’app desktop.',
       installUpdate: 'Installare gli aggiornamenti richiede l’app desktop.',
-      setLaunchAtLogin: 'L’avvio all’accesso richiede l’app desktop.',
+      setLaunchAtLogin: '«Avvia all’accesso» richiede l’app desktop.',
       openDataFolder: 'Aprire la cartella dei dati richiede l’app desktop.',
       showInFolder: 'Mostrare un file nella sua cartella richiede l’app desktop.',
     },
