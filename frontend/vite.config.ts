@@ -2,12 +2,13 @@ import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
-import { readBuildConstants, readSupportEmail } from './tooling/readBuildConstants.ts';
+import { readBuildConstants, readConfiguredHosts, readSupportEmail } from './tooling/readBuildConstants.ts';
 import { serviceBaseUrls } from './tooling/serviceBaseUrls.ts';
 
 const defaultConfigPath = fileURLToPath(new URL('../config/sevanto.json', import.meta.url));
 const configPath = process.env.SEVANTO_CONFIG ? resolve(process.env.SEVANTO_CONFIG) : defaultConfigPath;
 const constants = readBuildConstants(configPath);
+const hosts = readConfiguredHosts(configPath);
 // The native build sets the output folder (inside its build tree); by hand, `npm run build` writes dist/.
 const outDir = process.env.SEVANTO_FRONTEND_OUT_DIR ? resolve(process.env.SEVANTO_FRONTEND_OUT_DIR) : 'dist';
 
@@ -36,6 +37,9 @@ export default defineConfig(({ mode }) => {
       __SEVANTO_APP_BASE_URL__: JSON.stringify(services.appBaseUrl),
       __SEVANTO_API_BASE_URL__: JSON.stringify(services.nimbrelApiBaseUrl),
       __SEVANTO_SUPPORT_EMAIL__: JSON.stringify(readSupportEmail(configPath)),
+      __SEVANTO_WEB_HOST__: JSON.stringify(hosts.webHost),
+      __SEVANTO_DOWNLOAD_BASE_URL__: JSON.stringify(hosts.downloadBaseUrl),
+      __SEVANTO_MODEL_BASE_URL__: JSON.stringify(hosts.modelBaseUrl),
     },
     build: {
       outDir,

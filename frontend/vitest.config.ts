@@ -10,6 +10,9 @@ export default defineConfig({
     __SEVANTO_APP_BASE_URL__: JSON.stringify('https://app.sevanto.test'),
     __SEVANTO_API_BASE_URL__: JSON.stringify('https://api.sevanto.test'),
     __SEVANTO_SUPPORT_EMAIL__: JSON.stringify('support@sevanto.test'),
+    __SEVANTO_WEB_HOST__: JSON.stringify('sevanto.test'),
+    __SEVANTO_DOWNLOAD_BASE_URL__: JSON.stringify('https://downloads.sevanto.test'),
+    __SEVANTO_MODEL_BASE_URL__: JSON.stringify('https://models.sevanto.test/whisper'),
   },
   test: {
     environment: 'node',

@@ -11,7 +11,7 @@ async function openSideBySide(size = { width: 1800, height: 1000 }): Promise<Pag
   const page = await browser.newPage();
   await page.setViewportSize(size);
   await page.goto(`${origin}/`);
-  await page.locator('.onboarding-stand-in').waitFor();
+  await page.locator('.onboarding').waitFor();
   const html = `<div style="display: grid; grid-template-columns: 1fr 1fr; grid-template-rows: 100%; height: 100%">${appearanceSampleHtml('dark')}${appearanceSampleHtml('glass-light')}</div>`;
   await page.evaluate((markup) => {
     // The page's own appearance mark would reach into both samples.

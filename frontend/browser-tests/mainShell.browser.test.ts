@@ -1,11 +1,12 @@
 // The main window's shell in the browser preview, driven as a user drives it:
-// the onboarding's stand-in, the views by mouse and keyboard, the Nimbrel
+// past the onboarding, the views by mouse and keyboard, the Nimbrel
 // consent dialog, the lock, and a dictation from the microphone button with
 // Chromium's fake microphone against a stand-in Nimbrel service on loopback.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { startFakeService, type FakeService } from './startFakeService';
-import { usePreviewBrowser } from './usePreviewBrowser';
+import { openWorkbench as openPreviewWorkbench } from './openWorkbench';
+import { skipOnboarding, usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
 const nimbrelOrigin = inject('nimbrelOrigin');
@@ -21,23 +22,8 @@ afterAll(async () => {
   await service?.close();
 });
 
-/** A fresh profile past the onboarding's stand-in, on the dictation view. */
-async function openWorkbench(appearance: 'dark' | 'glass-light' = 'dark'): Promise<Page> {
-  const page = await browser.newPage();
-  await page.setViewportSize({ width: 1240, height: 800 });
-  await page.goto(`${origin}/`);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await page.getByRole('button', { name: 'Start dictating' }).click();
-  await page.locator('.dictation-workspace').waitFor();
-  await page.evaluate((mode) => {
-    const key = 'sevanto-settings-v4';
-    localStorage.setItem(key, JSON.stringify({ ...JSON.parse(localStorage.getItem(key) ?? '{}'), appearanceMode: mode }));
-  }, appearance);
-  await page.reload();
-  await page.locator('.dictation-workspace').waitFor();
-  return page;
-}
+/** A fresh profile past the onboarding (skipped, nothing shared), on the dictation view. */
+const openWorkbench = (appearance: 'dark' | 'glass-light' = 'dark') => openPreviewWorkbench(browser, origin, appearance);
 
 const modeOf = (page: Page) =>
   page.evaluate(() => document.querySelector('[role="radio"][aria-checked="true"] strong')?.textContent ?? null);
@@ -56,9 +42,9 @@ describe('the main window in the browser preview', () => {
     await page.goto(`${origin}/`);
     await page.evaluate(() => localStorage.clear());
     await page.reload();
-    await page.locator('.onboarding-stand-in').waitFor();
+    await page.locator('.onboarding').waitFor();
     expect(await page.locator('.app-shell').count()).toBe(0);
-    await page.getByRole('button', { name: 'Start dictating' }).click();
+    await skipOnboarding(page);
     await page.locator('.dictation-workspace').waitFor();
     expect(await heading(page)).toBe('Private Dictation.');
     expect(JSON.parse((await page.evaluate(() => localStorage.getItem('sevanto-settings-v4')))!).onboardingCompleted).toBe(true);
@@ -86,12 +72,14 @@ describe('the main window in the browser preview', () => {
     await page.getByRole('button', { name: 'Dictation', exact: true }).click();
     const stops: string[] = [];
     await page.getByRole('button', { name: 'Show floating companion' }).focus();
-    for (let step = 0; step < 5; step += 1) {
+    for (let step = 0; step < 6; step += 1) {
       await page.keyboard.press('Tab');
       stops.push((await focusedLabel(page)) ?? '');
     }
-    // The preview's engine has measured no tiers, so no tier picker follows the text.
-    expect(stops.slice(0, 5)).toEqual(['Resume from history', 'HestoraAudio stays here', 'Lock Nimbrel', 'Start dictation', 'Live dictation text']);
+    // The top bar's update button comes first; the preview's engine has measured no tiers, so no tier picker follows the text.
+    expect(stops).toEqual([
+      'Check for Sevanto updates', 'Resume from history', 'HestoraAudio stays here', 'Lock Nimbrel', 'Start dictation', 'Live dictation text',
+    ]);
     await page.getByRole('radio', { name: /Hestora/ }).focus();
     await page.keyboard.press('ArrowRight');
     expect(await focusedLabel(page)).toBe('NimbrelUploads for speed');

@@ -1,5 +1,5 @@
 import { describe, expect, inject, it } from 'vitest';
-import { addCompanionShell, usePreviewBrowser } from './usePreviewBrowser';
+import { addCompanionShell, skipOnboarding, usePreviewBrowser } from './usePreviewBrowser';
 
 // What these tests reach through the page's test hook (test builds only).
 interface PreviewHooks {
@@ -30,7 +30,7 @@ describe('the main window in the browser preview', () => {
     const page = await browser.newPage();
     await page.goto(`${origin}/`);
     // A fresh profile starts at the onboarding; the engine's answer shows on the dictation view, the rest in settings.
-    await page.getByRole('button', { name: 'Start dictating' }).click();
+    await skipOnboarding(page);
     const engine = page.locator('#engine-status[data-state="ready"]');
     await engine.waitFor();
     expect(await engine.getAttribute('title')).toBe('Quorvel requires the desktop app runtime.');

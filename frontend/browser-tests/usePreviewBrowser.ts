@@ -1,5 +1,6 @@
 // What the browser test files share: the preview browser opened for one test
-// file, and the stand-in shell that makes a page start as the companion.
+// file, the way past the onboarding, and the stand-in shell that makes a page
+// start as the companion.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll } from 'vitest';
 import { openPreviewBrowser, type PreviewBrowser } from './openPreviewBrowser';
@@ -44,4 +45,10 @@ export async function addCompanionShell(page: Page): Promise<void> {
       value: Object.freeze({ windowLabel: 'companion', invoke: refuse, listen: async () => () => {}, emit: refuse, emitTo: refuse }),
     });
   });
+}
+
+/** From the onboarding's first step to the main shell: skipped, nothing shared (the preview has no login step). */
+export async function skipOnboarding(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Skip setup' }).click();
+  await page.getByRole('button', { name: "Don't share" }).click();
 }

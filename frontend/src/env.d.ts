@@ -12,3 +12,9 @@ declare const __SEVANTO_APP_BASE_URL__: string;
 declare const __SEVANTO_API_BASE_URL__: string;
 /** native.supportEmail of the product configuration: where "Contact support" writes to. */
 declare const __SEVANTO_SUPPORT_EMAIL__: string;
+/** The maker's web site host: native.makerWebHosts[0] of the product configuration. */
+declare const __SEVANTO_WEB_HOST__: string;
+/** native.downloadServerBaseUrl of the product configuration. */
+declare const __SEVANTO_DOWNLOAD_BASE_URL__: string;
+/** native.modelHostBaseUrl of the product configuration. */
+declare const __SEVANTO_MODEL_BASE_URL__: string;

@@ -2,7 +2,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { readBuildConstants, readSupportEmail } from './readBuildConstants';
+import { readBuildConstants, readConfiguredHosts, readSupportEmail } from './readBuildConstants';
 
 const scratch = mkdtempSync(join(tmpdir(), 'sevanto-build-constants-'));
 afterAll(() => rmSync(scratch, { recursive: true, force: true }));
@@ -41,5 +41,16 @@ describe('readSupportEmail', () => {
     const path = writeConfig('support.json', JSON.stringify({ native: { supportEmail: 'help@example.test' } }));
     expect(readSupportEmail(path)).toBe('help@example.test');
     expect(() => readSupportEmail(writeConfig('none.json', '{ "native": {} }'))).toThrow(/no support mail address \(native\.supportEmail:/);
+  });
+});
+
+describe('readConfiguredHosts', () => {
+  it('takes the first web host and the two addresses, and names what is missing', () => {
+    const native = { makerWebHosts: ['maker.test', 'www.maker.test'], downloadServerBaseUrl: 'https://dl.test', modelHostBaseUrl: 'https://models.test/m' };
+    expect(readConfiguredHosts(writeConfig('hosts.json', JSON.stringify({ native })))).toEqual({
+      webHost: 'maker.test', downloadBaseUrl: 'https://dl.test', modelBaseUrl: 'https://models.test/m',
+    });
+    const noHosts = writeConfig('no-hosts.json', JSON.stringify({ native: { ...native, makerWebHosts: [] } }));
+    expect(() => readConfiguredHosts(noHosts)).toThrow(/missing the service addresses \(native\.makerWebHosts:/);
   });
 });

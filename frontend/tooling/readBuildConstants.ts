@@ -58,3 +58,24 @@ const supportSchema = z.object({ native: z.object({ supportEmail: z.string().min
 export function readSupportEmail(configPath: string): string {
   return readCheckedConfig(configPath, supportSchema, 'has no support mail address').native.supportEmail;
 }
+
+const hostsSchema = z.object({
+  native: z.object({
+    makerWebHosts: z.array(z.string().min(1)).min(1),
+    downloadServerBaseUrl: z.string().min(1),
+    modelHostBaseUrl: z.string().min(1),
+  }),
+});
+
+export interface ConfiguredHosts {
+  /** The maker's first web host. */
+  webHost: string;
+  downloadBaseUrl: string;
+  modelBaseUrl: string;
+}
+
+/** The maker's web host and the download and model addresses the screens name. Throws with a readable message. */
+export function readConfiguredHosts(configPath: string): ConfiguredHosts {
+  const { native } = readCheckedConfig(configPath, hostsSchema, 'is missing the service addresses');
+  return { webHost: native.makerWebHosts[0], downloadBaseUrl: native.downloadServerBaseUrl, modelBaseUrl: native.modelHostBaseUrl };
+}

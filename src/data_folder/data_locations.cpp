@@ -27,6 +27,7 @@ Result<DataLocations> data_locations() {
       .models_root = paths::path_to_text(*models),
       .work_dir = paths::path_to_text(*work),
       .cache_dir = paths::path_to_text(*cache),
+      .web_view_dir = paths::path_to_text(*cache / "webview"),
   };
 }
 
@@ -34,7 +35,7 @@ nlohmann::ordered_json to_json(const DataLocations& locations) {
   return {
       {"dataDir", locations.data_dir},       {"historyDb", locations.history_db},
       {"modelsRoot", locations.models_root}, {"workDir", locations.work_dir},
-      {"cacheDir", locations.cache_dir},
+      {"cacheDir", locations.cache_dir},     {"webViewDir", locations.web_view_dir},
   };
 }
 

@@ -16,15 +16,16 @@ struct DataLocations {
   std::string models_root;  // model files of the first engine data root
   std::string work_dir;     // scratch folder of the first engine data root
   std::string cache_dir;    // per-application folder: backend profile, speed tiers
+  std::string web_view_dir;  // the web view's storage: <cache_dir>/webview
 };
 
-// The five locations from the resolvers their owners use, or the first error
+// The six locations from the resolvers their owners use, or the first error
 // met, asking in this order: cache folder, data folder, history database,
 // models, scratch folder. Thread-safe as long as nothing changes the
 // environment meanwhile.
 Result<DataLocations> data_locations();
 
-// {"dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"}, in this order.
+// {"dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir", "webViewDir"}, in this order.
 nlohmann::ordered_json to_json(const DataLocations& locations);
 
 }  // namespace sevanto::data_folder

@@ -41,10 +41,11 @@ Result<PermissionSettingsTarget> decode_settings_target(const nlohmann::ordered_
 }
 
 PermissionStatus request_permissions() {
+  const std::string keystrokes = accessibility_trusted() ? "granted" : "denied";
   return {
       .microphone = microphone_authorization(),
-      .accessibility = accessibility_trusted() ? "granted" : "denied",
-      .paste_automation = "not-verified",
+      .accessibility = keystrokes,
+      .paste_automation = keystrokes,
   };
 }
 

@@ -5,7 +5,8 @@
 // On Linux: the microphone is always "granted" (desktops have no per-app
 // microphone consent outside sandboxes); accessibility is "granted" when the
 // X server offers the XTEST extension and the keystroke tool xdotool is on
-// PATH; the settings are the desktop's own settings program.
+// PATH; paste automation is that same check (the paste is that keystroke);
+// the settings are the desktop's own settings program.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ namespace sevanto::permissions {
 struct PermissionStatus {
   std::string microphone;        // "granted", "denied" or "not-determined"
   std::string accessibility;     // "granted" or "denied"
-  std::string paste_automation;  // always "not-verified"
+  std::string paste_automation;  // the same as accessibility
 };
 
 // {"microphone", "accessibility", "pasteAutomation"}, in this order.
@@ -36,8 +37,8 @@ enum class PermissionSettingsTarget { kMicrophone, kAccessibility, kPasteAutomat
 Result<PermissionSettingsTarget> decode_settings_target(const nlohmann::ordered_json& value);
 
 inline constexpr std::string_view kSettingsNotOpenedText =
-    "Unable to open system settings automatically. Open Privacy & Security in system settings and grant the "
-    "permission manually.";
+    "Unable to open system settings automatically: no desktop settings program was found. Open your desktop's "
+    "settings yourself.";
 inline constexpr std::string_view kSettingsStartFailedPrefix = "Unable to open system settings: ";
 
 // The microphone text of PermissionStatus.

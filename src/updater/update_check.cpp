@@ -84,10 +84,13 @@ void check_and_notify(http::HttpClient& client, const UpdaterSettings& settings,
                        return;
                      }
                      nlohmann::ordered_json info = update_info_json(*checked.value(), current);
-                     events.emit_all(kUpdateAvailableEvent, info);
                      Result<InstallLayout> installation = find_installation();
-                     done(check_result("available", std::move(info), std::nullopt,
-                                       installation ? std::nullopt : std::optional(installation.error())));
+                     std::optional<std::string> cannot_install;
+                     if (!installation) cannot_install = installation.error();
+                     nlohmann::ordered_json announcement = info;
+                     if (cannot_install) announcement["cannotInstall"] = *cannot_install;
+                     events.emit_all(kUpdateAvailableEvent, announcement);
+                     done(check_result("available", std::move(info), std::nullopt, cannot_install));
                    });
 }
 

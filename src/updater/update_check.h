@@ -39,7 +39,8 @@ nlohmann::ordered_json update_info_json(const ReleaseManifest& release, std::str
 
 // One check with the event: answers a CheckResult ({kind, info, error,
 // cannotInstall}) and, when an update exists, first emits
-// "sevanto://update-available" with its UpdateInfo to all windows. Never
+// "sevanto://update-available" with its UpdateInfo to all windows (and,
+// for a copy that cannot install it, "cannotInstall" with the reason). Never
 // fails: a failure is kind "failed" with "Update check failed: " and its
 // text. `cannotInstall` is null, except beside an available update that
 // this copy cannot install: then it holds the reason `find_installation`

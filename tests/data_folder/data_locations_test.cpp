@@ -20,7 +20,7 @@ class DataLocationsTest : public ::testing::Test {
   const std::string data_home_ = home_ + "/.local/share";
 };
 
-TEST_F(DataLocationsTest, AnswersTheFivePathsInOrder) {
+TEST_F(DataLocationsTest, AnswersTheSixPathsInOrder) {
   environment_.set("SEVANTO_DATA_DIR", "/srv/sevanto data");
   Result<DataLocations> locations = data_locations();
   ASSERT_TRUE(locations) << locations.error();
@@ -31,6 +31,7 @@ TEST_F(DataLocationsTest, AnswersTheFivePathsInOrder) {
                                        {"modelsRoot", data_home_ + "/Sevanto/quorvel/models"},
                                        {"workDir", data_home_ + "/Sevanto/quorvel/work"},
                                        {"cacheDir", data_home_ + "/com.sevanto.desktop"},
+                                       {"webViewDir", data_home_ + "/com.sevanto.desktop/webview"},
                                    })
                 .dump());
   EXPECT_FALSE(std::filesystem::exists(home_)) << "reporting creates nothing";

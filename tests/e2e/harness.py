@@ -176,7 +176,7 @@ class App:
             shown = self.eval("main", """
                 if (window.__SEVANTO_TEST_HOOKS__ === undefined) return null;
                 if (document.querySelector('.app-shell') !== null) return 'shell';
-                return document.querySelector('.onboarding-stand-in') !== null ? 'onboarding' : null;""")
+                return document.querySelector('.onboarding') !== null ? 'onboarding' : null;""")
             time.sleep(0.2)
             again = self.state()["windows"]["main"]["loadFinishedEpochMs"]
             return shown if shown and loaded and again and abs(again - loaded) < 1 else None

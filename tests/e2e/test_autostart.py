@@ -95,8 +95,12 @@ class DataLocationsTest(unittest.TestCase):
                     "modelsRoot": os.path.join(data_home, "Sevanto", "quorvel", "models"),
                     "workDir": os.path.join(data_home, "Sevanto", "quorvel", "work"),
                     "cacheDir": os.path.join(data_home, "com.sevanto.desktop"),
+                    "webViewDir": os.path.join(data_home, "com.sevanto.desktop", "webview"),
                 })
-                self.assertEqual(list(locations), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"])
+                self.assertEqual(list(locations), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir",
+                                                   "webViewDir"])
+                # The folder named is the one the web view keeps the page's storage in.
+                self.assertTrue(os.path.isdir(locations["webViewDir"]), locations["webViewDir"])
 
                 status, device_id = app.invoke("main", "anonymous_device_id")
                 self.assertEqual(status, "ok", device_id)
@@ -116,7 +120,7 @@ class PermissionsTest(unittest.TestCase):
             expected = "granted" if shutil.which("xdotool") else "denied"
             self.assertEqual(app.invoke("main", "request_permissions"),
                              ("ok", {"microphone": "granted", "accessibility": expected,
-                                     "pasteAutomation": "not-verified"}))
+                                     "pasteAutomation": expected}))
             status, text = app.invoke("main", "open_permission_settings", {"target": "Accessibility"})
             self.assertEqual(status, "error")
             self.assertTrue(text.startswith("Command open_permission_settings received an invalid value for target"),

@@ -99,8 +99,9 @@ class Endpoint:
                                    + self.body)
 
 
-class ConnectionCheckTest(AppTestCase):
-    app_test_hooks = ("main",)
+class ThreeEndpoints(AppTestCase):
+    """One app whose update server, app service and Nimbrel service are
+    loopback endpoints, all three up at the start of every test."""
 
     @classmethod
     def setUpClass(cls):
@@ -121,6 +122,10 @@ class ConnectionCheckTest(AppTestCase):
         self.downloads.set("up", body=MANIFEST)
         self.app_service.set("up", body=HEALTHY)
         self.nimbrel.set("up", body=HEALTHY)
+
+
+class ConnectionCheckTest(ThreeEndpoints):
+    app_test_hooks = ("main",)
 
     def check(self):
         return self.app.eval("main", CORE + "return await core.native.runConnectionCheck();")

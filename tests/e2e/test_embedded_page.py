@@ -55,7 +55,8 @@ class EmbeddedPageTest(AppTestCase):
 
     def test_page_shows_the_version_read_from_the_native_side(self):
         version = self.app.wait_until(lambda: self.app.eval(
-            "main", "document.querySelector('.onboarding-stand-in .text-button')?.click();"
+            "main", "const skip = ['Skip setup', 'Not now', \"Don't share\"];"
+                    "[...document.querySelectorAll('.onboarding button')].find((b) => skip.includes(b.textContent))?.click();"
                     "document.querySelector('.nav-button[aria-label=\"Settings\"]')?.click();"
                     "const v = document.getElementById('app-version');"
                     "return v && v.dataset.state === 'ready' && [document.title, document.documentElement.lang,"

@@ -38,10 +38,10 @@ class FrontendBridgeTest(AppTestCase):
               deviceId: await core.native.getAnonymousDeviceId(),
             };""")
         self.assertTrue(answers["inShell"])
-        self.assertEqual(list(answers["locations"]), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"])
+        self.assertEqual(list(answers["locations"]), ["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir", "webViewDir"])
         self.assertTrue(answers["locations"]["historyDb"].endswith(os.path.join("Sevanto", "local.sqlite3")))
         self.assertIn(answers["permissions"]["microphoneNative"], ("granted", "denied", "not-determined"))
-        self.assertEqual(answers["permissions"]["pasteAutomation"], "not-verified")
+        self.assertEqual(answers["permissions"]["pasteAutomation"], answers["permissions"]["accessibility"])
         self.assertEqual(answers["listed"], [["session_e2e_00000001", "Hello there.", None]])
         self.assertEqual(answers["afterDelete"], 0)
         self.assertRegex(answers["deviceId"], r"^device-[0-9a-f-]{36}$")

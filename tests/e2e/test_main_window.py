@@ -159,7 +159,7 @@ class FreshLaunchAtLoginTest(unittest.TestCase):
     def test_a_fresh_profile_launched_at_login_shows_main_and_grabs_nothing(self):
         with App(args=["--autostart"]) as app:
             app.wait_until(lambda: app.state()["windows"]["main"]["visible"], what="main to be shown")
-            app.wait_until(lambda: app.eval("main", "return document.querySelector('.onboarding-stand-in') !== null"),
+            app.wait_until(lambda: app.eval("main", "return document.querySelector('.onboarding') !== null"),
                            what="the onboarding")
             app.wait_until(lambda: app.eval("main", "return document.hasFocus()"), what="main to have the focus")
             time.sleep(0.5)

@@ -80,7 +80,10 @@ def tar_gz(members):
     return out.getvalue()
 
 
-class UpdaterTest(unittest.TestCase):
+class ReleaseFixture(unittest.TestCase):
+    """An installed copy of this build and a loopback server that offers a
+    higher version of it, signed with a key of its own."""
+
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="sevanto-updater-")
@@ -156,8 +159,8 @@ class UpdaterTest(unittest.TestCase):
         else:
             os.environ["SEVANTO_BIN"] = self.saved_bin
 
-    def start(self, args=(), extra_env=None):
-        return App(args=args, extra_env={
+    def start(self, args=(), extra_env=None, onboarded=False):
+        return App(args=args, onboarded=onboarded, extra_env={
             "SEVANTO_TEST_UPDATE_MANIFEST_URL": self.server.url("/latest.json"),
             "SEVANTO_TEST_UPDATE_PUBLIC_KEY": self.public_key,
             **(extra_env or {}),
@@ -174,6 +177,8 @@ class UpdaterTest(unittest.TestCase):
                     found.append(os.path.relpath(path, self.scratch))
         return sorted(found)
 
+
+class UpdaterTest(ReleaseFixture):
     def test_installs_the_signed_release_and_restarts_into_it_as_a_manual_launch(self):
         self.server.offer(self.new_archive, self.sign(self.new_archive))
         with self.start(args=["--autostart"]) as app:

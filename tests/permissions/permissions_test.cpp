@@ -59,11 +59,12 @@ TEST(PermissionStatusTest, AccessibilityNeedsXtestAndTheKeystrokeTool) {
   ScopedEnvironment environment;
   FakePrograms programs(environment);
   EXPECT_EQ(to_json(request_permissions()).dump(),
-            R"({"microphone":"granted","accessibility":"denied","pasteAutomation":"not-verified"})");
+            R"({"microphone":"granted","accessibility":"denied","pasteAutomation":"denied"})");
 
   programs.add("xdotool");
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under scripts/lib/with-test-services";
-  EXPECT_EQ(request_permissions().accessibility, "granted");
+  EXPECT_EQ(to_json(request_permissions()).dump(),
+            R"({"microphone":"granted","accessibility":"granted","pasteAutomation":"granted"})");
 
   const std::string display = std::getenv("DISPLAY");
   environment.set("DISPLAY", ":4711");  // no server there

@@ -73,7 +73,9 @@ TEST_F(UpdateCheckTest, AnUpdateThisCopyCannotInstallIsAvailableWithTheReason) {
   EXPECT_EQ(result["info"]["version"], "0.4.0");
   EXPECT_EQ(result["error"], nullptr);
   EXPECT_EQ(result["cannotInstall"], "This copy of Sevanto is managed by your package manager; update it there.");
-  EXPECT_EQ(app_.lines().size(), 1u);
+  json announced = result["info"];
+  announced["cannotInstall"] = result["cannotInstall"];
+  EXPECT_EQ(app_.lines(), std::vector<std::string>{"emit all sevanto://update-available " + announced.dump()});
 }
 
 TEST_F(UpdateCheckTest, MissingNotesAndDateBecomeEmptyTexts) {

@@ -1,10 +1,9 @@
 // The question asked before the first switch to Nimbrel: a modal dialog at
 // the end of the page body; its three answers resolve the root's consent gate.
-import { useLayoutEffect, useRef, type KeyboardEvent } from 'react';
 import { createPortal } from 'react-dom';
 import type { ConsentDialogChoice } from '../../core/app/mainRootTypes';
-import { trapModalFocus } from '../../core/dialogs/trapModalFocus';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
+import { useModalDialog } from './useModalDialog';
 
 export interface NimbrelConsentDialogProps {
   readonly isOpen: boolean;
@@ -13,17 +12,8 @@ export interface NimbrelConsentDialogProps {
 }
 
 export function NimbrelConsentDialog({ isOpen, texts, onAnswer }: NimbrelConsentDialogProps) {
-  const container = useRef<HTMLDivElement>(null);
-  const dialog = useRef<HTMLDivElement>(null);
-  useLayoutEffect(() => trapModalFocus(container.current, dialog.current, isOpen), [isOpen]);
+  const { container, dialog, onKeyDown } = useModalDialog(isOpen, () => onAnswer('keepLocal'));
   if (!isOpen) return null;
-
-  const onKeyDown = (event: KeyboardEvent) => {
-    if (event.key !== 'Escape') return;
-    event.preventDefault();
-    event.stopPropagation();
-    onAnswer('keepLocal');
-  };
   return createPortal(
     <div className="modal-backdrop" ref={container}>
       <div className="modal-dialog consent-dialog" role="dialog" aria-modal="true" aria-labelledby="nimbrel-consent-title"

@@ -1,18 +1,20 @@
 // The main shell: sidebar, top bar, the banners in their order, and the view shown.
 import { limitViewFor } from '../../core/app/limitViewFor';
-import { engineStatusOf, selectedModelOf, versionOf } from '../../core/app/mainRootReads';
+import { engineStatusOf, selectedModelOf } from '../../core/app/mainRootReads';
 import type { MainRoot } from '../../core/app/mainRootTypes';
 import type { RequestState } from '../../core/store/createRequestStore';
 import { textsForLocale } from '../../core/texts/textsForLocale';
 import { HotkeyFailureBanner } from '../banners/HotkeyFailureBanner';
+import { LaunchAtLoginPrompt } from '../banners/LaunchAtLoginPrompt';
 import { RecordingLimitBanner } from '../recorder/RecordingLimitBanner';
 import { useStore } from '../useStore';
 import { DictationWorkbench } from '../workbench/DictationWorkbench';
-import { EngineSection } from '../engine/EngineSection';
+import { SettingsScreen } from '../settings/SettingsScreen';
 import { Sidebar } from './Sidebar';
 import { RootDictionaryView, RootHistoryView } from '../history/RootHistoryViews';
-import { SettingsStandIn } from './StandInViews';
 import { TopBar } from './TopBar';
+import { UpdateBanner } from '../updates/UpdateBanner';
+import { UpdateStatusButton } from '../updates/UpdateStatusButton';
 
 function readState(request: RequestState<unknown>): 'pending' | 'ready' | 'error' {
   return request.status === 'failed' ? 'error' : request.status;
@@ -28,7 +30,6 @@ export function MainShell({ root }: { root: MainRoot }) {
   const engineRequest = useStore(root.engine.engineStatus);
   const modelsRequest = useStore(root.engine.models);
   const hardwareRequest = useStore(root.engine.hardwareProfile);
-  const versionRequest = useStore(root.engine.version);
   const texts = textsForLocale(settings.displayLocale);
 
   const status = engineStatusOf(engineRequest, texts);
@@ -51,8 +52,8 @@ export function MainShell({ root }: { root: MainRoot }) {
       <Sidebar view={view} texts={texts} settings={settings} onOpenView={(next) => actions.openView(next)}
         onShowCompanion={() => void actions.showCompanionFromSidebar()} />
       <section className={`workspace workspace--${view}`}>
-        {/* The top bar's update status button comes through its `updateSlot`. */}
-        <TopBar view={view} texts={texts} language={settings.language} isNimbrel={engineInEffect === 'nimbrel'} />
+        <TopBar view={view} texts={texts} language={settings.language} isNimbrel={engineInEffect === 'nimbrel'}
+          updateSlot={<UpdateStatusButton updates={root.updates} texts={texts} />} />
         {dictation.statusMessage !== '' && (
           <div className="status-banner" role="status" aria-live="polite">
             {dictation.statusMessage}
@@ -61,7 +62,10 @@ export function MainShell({ root }: { root: MainRoot }) {
         {limitView !== null && (
           <RecordingLimitBanner view={limitView} dismissLabel={texts.recordingLimit.dismiss} onDismiss={() => actions.dismissLimitNotice()} />
         )}
-        {/* The update banner comes here, then the launch-at-login prompt (dictation view, ask-later flag set). */}
+        <UpdateBanner updates={root.updates} texts={texts} />
+        {view === 'dictation' && state.launchAtLoginAskLater && (
+          <LaunchAtLoginPrompt texts={texts.onboarding} onAnswer={(accept) => void actions.answerLaunchAtLoginPrompt(accept)} />
+        )}
         {state.hotkeyFailures.length > 0 && (
           <HotkeyFailureBanner failures={state.hotkeyFailures} platform={platform} texts={texts}
             onRetry={() => actions.retryHotkeys()} onSetShortcut={() => actions.openView('settings', 'hotkeys')} />
@@ -99,10 +103,9 @@ export function MainShell({ root }: { root: MainRoot }) {
         {view === 'history' && <RootHistoryView root={root} texts={texts} />}
         {view === 'dictionary' && <RootDictionaryView root={root} />}
         {view === 'settings' && (
-          <SettingsStandIn texts={texts} isDesktopShell={root.isDesktopShell} engineMessage={status.message}
-            version={{ state: readState(versionRequest), text: texts.mainWindow.version(versionOf(versionRequest)) }} />
+          <SettingsScreen root={root} texts={texts} initialSection={state.settingsSection}
+            onSectionChange={(section) => actions.openView('settings', section)} />
         )}
-        {view === 'settings' && settings.transcriptionMode === 'local' && <EngineSection root={root} />}
       </section>
     </main>
   );

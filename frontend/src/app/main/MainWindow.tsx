@@ -5,24 +5,30 @@ import { useEffect, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import { createMainRoot } from '../../core/app/createMainRoot';
 import type { MainRoot } from '../../core/app/mainRootTypes';
+import type { Statistics } from '../../core/statistics/createStatistics';
 import { pageClock } from '../../core/clock/clock';
 import { createSettingsStore } from '../../core/settings/createSettingsStore';
 import { createSettingsStorage } from '../../core/settings/settingsStorage';
 import { textsForLocale } from '../../core/texts/textsForLocale';
 import { NimbrelConsentDialog } from '../dialogs/NimbrelConsentDialog';
+import { OnboardingWizard } from '../onboarding/OnboardingWizard';
 import { useStore } from '../useStore';
 import { MainShell } from './MainShell';
-import { OnboardingStandIn } from './StandInViews';
 
 export interface MainWindowProps {
   core: AppCore;
 }
 
-function buildRoot(core: AppCore): MainRoot {
+interface BuiltRoot {
+  readonly root: MainRoot;
+  readonly statistics: Statistics;
+}
+
+function buildRoot(core: AppCore): BuiltRoot {
   const storage = createSettingsStorage(() => (typeof localStorage === 'undefined' ? null : localStorage));
   const settings = createSettingsStore(storage, () => Date.now());
   const statistics = core.createStatistics({ load: () => storage.load(), update: (change) => void storage.update(change) });
-  return createMainRoot({
+  const root = createMainRoot({
     core,
     clock: pageClock,
     settings,
@@ -37,9 +43,10 @@ function buildRoot(core: AppCore): MainRoot {
       else document.body.dataset.appearance = mode;
     },
   });
+  return { root, statistics };
 }
 
-function MainRootView({ root }: { root: MainRoot }) {
+function MainRootView({ core, root, statistics }: BuiltRoot & { core: AppCore }) {
   const settings = useStore(root.settings);
   const state = useStore(root.state);
   const texts = textsForLocale(settings.displayLocale);
@@ -49,24 +56,24 @@ function MainRootView({ root }: { root: MainRoot }) {
       {settings.onboardingCompleted ? (
         <MainShell root={root} />
       ) : (
-        <OnboardingStandIn texts={texts} onFinish={() => root.actions.completeOnboarding()} />
+        <OnboardingWizard core={core} root={root} statistics={statistics} />
       )}
     </>
   );
 }
 
 export default function MainWindow({ core }: MainWindowProps) {
-  const [root, setRoot] = useState<MainRoot | null>(null);
+  const [built, setBuilt] = useState<BuiltRoot | null>(null);
   // Built inside the effect so that a second mount (development's strict
   // mode) gets a root of its own instead of one already disposed.
   useEffect(() => {
-    const built = buildRoot(core);
-    setRoot(built);
-    built.start();
+    const made = buildRoot(core);
+    setBuilt(made);
+    made.root.start();
     return () => {
-      setRoot(null);
-      void built.dispose();
+      setBuilt(null);
+      void made.root.dispose();
     };
   }, [core]);
-  return root === null ? null : <MainRootView root={root} />;
+  return built === null ? null : <MainRootView core={core} {...built} />;
 }

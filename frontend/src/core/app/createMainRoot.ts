@@ -27,6 +27,7 @@ import { checkingEngineStatus } from './mainRootReads';
 import { initialMainRootState, mainRootReducer, type MainRootAction } from './mainRootState';
 import type { MainRoot, MainRootActions, MainRootOptions, MainView, SettingsSection } from './mainRootTypes';
 import { createModeActions } from './modeActions';
+import { createMainUpdates } from '../updates/createMainUpdates';
 import { createStartUpReads } from './startUpReads';
 
 // The local engine's reads matter once the onboarding is over and while Local is chosen.
@@ -239,7 +240,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     answerLaunchAtLoginPrompt: launchAtLogin.answerPrompt,
     setUsageStats(enabled) {
       settings.setUsageStats(enabled);
-      void statistics.setUsageStats(enabled);
+      return statistics.setUsageStats(enabled);
     },
     contactSupport,
     changeHotkey: (role, accelerator) => settings.change({ hotkeys: { ...settings.getSnapshot().hotkeys, [role]: accelerator } }),
@@ -365,6 +366,9 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
   });
   stops.push(() => exportNotice.dispose());
 
+  const { updates, connectionCheck } = createMainUpdates(core, texts);
+  stops.push(() => updates.dispose());
+
   return {
     state: store,
     settings,
@@ -373,6 +377,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     actions,
     consent: { answer: (choice) => gate.answer(choice) },
     exportNotice,
+    updates,
+    connectionCheck,
     engineReach: {
       trackDownloadProgress: () =>
         trackDownloadProgress({
@@ -383,6 +389,8 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
         }),
       chooseModelFile: () => whileAlive(core.native.chooseModelFile()),
     },
+    core,
+    onWindowFocus: (handler) => options.onWindowFocus(handler),
     isDesktopShell: isShell,
     start,
     async dispose() {

@@ -18,10 +18,13 @@ import type { DictationWiring } from './createDictationPorts';
 import type { DownloadTracker } from '../engine/trackDownloadProgress';
 import type { MainWindowState } from './createMainWindowState';
 import type { ExportNoticeStore } from '../history/createExportNotice';
+import type { ConnectionCheck } from '../updates/createConnectionCheck';
+import type { UpdateController } from '../updates/createUpdateController';
+import type { SettingsSectionId } from '../settingsScreen/settingsSections';
 
 export type MainView = 'dictation' | 'history' | 'dictionary' | 'settings';
 /** The settings section to open with the settings view; null for its default. */
-export type SettingsSection = 'privacy' | 'hotkeys' | null;
+export type SettingsSection = SettingsSectionId | null;
 export type RecalibrationStatus = 'idle' | 'measuring' | 'error';
 
 /** "<action>:<model id>" while a model operation runs, else empty. */
@@ -111,7 +114,8 @@ export interface MainRootActions {
   answerLaunchAtLoginPrompt(accept: boolean): Promise<void>;
 
   // Others
-  setUsageStats(enabled: boolean): void;
+  /** Stores the switch at once; settles when the statistics have taken it (the first-open event sent or the outbox emptied). */
+  setUsageStats(enabled: boolean): Promise<void>;
   contactSupport(): Promise<void>;
   changeHotkey(role: HotkeyRole, accelerator: string): void;
   changeProcessingSwitch(key: keyof LocalProcessing, value: boolean): void;
@@ -154,8 +158,16 @@ export interface MainRoot {
   readonly consent: ConsentDialogHandle;
   /** What became of the last history export the shell saved. */
   readonly exportNotice: ExportNoticeStore;
+  /** The update state of the top bar, the banner and the updates section. */
+  readonly updates: UpdateController;
+  /** The connection check of the updates section; its report stays while the window lives. */
+  readonly connectionCheck: ConnectionCheck;
   /** What the engine panel reaches beyond the root's operations. */
   readonly engineReach: EngineReach;
+  /** The page's outside world, for the settings panels that ask the shell themselves (microphone, start at login, …). */
+  readonly core: AppCore;
+  /** Calls `handler` at every focus of the main window; answers its release. */
+  onWindowFocus(handler: () => void): () => void;
   readonly isDesktopShell: boolean;
   /** The start-up after the first render; once. */
   start(): void;

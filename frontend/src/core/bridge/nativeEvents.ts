@@ -6,7 +6,7 @@ import { describeSchemaIssues } from './describeSchemaIssues';
 import { audioLevelsPayloadSchema } from './types/audioTypes';
 import { companionSnapshotSchema, windowPositionSchema } from './types/companionTypes';
 import { downloadOutcomePayloadSchema, downloadProgressPayloadSchema } from './types/quorvelTypes';
-import { updateInfoSchema } from './types/serviceTypes';
+import { updateAnnouncementSchema } from './types/serviceTypes';
 import { en } from '../texts/locales/en';
 
 const emptyObject = z.object({});
@@ -26,7 +26,7 @@ export const appEvents = {
   'quorvel-download-done': downloadOutcomePayloadSchema,
   'quorvel-download-failed': downloadOutcomePayloadSchema.required({ message: true }),
   'quorvel-download-cancelled': downloadOutcomePayloadSchema,
-  'sevanto://update-available': updateInfoSchema,
+  'sevanto://update-available': updateAnnouncementSchema,
   // The start_dictation and stop_dictation commands, passed on to "main". The
   // page answers the request id with its decision; null asks for no answer.
   'dictation-start-requested': dictationRequestSchema,

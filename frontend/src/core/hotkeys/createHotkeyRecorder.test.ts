@@ -8,6 +8,8 @@ import { hotkeyLabel, type HotkeyPlatform } from './accelerator';
 
 const createHotkeyRecorder = (options: Omit<HotkeyRecorderOptions, 'texts'>) => createRecorder({ ...options, texts: en.hotkeyRecorder });
 const MODIFIER_REQUIRED_MESSAGE = 'Use Command, Control, or Alt with another key.';
+// Keyboards without a Command key are not told to use one.
+const MODIFIER_REQUIRED_PC_MESSAGE = 'Use Ctrl, Alt, or Super with another key.';
 const ALREADY_ASSIGNED_MESSAGE = 'This shortcut is already assigned.';
 const PROBE_REFUSED_MESSAGE = 'The system would not give Sevanto this shortcut. Try another.';
 const PLUS_KEY_MESSAGE = 'The + key cannot be part of a shortcut, because + joins its keys. Choose another key.';
@@ -54,7 +56,7 @@ describe('the hotkey recorder', () => {
   });
 
   it.each<[string, RecordedKeyPress, string]>([
-    ['Shift and a letter', press('K', { shiftKey: true }), MODIFIER_REQUIRED_MESSAGE],
+    ['Shift and a letter', press('K', { shiftKey: true }), MODIFIER_REQUIRED_PC_MESSAGE],
     ['Control, Shift and "+"', press('+', { ctrlKey: true, shiftKey: true }), PLUS_KEY_MESSAGE],
     ['Alt and "+" on the keypad', press('+', { altKey: true }), PLUS_KEY_MESSAGE],
     ['a reserved chord', press('v', { ctrlKey: true, shiftKey: true }), ALREADY_ASSIGNED_MESSAGE],

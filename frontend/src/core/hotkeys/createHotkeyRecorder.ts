@@ -119,7 +119,7 @@ export function createHotkeyRecorder(options: HotkeyRecorderOptions): HotkeyReco
       }
       const { modifiers } = parseAccelerator(accelerator);
       if (!modifiers.has('primary') && !modifiers.has('alt') && !modifiers.has('command')) {
-        dispatch({ type: 'refused', message: options.texts.modifierRequired });
+        dispatch({ type: 'refused', message: platform === 'macos' ? options.texts.modifierRequired : options.texts.modifierRequiredPc });
         return;
       }
       const reserved = options.reservedShortcuts ?? [];

@@ -463,6 +463,73 @@ export interface InterfaceTexts {
     readonly launchAtLoginDecline: string;
   };
 
+  /** The first-start walk-through's own texts. */
+  readonly onboardingWizard: {
+    readonly stepIndicator: string;
+    readonly step: (number: number) => string;
+    readonly chooseTitle: string;
+    readonly setUpLocal: string;
+    readonly setUpNimbrel: string;
+    readonly skipSetup: string;
+    readonly continueOn: string;
+    readonly scanTitle: string;
+    readonly detecting: string;
+    readonly scanFailed: string;
+    readonly cpuLine: (cores: number) => string;
+    /** Gigabytes, or the unknown size without one. */
+    readonly ramLine: (gigabytes: number | null) => string;
+    /** The adapter's name, or the unknown name without one. */
+    readonly gpuLine: (name: OptionalText) => string;
+    readonly gpuNotDetected: string;
+    readonly recommendedLead: string;
+    /** "— " and the reason, or the default reason when it is blank. */
+    readonly recommendedReason: (reason: OptionalText) => string;
+    readonly modelsUnavailable: (reason: OptionalText) => string;
+    readonly downloadPaused: string;
+    readonly technicalDetails: string;
+    readonly working: string;
+    readonly downloadAndSetUp: string;
+    readonly resumeDownload: string;
+    readonly trySetupAgain: string;
+    readonly downloadingBusy: string;
+    readonly calibratingBusy: string;
+    readonly setupFailed: string;
+    readonly calibrateTitle: string;
+    readonly calibrateSample: string;
+    readonly readyTitle: string;
+    readonly hotkeyTitle: string;
+    readonly hotkeyIntro: string;
+    readonly activation: string;
+    readonly toggleChoice: string;
+    readonly holdChoice: string;
+    readonly dictationHotkey: string;
+    readonly testHotkey: string;
+    readonly stopTest: string;
+    readonly tryDifferentShortcut: string;
+    readonly didNotWork: string;
+    readonly setUpLater: string;
+    readonly hotkeyNote: string;
+    readonly testArming: string;
+    readonly testPreparing: string;
+    readonly testRecordingHold: string;
+    readonly testRecordingToggle: (hotkeyLabel: string) => string;
+    readonly testProcessing: string;
+    readonly testNoSpeech: string;
+    readonly testCaptureFailed: string;
+    readonly testTranscriptionFailed: string;
+    readonly testPassed: string;
+    readonly testUnavailable: (hotkeyLabel: string) => string;
+    readonly testTimeout: (hotkeyLabel: string) => string;
+    readonly testReadyHold: (hotkeyLabel: string) => string;
+    readonly testReadyToggle: (hotkeyLabel: string) => string;
+    /** The recognised text in quotation marks, shown after the status line. */
+    readonly testQuote: (text: string) => string;
+    readonly shareTitle: string;
+    readonly shareBody: string;
+    readonly share: string;
+    readonly dontShare: string;
+  };
+
   readonly recordingLimit: {
     readonly stillRecording: string;
     readonly stopsSoon: (minutes: number) => string;
@@ -533,6 +600,8 @@ export interface InterfaceTexts {
     readonly pressKeys: string;
     readonly checking: string;
     readonly modifierRequired: string;
+    /** The same where the keyboard has no Command key. */
+    readonly modifierRequiredPc: string;
     readonly alreadyAssigned: string;
     readonly probeRefused: string;
     readonly plusKey: string;
@@ -619,10 +688,45 @@ export interface InterfaceTexts {
     readonly hotkeyDictationFailed: (shortcut: string) => string;
     readonly hotkeyPasteLastFailed: (shortcut: string) => string;
     readonly hotkeyAnyFailed: string;
-    readonly standInSettings: string;
     readonly onboardingTitle: string;
     readonly onboardingBody: string;
     readonly onboardingFinish: string;
+  };
+
+  /** The settings screen's frame and its engine, general, hotkey and companion sections. */
+  readonly settingsScreen: {
+    readonly sectionsLabel: string;
+    readonly modeGroupLabel: string;
+    readonly modeLocal: string;
+    readonly modeNimbrel: string;
+    readonly microphoneOpenSettings: string;
+    /** Start at login on Linux: the autostart entry of the desktop session. */
+    readonly launchAtLoginDescription: string;
+    readonly launchAtLoginUnsupported: string;
+    /** The shell's reason follows; without one, the plain retry wording. */
+    readonly launchAtLoginChangeFailed: (reason?: OptionalText) => string;
+    readonly activationLabel: string;
+    readonly activationToggle: string;
+    readonly activationHold: string;
+    readonly hotkeyDictation: string;
+    readonly hotkeyPasteLast: string;
+    readonly companionShow: string;
+    readonly companionDisplayLabel: string;
+    readonly companionCardTitle: string;
+    readonly companionCardBody: string;
+    readonly companionPetTitle: string;
+    readonly companionPetBody: string;
+    readonly customImageAdd: string;
+    readonly customImageReplace: string;
+    readonly customImageUploadLabel: string;
+    readonly customImageRemove: string;
+    readonly customImageFailed: string;
+    readonly soundsTitle: string;
+    readonly soundsBody: string;
+    readonly soundPreview: string;
+    readonly soundMuted: string;
+    readonly soundPreviewUnavailable: string;
+    readonly appearanceGroupLabel: string;
   };
 
   readonly mainWindow: {
@@ -725,6 +829,74 @@ export interface InterfaceTexts {
         readonly notes: string;
       };
     };
+  };
+
+  /** The update status in the top bar, the update banner and the updates block of the settings. */
+  readonly updates: {
+    readonly checkingStatus: string;
+    readonly upToDateStatus: string;
+    readonly availableStatus: (version: string) => string;
+    readonly installingStatus: string;
+    readonly restartingStatus: string;
+    readonly unreachable: string;
+    readonly checkFailed: string;
+    readonly installFailed: string;
+    readonly button: {
+      readonly checkLabel: string;
+      readonly checkTooltip: string;
+      readonly checkingLabel: string;
+      readonly checkingTooltip: string;
+      readonly checkingAccessible: string;
+      readonly upToDateLabel: string;
+      readonly upToDateTooltip: string;
+      readonly availableLabel: (version: string) => string;
+      readonly availableTooltip: (version: string) => string;
+      readonly installingLabel: string;
+      readonly installingTooltip: string;
+      readonly installingAccessible: string;
+      readonly restartingLabel: string;
+      readonly restartingTooltip: string;
+      readonly restartingAccessible: string;
+      readonly retryLabel: string;
+      readonly retryAccessible: string;
+    };
+    readonly banner: {
+      readonly ready: (version: string) => string;
+      readonly notThisVersion: string;
+      readonly installAndRestart: string;
+      readonly dismiss: string;
+      readonly installing: string;
+      readonly restarting: string;
+    };
+    readonly supportQuestion: string;
+    readonly contactSupport: string;
+    readonly currentVersion: string;
+    readonly versionNumber: (version: string) => string;
+    readonly checkForUpdates: string;
+    readonly installAndRestartVersion: (version: string) => string;
+    readonly footnote: string;
+  };
+
+  /** The connection check of the updates section. */
+  readonly connectionCheck: {
+    readonly title: string;
+    readonly lead: string;
+    readonly run: string;
+    readonly running: string;
+    readonly failed: string;
+    readonly works: string;
+    readonly needsHelp: string;
+  };
+
+  /** The privacy section's own lines beyond the shared privacy texts. */
+  readonly privacySection: {
+    readonly statisticsNote: string;
+    /** The clipboard paragraph as it holds on the Linux desktop. */
+    readonly clipboardLinux: string;
+    /** Paste keystrokes on Linux: what is missing when they cannot be sent. */
+    readonly keystrokesMissing: string;
+    readonly appVersion: string;
+    readonly version: string;
   };
 
   /** Failures of the page itself, which reach the user as an error's text. */

@@ -4,6 +4,7 @@
 import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { itGlossary } from './glossary/it';
+import { nlGlossary } from './glossary/nl';
 import { ptGlossary } from './glossary/pt';
 
 export type GlossaryTermId =
@@ -38,4 +39,9 @@ export interface LanguageGlossary {
   readonly sameAsEnglish: Readonly<Record<string, string>>;
 }
 
-export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = { de: deGlossary, it: itGlossary, pt: ptGlossary };
+export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary>>> = {
+  de: deGlossary,
+  it: itGlossary,
+  nl: nlGlossary,
+  pt: ptGlossary,
+};

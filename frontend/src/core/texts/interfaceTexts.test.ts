@@ -6,16 +6,19 @@ import { neverTranslatedNames } from './neverTranslatedNames';
 import { interfaceTexts, textsForLocale } from './textsForLocale';
 import { kFunctionSamples, leavesOf, shownTexts } from './textLeaves';
 
-// Leaves per section (top-level texts under ''), 530 in all.
+// Leaves per section (top-level texts under ''), 560 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 13,
   localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
-  dictation: 42, hotkeyRecorder: 7, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
+  dictation: 42, hotkeyRecorder: 8, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 56, failures: 8,
-  mainShell: 33,
+  mainShell: 32,
+  settingsScreen: 30,
+  onboardingWizard: 59,
   mainRoot: 58,
   enginePanel: 47,
+  updates: 38, connectionCheck: 7, privacySection: 5,
 };
 
 const placeholdersIn = (text: string) => (text.match(/\{[^}]*\}/g) ?? []).sort();
@@ -31,7 +34,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(611);
+    expect(leaves).toHaveLength(750);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

@@ -5,13 +5,14 @@ import type { InterfaceTexts } from './InterfaceTexts';
 import { de } from './locales/de';
 import { en } from './locales/en';
 import { it } from './locales/it';
+import { nl } from './locales/nl';
 import { pt } from './locales/pt';
 
 /**
  * The text set of each display language that has one. A language without a
  * set of its own reads English.
  */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, it, pt };
+export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, it, nl, pt };
 
 /** The texts of a display language; English for an unknown language or one without texts. */
 export function textsForLocale(locale: unknown): InterfaceTexts {

@@ -62,8 +62,14 @@ export const updateInfoSchema = z.object({
 });
 export type UpdateInfo = z.infer<typeof updateInfoSchema>;
 
+/** The announcement of an update: its info and, for a copy that cannot install it, why. */
+export const updateAnnouncementSchema = updateInfoSchema.extend({ cannotInstall: z.string().optional() });
+export type UpdateAnnouncement = z.infer<typeof updateAnnouncementSchema>;
+
+// `cannotInstall`: beside an available update, why this copy cannot install
+// it (a package manager's copy, a read-only folder); null otherwise.
 export const checkResultSchema = z.discriminatedUnion('kind', [
-  z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null() }),
+  z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null(), cannotInstall: z.string().nullish() }),
   z.object({ kind: z.literal('upToDate'), info: z.null(), error: z.null() }),
   z.object({ kind: z.literal('failed'), info: z.null(), error: z.string() }),
 ]);

@@ -9,6 +9,8 @@ export const dataLocationsSchema = z.object({
   modelsRoot: z.string(),
   workDir: z.string(),
   cacheDir: z.string(),
+  /** The web view's storage; older shells do not send it. */
+  webViewDir: z.string().optional(),
 });
 export type DataLocations = z.infer<typeof dataLocationsSchema>;
 
@@ -18,7 +20,8 @@ export type MicrophonePermission = z.infer<typeof microphonePermissionSchema>;
 export const permissionStatusSchema = z.object({
   microphone: microphonePermissionSchema,
   accessibility: z.enum(['granted', 'denied']),
-  pasteAutomation: z.literal('not-verified'),
+  // Linux reports the paste from the keystroke check; other shells cannot tell.
+  pasteAutomation: z.enum(['granted', 'denied', 'not-verified']),
 });
 export type PermissionStatus = z.infer<typeof permissionStatusSchema>;
 

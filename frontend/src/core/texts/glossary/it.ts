@@ -8,6 +8,7 @@ export const itGlossary: LanguageGlossary = {
     local: {
       term: 'Locale',
       keys: [
+        'onboardingWizard.setUpLocal', 'onboardingWizard.testPassed', 'onboardingWizard.hotkeyNote', 'settingsScreen.modeLocal',
         'promise', 'settingsText.engineLocalBody', 'settingsText.textCleanupBody', 'settingsText.localByDefaultTitle',
         'settingsText.permissions.microphone.description', 'workbench.sessionRecordingLocal',
         'workbench.sessionProcessingLocal', 'workbench.nextRecordingLocal', 'updatesPanel.accountPrivacyNote',
@@ -24,6 +25,7 @@ export const itGlossary: LanguageGlossary = {
     dictation: {
       term: 'dettatur',
       keys: [
+        'onboardingWizard.hotkeyTitle', 'onboardingWizard.dictationHotkey', 'onboardingWizard.hotkeyIntro', 'settingsScreen.activationLabel', 'settingsScreen.hotkeyDictation', 'settingsScreen.soundsTitle', 'settingsScreen.launchAtLoginDescription',
         'dictationTitle', 'nimbrelDictationTitle', 'nav.dictation', 'views.dictation', 'launchAtLogin.descriptionMac',
         'launchAtLogin.descriptionWindows', 'settingsText.localModelSetupBody',
         'settingsText.permissions.microphone.description', 'settingsText.permissions.accessibility.description',
@@ -40,8 +42,9 @@ export const itGlossary: LanguageGlossary = {
       avoid: ['dettato', 'dictation'],
     },
     transcript: {
-      term: 'trascrizione',
+      term: 'trascrizion',
       keys: [
+        'privacySection.clipboardLinux', 'privacySection.keystrokesMissing', 'onboardingWizard.testTranscriptionFailed',
         'promise', 'historyRetention.offNote', 'settingsText.engineNimbrelBody', 'settingsText.textCleanupBody',
         'settingsText.permissions.pasteAutomation.description', 'workbench.pasteLastTranscript',
         'workbench.transcriptPlaceholder', 'companion.transcriptReady', 'companion.transcriptPasted',
@@ -62,6 +65,7 @@ export const itGlossary: LanguageGlossary = {
     hotkey: {
       term: 'scorciatoi',
       keys: [
+        'onboardingWizard.hotkeyTitle', 'onboardingWizard.dictationHotkey', 'onboardingWizard.testHotkey', 'onboardingWizard.tryDifferentShortcut', 'onboardingWizard.hotkeyNote', 'onboardingWizard.testArming', 'onboardingWizard.testUnavailable', 'settingsScreen.launchAtLoginDescription',
         'settingsSections.hotkeys', 'launchAtLogin.descriptionMac', 'launchAtLogin.descriptionWindows',
         'settingsText.permissions.accessibility.description', 'banners.hotkeySetShortcut',
         'onboarding.launchAtLoginBody', 'hotkeyRecorder.alreadyAssigned', 'hotkeyRecorder.probeRefused',
@@ -77,6 +81,7 @@ export const itGlossary: LanguageGlossary = {
     model: {
       term: 'modell',
       keys: [
+        'onboardingWizard.modelsUnavailable', 'onboardingWizard.downloadingBusy', 'onboardingWizard.testTranscriptionFailed',
         'settingsSpeechFixedNote', 'enginePanel.catalogTitle', 'enginePanel.deleteBody', 'enginePanel.importModel',
         'enginePanel.importPath', 'settingsText.localModelSetupTitle', 'settingsText.localModelSetupBody',
         'workbench.localSetupModel', 'privacy.connections[0].purpose', 'privacy.connections[0].when',
@@ -96,6 +101,7 @@ export const itGlossary: LanguageGlossary = {
     calibration: {
       term: 'calibrazione',
       keys: [
+        'onboardingWizard.calibrateTitle', 'onboardingWizard.calibratingBusy',
         'enginePanel.rerun', 'settingsText.localModelSetupBody',
       ],
       avoid: ['taratura'],
@@ -103,6 +109,7 @@ export const itGlossary: LanguageGlossary = {
     companion: {
       term: 'compagn',
       keys: [
+        'settingsScreen.companionShow', 'settingsScreen.companionDisplayLabel', 'settingsScreen.customImageUploadLabel',
         'settingsSections.companion', 'consent.body3', 'characters.labels.mimo', 'characters.labels.iris',
         'characters.labels.marcus', 'characters.labels.toto', 'characters.labels.byte', 'characters.labels.orbit',
         'characters.labels.luma', 'characters.labels.ink', 'characters.labels.pico', 'characters.labels.nova',
@@ -139,6 +146,7 @@ export const itGlossary: LanguageGlossary = {
     history: {
       term: 'cronologia',
       keys: [
+        'privacySection.clipboardLinux',
         'nav.history', 'views.history', 'historyRetention.title', 'historyRetention.off', 'historyRetention.offNote',
         'historyRetention.viewNotice', 'historyRetention.viewEmpty', 'workbench.resumeFromHistory', 'consent.body2',
         'privacy.clipboard', 'privacy.storage[1].label', 'privacy.storage[1].detail', 'privacy.audioPathP1',
@@ -169,6 +177,7 @@ export const itGlossary: LanguageGlossary = {
     usageStatistics: {
       term: 'statistiche di utilizzo',
       keys: [
+        'onboardingWizard.shareBody',
         'settingsText.shareUsageStats', 'diagnostics.appService.label', 'diagnostics.appService.okDetail',
         'diagnostics.checkIntro', 'privacy.networkRest', 'privacy.connections[1].purpose',
         'privacy.connections[1].when',
@@ -178,6 +187,7 @@ export const itGlossary: LanguageGlossary = {
     installCensus: {
       term: 'censimento delle installazioni',
       keys: [
+        'privacySection.statisticsNote',
         'settingsText.shareUsageStatsBody', 'diagnostics.appService.label', 'diagnostics.appService.okDetail',
         'diagnostics.checkIntro', 'privacy.networkRest', 'privacy.connections[1].purpose',
       ],
@@ -186,6 +196,7 @@ export const itGlossary: LanguageGlossary = {
     connectionCheck: {
       term: 'verifica della connessione',
       keys: [
+        'connectionCheck.title', 'connectionCheck.failed',
         'diagnostics.appService.other', 'privacy.connections[4].purpose', 'privacy.connections[4].when',
         'preview.connectionCheck',
       ],
@@ -225,10 +236,6 @@ export const itGlossary: LanguageGlossary = {
     { key: 'onboarding.launchAtLoginBody', labelKey: 'settingsSections.appearance' },
     { key: 'preview.quorvelSetupHint', labelKey: 'nav.settings' },
     { key: 'preview.quorvelSetupHint', labelKey: 'settingsSections.engine' },
-    { key: 'historyRetention.offNote', labelKey: 'workbench.pasteLastTranscript' },
-    { key: 'mainShell.hotkeyPasteLastFailed', labelKey: 'workbench.pasteLastTranscript' },
-    { key: 'mainRoot.hotkeys.readyPasteLastUnavailable', labelKey: 'workbench.pasteLastTranscript' },
-    { key: 'mainRoot.hotkeys.pasteLastUnavailable', labelKey: 'workbench.pasteLastTranscript' },
     { key: 'historyRetention.offNote', labelKey: 'nav.history' },
     { key: 'privacy.storage[1].detail', labelKey: 'nav.history' },
     { key: 'lock.openPrivacy', labelKey: 'settingsSections.privacy' },
@@ -237,8 +244,20 @@ export const itGlossary: LanguageGlossary = {
     { key: 'recordingLimit.stoppedBanner', labelKey: 'nav.history' },
     { key: 'dictation.pasteFromHistory', labelKey: 'nav.history' },
     { key: 'companion.openEngineSettings', labelKey: 'settingsSections.engine' },
+    { key: 'privacy.connections[4].host', labelKey: 'connectionCheck.run' },
+    { key: 'privacySection.statisticsNote', labelKey: 'privacy.connectionsTitle' },
+    { key: 'onboardingWizard.testTimeout', labelKey: 'onboardingWizard.testHotkey' },
+    { key: 'onboardingWizard.testTranscriptionFailed', labelKey: 'nav.settings' },
+    { key: 'onboardingWizard.testTranscriptionFailed', labelKey: 'settingsSections.engine' },
+    { key: 'onboardingWizard.setUpLater', labelKey: 'nav.settings' },
+    { key: 'onboardingWizard.hotkeyNote', labelKey: 'nav.settings' },
+    { key: 'historyRetention.offNote', labelKey: 'settingsScreen.hotkeyPasteLast' },
+    { key: 'mainShell.hotkeyPasteLastFailed', labelKey: 'settingsScreen.hotkeyPasteLast' },
+    { key: 'mainRoot.hotkeys.readyPasteLastUnavailable', labelKey: 'settingsScreen.hotkeyPasteLast' },
+    { key: 'mainRoot.hotkeys.pasteLastUnavailable', labelKey: 'settingsScreen.hotkeyPasteLast' },
   ],
   sameAsEnglish: {
+    'updates.versionNumber': 'A version number.',
     'settingsSections.privacy': '“Privacy” is the word Italian interfaces use.',
     'preview.models.tiny.label': 'The speech model’s own name.',
     'preview.models.base.label': 'The speech model’s own name.',

@@ -155,7 +155,7 @@ export const de: InterfaceTexts = {
     days30Note: 'Gilt auch für vorhandene Einträge.',
     off: 'Keinen Verlauf speichern',
     offNote:
-      'Neue Transkripte werden nicht gespeichert. „Letztes Transkript einfügen“ funktioniert weiter, bis Sie Sevanto beenden. Einträge, die schon im Verlauf stehen, bleiben, bis Sie sie dort löschen.',
+      'Neue Transkripte werden nicht gespeichert. „Letztes einfügen“ funktioniert weiter, bis Sie Sevanto beenden. Einträge, die schon im Verlauf stehen, bleiben, bis Sie sie dort löschen.',
     viewNotice:
       'Der Verlauf ist ausgeschaltet. Neue Transkripte werden nicht gespeichert. Ändern Sie das unter Einstellungen › Datenschutz.',
     viewEmpty: 'Der Verlauf ist ausgeschaltet.',
@@ -528,6 +528,80 @@ export const de: InterfaceTexts = {
     launchAtLoginDecline: 'Nicht jetzt',
   },
 
+  onboardingWizard: {
+    stepIndicator: 'Fortschritt der Einrichtung',
+    step: (number) => `Schritt ${number} von 4`,
+    chooseTitle: 'Wählen Sie Ihre Engine',
+    setUpLocal: 'Lokal einrichten',
+    setUpNimbrel: 'Nimbrel einrichten',
+    skipSetup: 'Einrichtung überspringen',
+    continueOn: 'Weiter →',
+    scanTitle: 'Ihr Computer wird geprüft',
+    detecting: 'Wird erkannt…',
+    scanFailed: 'Hardwareprüfung fehlgeschlagen',
+    cpuLine: (cores) => `CPU · ${cores} Kerne`,
+    ramLine: (gigabytes) => `RAM · ${gigabytes === null ? 'unbekannt' : `${gigabytes} GB`}`,
+    gpuLine: (name) => `GPU · ${isGiven(name) ? name : 'unbekannt'}`,
+    gpuNotDetected: 'GPU · nicht erkannt',
+    recommendedLead: 'Empfohlen:',
+    recommendedReason: (reason) => (isGiven(reason) ? `– ${reason}` : '– die beste Balance für Ihre Hardware.'),
+    modelsUnavailable: (reason) =>
+      `Die Modelldetails sind nicht verfügbar.${isGiven(reason) ? ` ${reason}` : ''} Die Einrichtung kann mit der empfohlenen Modell-ID fortfahren.`,
+    downloadPaused: 'Download angehalten – Sie können ihn jederzeit fortsetzen.',
+    technicalDetails: 'Technische Details',
+    working: 'Wird ausgeführt…',
+    downloadAndSetUp: 'Laden & einrichten',
+    resumeDownload: 'Download fortsetzen',
+    trySetupAgain: 'Einrichtung wiederholen',
+    downloadingBusy: 'Modell wird geladen…',
+    calibratingBusy: 'Kurze Kalibrierung läuft…',
+    setupFailed: 'Einrichtung fehlgeschlagen',
+    calibrateTitle: 'Kurze Kalibrierung',
+    calibrateSample: 'Eine Probe von fünf Sekunden läuft…',
+    readyTitle: 'Bereit',
+    hotkeyTitle: 'Diktat-Tastenkürzel festlegen',
+    hotkeyIntro:
+      'Dieses globale Tastenkürzel startet und beendet das Diktat in jeder App. Der Test unten fragt nach dem Zugriff auf das Mikrofon.',
+    activation: 'Auslösen',
+    toggleChoice: 'Einmal drücken zum Starten, erneut zum Beenden',
+    holdChoice: 'Zum Sprechen halten, zum Beenden loslassen',
+    dictationHotkey: 'Diktat-Tastenkürzel',
+    testHotkey: 'Tastenkürzel testen',
+    stopTest: 'Test beenden',
+    tryDifferentShortcut: 'Anderes Tastenkürzel versuchen',
+    didNotWork: 'Hat es nicht geklappt?',
+    setUpLater: 'Später in den Einstellungen einrichten',
+    hotkeyNote:
+      'Dieser Test prüft das Tastenkürzel und die Transkription mit Lokal. Versuchen Sie als Nächstes, in ein Textfeld einer anderen App zu diktieren. Das Tastenkürzel können Sie in den Einstellungen ändern.',
+    testArming: 'Ihr Tastenkürzel wird vorbereitet…',
+    testPreparing:
+      'Das Mikrofon wird geöffnet. Erlauben Sie den Mikrofonzugriff, falls Sie gefragt werden, und warten Sie dann auf „Aufnahme“.',
+    testRecordingHold:
+      'Aufnahme. Sagen Sie einen kurzen Satz und lassen Sie dann das Tastenkürzel los, um zu beenden. Dieser Test endet nach höchstens 30 Sekunden.',
+    testRecordingToggle: (hotkeyLabel) =>
+      `Aufnahme. Sagen Sie einen kurzen Satz und drücken Sie dann erneut ${hotkeyLabel}, um zu beenden. Dieser Test endet nach höchstens 30 Sekunden.`,
+    testProcessing: 'Ihre Aufnahme wird auf diesem Gerät in Text umgewandelt…',
+    testNoSpeech:
+      'Das Tastenkürzel hat funktioniert, aber Sevanto hat keine Wörter gehört. Prüfen Sie, ob Ihr Mikrofon ausgewählt und nicht stummgeschaltet ist, sagen Sie einen kurzen Satz und versuchen Sie es erneut.',
+    testCaptureFailed:
+      'Das Tastenkürzel hat funktioniert, aber die Aufnahme ist fehlgeschlagen. Prüfen Sie die Mikrofonberechtigung und Ihr Eingabegerät und versuchen Sie es erneut.',
+    testTranscriptionFailed:
+      'Die Aufnahme ist fertig, aber die Transkription mit Lokal ist fehlgeschlagen. Prüfen Sie das Modell unter Einstellungen › Engine und versuchen Sie es erneut.',
+    testPassed: 'Ihr Tastenkürzel funktioniert, und Lokal hat Ihre Wörter erkannt. Das Ergebnis sehen Sie unten.',
+    testUnavailable: (hotkeyLabel) =>
+      `${hotkeyLabel} ließ sich nicht reservieren. Womöglich verwendet es eine andere App oder das System. Versuchen Sie ein anderes Tastenkürzel.`,
+    testTimeout: (hotkeyLabel) =>
+      `Sevanto hat ${hotkeyLabel} nicht bemerkt. Drücken Sie es innerhalb von 20 Sekunden, nachdem Sie auf „Tastenkürzel testen“ geklickt haben. Reagiert es weiterhin nicht, verwendet es womöglich eine andere App oder das System.`,
+    testReadyHold: (hotkeyLabel) => `Halten Sie ${hotkeyLabel} gedrückt und sprechen Sie; zum Beenden loslassen.`,
+    testReadyToggle: (hotkeyLabel) => `Drücken Sie ${hotkeyLabel} zum Starten und erneut zum Beenden.`,
+    testQuote: (text) => `„${text}“`,
+    shareTitle: 'Noch eine Sache',
+    shareBody:
+      'Möchten Sie helfen, Sevanto zu verbessern? Teilen Sie die Nutzungsstatistik: wie die App verwendet wird, mit einer Geräte-ID, die Sie nicht benennt. Nie Ihr Audio oder Ihren Text.',
+    share: 'Teilen',
+    dontShare: 'Nicht teilen',
+  },
+
   recordingLimit: {
     stillRecording: 'Nimmt noch auf',
     stopsSoon: (count) => `Endet in ${minutes(count)}`,
@@ -614,6 +688,7 @@ export const de: InterfaceTexts = {
     pressKeys: 'Tasten drücken…',
     checking: 'Wird geprüft…',
     modifierRequired: 'Verwenden Sie Befehl, Strg oder Alt zusammen mit einer weiteren Taste.',
+    modifierRequiredPc: 'Verwenden Sie Strg, Alt oder Super zusammen mit einer weiteren Taste.',
     alreadyAssigned: 'Dieses Tastenkürzel ist bereits vergeben.',
     probeRefused: 'Das System hat Sevanto dieses Tastenkürzel nicht überlassen. Versuchen Sie ein anderes.',
     plusKey:
@@ -732,12 +807,49 @@ export const de: InterfaceTexts = {
     readinessQualitySlow: (tierName) => `${tierName} läuft auf dieser Hardware womöglich langsam.`,
     hotkeyDictationFailed: (shortcut) => `Das Diktat-Tastenkürzel ${shortcut} ließ sich nicht reservieren.`,
     hotkeyPasteLastFailed: (shortcut) =>
-      `Das Tastenkürzel ${shortcut} für „Letztes Transkript einfügen“ ließ sich nicht reservieren – das Diktat bleibt bereit.`,
+      `Das Tastenkürzel ${shortcut} für „Letztes einfügen“ ließ sich nicht reservieren – das Diktat bleibt bereit.`,
     hotkeyAnyFailed: 'Ein globales Tastenkürzel ist nicht verfügbar.',
-    standInSettings: 'Hier öffnen sich die Einstellungen.',
     onboardingTitle: 'Willkommen bei Sevanto',
     onboardingBody: 'Diktieren Sie überall mit einem Tastenkürzel. Lokal behält das Audio auf diesem Gerät.',
     onboardingFinish: 'Diktat beginnen',
+  },
+
+  settingsScreen: {
+    sectionsLabel: 'Bereiche der Einstellungen',
+    modeGroupLabel: 'Standard-Transkriptionsmodus',
+    modeLocal: 'Lokal',
+    modeNimbrel: 'Nimbrel',
+    microphoneOpenSettings: 'Einstellungen öffnen',
+    launchAtLoginDescription:
+      'Sevanto startet still im Hintergrund, wenn Sie sich an Ihrem Desktop anmelden, damit das Diktat-Tastenkürzel bereitsteht, wenn Sie es brauchen.',
+    launchAtLoginUnsupported:
+      'Sevanto findet Ihren Konfigurationsordner (~/.config) nicht, in dem der Desktop nach Apps für den Start bei der Anmeldung sucht. Setzen Sie HOME oder XDG_CONFIG_HOME und starten Sie Sevanto dann neu.',
+    launchAtLoginChangeFailed: (reason) =>
+      isGiven(reason)
+        ? `Diese Einstellung ließ sich nicht ändern. ${reason}`
+        : 'Diese Einstellung ließ sich nicht ändern. Bitte versuchen Sie es erneut.',
+    activationLabel: 'Auslösen des Diktats',
+    activationToggle: 'Umschalten',
+    activationHold: 'Gedrückt halten',
+    hotkeyDictation: 'Diktat',
+    hotkeyPasteLast: 'Letztes einfügen',
+    companionShow: 'Schwebenden Begleiter zeigen',
+    companionDisplayLabel: 'Anzeigeart des Begleiters',
+    companionCardTitle: 'Statuskarte',
+    companionCardBody: 'Ruhige Diktat-Anzeige',
+    companionPetTitle: 'Animiertes Haustier',
+    companionPetBody: 'Begleiter als Comicfigur',
+    customImageAdd: 'Eigenes Bild hinzufügen',
+    customImageReplace: 'Eigenes Bild ersetzen',
+    customImageUploadLabel: 'Eigenen Avatar für den Begleiter hochladen',
+    customImageRemove: 'Eigenes entfernen',
+    customImageFailed: 'Dieses Avatarbild lässt sich nicht verwenden.',
+    soundsTitle: 'Diktat-Töne',
+    soundsBody: 'Wählen Sie ein Thema für die Signale bei Start, Stopp, Erfolg und Fehler.',
+    soundPreview: 'Anhören',
+    soundMuted: 'Stumm',
+    soundPreviewUnavailable: 'Die Tonvorschau ist in dieser Umgebung nicht verfügbar.',
+    appearanceGroupLabel: 'Erscheinungsbild der Oberfläche',
   },
 
   mainWindow: {
@@ -772,9 +884,9 @@ export const de: InterfaceTexts = {
       registering: 'Tastenkürzel werden registriert…',
       dictationUnavailable: 'Diktat-Tastenkürzel nicht verfügbar',
       ready: (shortcut) => `${shortcut} bereit`,
-      readyPasteLastUnavailable: (shortcut) => `${shortcut} bereit · „Letztes Transkript einfügen“ nicht verfügbar`,
+      readyPasteLastUnavailable: (shortcut) => `${shortcut} bereit · „Letztes einfügen“ nicht verfügbar`,
       pasteLastUnavailable: (shortcut) =>
-        `Das Tastenkürzel ${shortcut} für „Letztes Transkript einfügen“ ist nicht verfügbar. Das Diktat bleibt bereit.`,
+        `Das Tastenkürzel ${shortcut} für „Letztes einfügen“ ist nicht verfügbar. Das Diktat bleibt bereit.`,
       registrationFailed: 'Registrierung der Tastenkürzel fehlgeschlagen',
       registrationFailedFallback: 'Die globalen Tastenkürzel ließen sich nicht registrieren.',
     },
@@ -866,6 +978,73 @@ export const de: InterfaceTexts = {
       'large-v3': { label: 'Large v3', useCase: 'Lokale Transkription mit höchster Genauigkeit', speed: 'Am langsamsten', quality: 'Am höchsten',
         notes: 'Wenn Qualität wichtiger ist als Speicherplatz, Arbeitsspeicher und Wartezeit.' },
     },
+  },
+
+  updates: {
+    checkingStatus: 'Suche nach Updates…',
+    upToDateStatus: 'Sie haben die neueste Version.',
+    availableStatus: (version) => `Update ${version} ist bereit.`,
+    installingStatus: 'Update wird geladen und installiert…',
+    restartingStatus: 'Sevanto startet neu, um das Update abzuschließen…',
+    unreachable: 'Der Update-Server war nicht erreichbar.',
+    checkFailed: 'Suche nach Updates fehlgeschlagen.',
+    installFailed: 'Installation fehlgeschlagen.',
+    button: {
+      checkLabel: 'Nach Updates suchen',
+      checkTooltip: 'Nach Updates für Sevanto suchen',
+      checkingLabel: 'Wird gesucht…',
+      checkingTooltip: 'Suche nach Updates für Sevanto',
+      checkingAccessible: 'Suche nach Updates',
+      upToDateLabel: 'Aktuell',
+      upToDateTooltip: 'Erneut nach Updates für Sevanto suchen',
+      availableLabel: (version) => `Update ${version}`,
+      availableTooltip: (version) => `Sevanto ${version} installieren und neu starten`,
+      installingLabel: 'Wird installiert…',
+      installingTooltip: 'Update wird geladen und installiert',
+      installingAccessible: 'Update wird installiert',
+      restartingLabel: 'Neustart…',
+      restartingTooltip: 'Sevanto startet neu, um das Update abzuschließen',
+      restartingAccessible: 'Sevanto startet neu',
+      retryLabel: 'Update wiederholen',
+      retryAccessible: 'Suche nach Updates wiederholen',
+    },
+    banner: {
+      ready: (version) => `Sevanto ${version} ist bereit.`,
+      notThisVersion: 'Diese Version nicht',
+      installAndRestart: 'Installieren und neu starten',
+      dismiss: 'Schließen',
+      installing: 'Update wird geladen und installiert…',
+      restarting: 'Sevanto startet neu, um das Update abzuschließen…',
+    },
+    supportQuestion: 'Funktioniert etwas nicht wie erwartet? Schreiben Sie uns.',
+    contactSupport: 'Support kontaktieren',
+    currentVersion: 'Aktuelle Version',
+    versionNumber: (version) => `v${version}`,
+    checkForUpdates: 'Nach Updates suchen',
+    installAndRestartVersion: (version) => `${version} installieren und neu starten`,
+    footnote:
+      'Sevanto sucht einmal beim Start und dann alle 24 Stunden. Die Anfrage enthält nur die App-Version und Angaben zur Plattform.',
+  },
+
+  connectionCheck: {
+    title: 'Verbindungsprüfung',
+    lead: 'Nutzen Sie dies, wenn Updates oder Nimbrel über einen Hotspot funktionieren, aber nicht im Büro-WLAN oder im VPN.',
+    run: 'Prüfung starten',
+    running: 'Wird geprüft…',
+    failed: 'Verbindungsprüfung fehlgeschlagen.',
+    works: 'Funktioniert',
+    needsHelp: 'Braucht Hilfe',
+  },
+
+  privacySection: {
+    statisticsNote:
+      'Standardmäßig aus. Das Teilen umfasst nur, wie Sevanto verwendet wird, nie Audio oder Text, mit einer Geräte-ID, die Sie nicht benennt. Die Installationszählung wird in jedem Fall gesendet und steht unter „Verbindungen“.',
+    clipboardLinux:
+      'Zum Einfügen eines Transkripts dient die Zwischenablage: Das Transkript wird dort abgelegt und eingefügt und bleibt danach in der Zwischenablage, sodass Sie es selbst erneut einfügen können, falls das automatische Einfügen nicht ankam. Transkripte tragen den Hinweis für Passwortmanager, sodass Zwischenablage-Verwaltungen, die ihn beachten, etwa Klipper, sie aus ihrem Verlauf auslassen.',
+    keystrokesMissing:
+      'Sevanto fügt ein, indem es den Tastendruck zum Einfügen sendet. Das braucht eine X11-Sitzung, deren Server die Erweiterung XTEST bietet, und das installierte Programm xdotool. Eines davon fehlt; bis dahin werden Transkripte kopiert, damit Sie sie selbst einfügen.',
+    appVersion: 'App-Version',
+    version: 'Version',
   },
 
   failures: {

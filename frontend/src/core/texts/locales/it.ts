@@ -514,6 +514,79 @@ export const it: InterfaceTexts = {
     launchAtLoginDecline: 'Non ora',
   },
 
+  onboardingWizard: {
+    stepIndicator: 'Avanzamento della configurazione',
+    step: (number) => `Passo ${number} di 4`,
+    chooseTitle: 'Scegli il motore',
+    setUpLocal: 'Configura Locale',
+    setUpNimbrel: 'Configura Nimbrel',
+    skipSetup: 'Salta la configurazione',
+    continueOn: 'Continua →',
+    scanTitle: 'Analisi del computer',
+    detecting: 'Rilevamento…',
+    scanFailed: 'Analisi dell’hardware non riuscita',
+    cpuLine: (cores) => `CPU · ${cores} core`,
+    ramLine: (gigabytes) => `RAM · ${gigabytes == null ? 'sconosciuta' : `${gigabytes} GB`}`,
+    gpuLine: (name) => `GPU · ${isGiven(name) ? name : 'sconosciuta'}`,
+    gpuNotDetected: 'GPU · non rilevata',
+    recommendedLead: 'Consigliato:',
+    recommendedReason: (reason) => (isGiven(reason) ? `— ${reason}` : '— il miglior equilibrio per il tuo hardware.'),
+    modelsUnavailable: (reason) =>
+      `I dettagli dei modelli non sono disponibili.${isGiven(reason) ? ` ${reason}` : ''} La configurazione può continuare con l’ID del modello consigliato.`,
+    downloadPaused: 'Download in pausa: puoi riprenderlo quando vuoi.',
+    technicalDetails: 'Dettagli tecnici',
+    working: 'Elaborazione…',
+    downloadAndSetUp: 'Scarica e configura',
+    resumeDownload: 'Riprendi download',
+    trySetupAgain: 'Riprova la configurazione',
+    downloadingBusy: 'Download del modello…',
+    calibratingBusy: 'Calibrazione rapida in corso…',
+    setupFailed: 'Configurazione non riuscita',
+    calibrateTitle: 'Calibrazione rapida',
+    calibrateSample: 'Prova di cinque secondi in corso…',
+    readyTitle: 'Pronto',
+    hotkeyTitle: 'Imposta la scorciatoia di dettatura',
+    hotkeyIntro:
+      'Questa scorciatoia globale avvia e ferma la dettatura da qualsiasi app. Provarla qui sotto richiede l’accesso al microfono.',
+    activation: 'Attivazione',
+    toggleChoice: 'Premi una volta per avviare, di nuovo per fermare',
+    holdChoice: 'Tieni premuto per parlare, rilascia per fermare',
+    dictationHotkey: 'Scorciatoia di dettatura',
+    testHotkey: 'Prova scorciatoia',
+    stopTest: 'Ferma la prova',
+    tryDifferentShortcut: 'Prova un’altra scorciatoia',
+    didNotWork: 'Non ha funzionato?',
+    setUpLater: 'Configura più tardi in Impostazioni',
+    hotkeyNote:
+      'Questa prova verifica la scorciatoia e la trascrizione con Locale. Poi prova a dettare in un campo di testo di un’altra app. Puoi cambiare la scorciatoia in Impostazioni.',
+    testArming: 'Preparazione della scorciatoia…',
+    testPreparing: 'Apertura del microfono. Se richiesto, consenti l’accesso al microfono, poi attendi «Registrazione».',
+    testRecordingHold:
+      'Registrazione. Di’ una breve frase, poi rilascia la scorciatoia per fermare. Questa prova si ferma al massimo dopo 30 secondi.',
+    testRecordingToggle: (hotkeyLabel) =>
+      `Registrazione. Di’ una breve frase, poi premi di nuovo ${hotkeyLabel} per fermare. Questa prova si ferma al massimo dopo 30 secondi.`,
+    testProcessing: 'Trasformazione della registrazione in testo su questo dispositivo…',
+    testNoSpeech:
+      'La scorciatoia ha funzionato, ma Sevanto non ha sentito parole. Controlla che il microfono sia selezionato e non disattivato, poi di’ una breve frase e riprova.',
+    testCaptureFailed:
+      'La scorciatoia ha funzionato, ma la registrazione non è riuscita. Controlla il permesso del microfono e il dispositivo di ingresso, poi riprova.',
+    testTranscriptionFailed:
+      'Registrazione terminata, ma la trascrizione con Locale non è riuscita. Controlla il modello in Impostazioni › Motore, poi riprova.',
+    testPassed: 'La scorciatoia funziona e Locale ha riconosciuto le tue parole. Controlla il risultato qui sotto.',
+    testUnavailable: (hotkeyLabel) =>
+      `Non è stato possibile riservare ${hotkeyLabel}. Potrebbe usarla un’altra app o il sistema. Prova un’altra scorciatoia.`,
+    testTimeout: (hotkeyLabel) =>
+      `Sevanto non ha rilevato ${hotkeyLabel}. Premila entro 20 secondi dal clic su «Prova scorciatoia». Se ancora non risponde, potrebbe usarla un’altra app o il sistema.`,
+    testReadyHold: (hotkeyLabel) => `Tieni premuto ${hotkeyLabel} e parla, poi rilascia per fermare.`,
+    testReadyToggle: (hotkeyLabel) => `Premi ${hotkeyLabel} per avviare, poi premi di nuovo per fermare.`,
+    testQuote: (text) => `«${text}»`,
+    shareTitle: 'Un’ultima cosa',
+    shareBody:
+      'Vuoi aiutare a migliorare Sevanto? Condividi le statistiche di utilizzo: come viene usata l’app, con un ID dispositivo che non ti identifica. Mai il tuo audio o il tuo testo.',
+    share: 'Condividi',
+    dontShare: 'Non condividere',
+  },
+
   recordingLimit: {
     stillRecording: 'Registrazione in corso',
     stopsSoon: (count) => `Si ferma tra ${minutes(count)}`,
@@ -593,6 +666,7 @@ export const it: InterfaceTexts = {
     pressKeys: 'Premi i tasti…',
     checking: 'Verifica…',
     modifierRequired: 'Usa Command, Control o Alt insieme a un altro tasto.',
+    modifierRequiredPc: 'Usa Ctrl, Alt o Super insieme a un altro tasto.',
     alreadyAssigned: 'Questa scorciatoia è già assegnata.',
     probeRefused: 'Il sistema non ha concesso questa scorciatoia a Sevanto. Provane un’altra.',
     plusKey: 'Il tasto + non può far parte di una scorciatoia, perché + ne unisce i tasti. Scegli un altro tasto.',
@@ -712,10 +786,45 @@ export const it: InterfaceTexts = {
     hotkeyPasteLastFailed: (shortcut) =>
       `Non è stato possibile riservare la scorciatoia ${shortcut} per «Incolla l’ultima trascrizione»: la dettatura resta pronta.`,
     hotkeyAnyFailed: 'Una scorciatoia globale non è disponibile.',
-    standInSettings: 'Le impostazioni si aprono qui.',
     onboardingTitle: 'Benvenuto in Sevanto',
     onboardingBody: 'Detta ovunque con una sola scorciatoia. Locale tiene l’audio su questo dispositivo.',
     onboardingFinish: 'Inizia a dettare',
+  },
+
+  settingsScreen: {
+    sectionsLabel: 'Sezioni delle impostazioni',
+    modeGroupLabel: 'Modalità di trascrizione predefinita',
+    modeLocal: 'Locale',
+    modeNimbrel: 'Nimbrel',
+    microphoneOpenSettings: 'Apri impostazioni',
+    launchAtLoginDescription:
+      'Sevanto si apre in silenzio in background quando accedi al desktop, così la scorciatoia di dettatura è pronta quando ti serve.',
+    launchAtLoginUnsupported:
+      'Sevanto non trova la cartella di configurazione (~/.config), dove il desktop cerca le app da avviare all’accesso. Imposta HOME o XDG_CONFIG_HOME, poi riavvia Sevanto.',
+    launchAtLoginChangeFailed: (reason) =>
+      isGiven(reason) ? `Impossibile modificare questa impostazione. ${reason}` : 'Impossibile modificare questa impostazione. Riprova.',
+    activationLabel: 'Attivazione della dettatura',
+    activationToggle: 'Alterna',
+    activationHold: 'Tieni premuto',
+    hotkeyDictation: 'Dettatura',
+    hotkeyPasteLast: 'Incolla l’ultima trascrizione',
+    companionShow: 'Mostra il compagno fluttuante',
+    companionDisplayLabel: 'Modalità di visualizzazione del compagno',
+    companionCardTitle: 'Scheda di stato',
+    companionCardBody: 'Pannello di dettatura discreto',
+    companionPetTitle: 'Personaggio animato',
+    companionPetBody: 'Compagno a fumetti',
+    customImageAdd: 'Aggiungi la mia immagine',
+    customImageReplace: 'Sostituisci la mia immagine',
+    customImageUploadLabel: 'Scegli un avatar personalizzato per il compagno',
+    customImageRemove: 'Rimuovi personalizzato',
+    customImageFailed: 'Impossibile usare questa immagine come avatar.',
+    soundsTitle: 'Suoni della dettatura',
+    soundsBody: 'Scegli un tema per i segnali di avvio, arresto, successo ed errore.',
+    soundPreview: 'Ascolta',
+    soundMuted: 'Disattivati',
+    soundPreviewUnavailable: 'L’anteprima dei suoni non è disponibile in questo ambiente.',
+    appearanceGroupLabel: 'Modalità di aspetto dell’interfaccia',
   },
 
   mainWindow: {
@@ -841,6 +950,73 @@ export const it: InterfaceTexts = {
       'large-v3': { label: 'Large v3', useCase: 'Trascrizione locale più precisa', speed: 'La più lenta', quality: 'Massima',
         notes: 'Da usare quando la qualità conta più di disco, memoria e latenza.' },
     },
+  },
+
+  updates: {
+    checkingStatus: 'Ricerca di aggiornamenti…',
+    upToDateStatus: 'Hai la versione più recente.',
+    availableStatus: (version) => `L’aggiornamento ${version} è pronto.`,
+    installingStatus: 'Download e installazione dell’aggiornamento…',
+    restartingStatus: 'Riavvio di Sevanto per completare l’aggiornamento…',
+    unreachable: 'Impossibile raggiungere il server degli aggiornamenti.',
+    checkFailed: 'Controllo degli aggiornamenti non riuscito.',
+    installFailed: 'Installazione non riuscita.',
+    button: {
+      checkLabel: 'Cerca aggiornamenti',
+      checkTooltip: 'Cerca aggiornamenti di Sevanto',
+      checkingLabel: 'Ricerca…',
+      checkingTooltip: 'Ricerca di aggiornamenti di Sevanto',
+      checkingAccessible: 'Ricerca di aggiornamenti',
+      upToDateLabel: 'Aggiornato',
+      upToDateTooltip: 'Cerca di nuovo aggiornamenti di Sevanto',
+      availableLabel: (version) => `Aggiorna a ${version}`,
+      availableTooltip: (version) => `Installa Sevanto ${version} e riavvia`,
+      installingLabel: 'Installazione…',
+      installingTooltip: 'Download e installazione dell’aggiornamento',
+      installingAccessible: 'Installazione dell’aggiornamento',
+      restartingLabel: 'Riavvio…',
+      restartingTooltip: 'Riavvio di Sevanto per completare l’aggiornamento',
+      restartingAccessible: 'Riavvio di Sevanto',
+      retryLabel: 'Riprova l’aggiornamento',
+      retryAccessible: 'Riprova il controllo degli aggiornamenti',
+    },
+    banner: {
+      ready: (version) => `Sevanto ${version} è pronto.`,
+      notThisVersion: 'Non questa versione',
+      installAndRestart: 'Installa e riavvia',
+      dismiss: 'Chiudi',
+      installing: 'Download e installazione dell’aggiornamento…',
+      restarting: 'Riavvio di Sevanto per completare l’aggiornamento…',
+    },
+    supportQuestion: 'Qualcosa non funziona come dovrebbe? Scrivici.',
+    contactSupport: 'Contatta l’assistenza',
+    currentVersion: 'Versione attuale',
+    versionNumber: (version) => `v${version}`,
+    checkForUpdates: 'Cerca aggiornamenti',
+    installAndRestartVersion: (version) => `Installa e riavvia ${version}`,
+    footnote:
+      'Sevanto controlla una volta all’avvio e poi ogni 24 ore. La richiesta contiene solo la versione dell’app e i dati della piattaforma.',
+  },
+
+  connectionCheck: {
+    title: 'Verifica della connessione',
+    lead: 'Usala quando gli aggiornamenti o Nimbrel funzionano con un hotspot ma non con il Wi-Fi dell’ufficio o la VPN.',
+    run: 'Esegui verifica',
+    running: 'Verifica…',
+    failed: 'Verifica della connessione non riuscita.',
+    works: 'Funziona',
+    needsHelp: 'Serve aiuto',
+  },
+
+  privacySection: {
+    statisticsNote:
+      'Disattivate per impostazione predefinita. La condivisione riguarda solo come usi Sevanto, mai audio o testo, con un ID dispositivo che non ti identifica. Il censimento delle installazioni viene inviato in ogni caso ed è elencato in Connessioni.',
+    clipboardLinux:
+      'Per incollare una trascrizione si usano gli appunti: la trascrizione viene messa lì e incollata, e poi resta negli appunti, così puoi incollarla di nuovo tu se l’incolla automatico non è andato a buon fine. Le trascrizioni portano il contrassegno per i gestori di password, così i gestori degli appunti che lo rispettano, come Klipper, le escludono dalla loro cronologia.',
+    keystrokesMissing:
+      'Sevanto incolla inviando la combinazione di tasti per incollare, che richiede una sessione X11 il cui server offra l’estensione XTEST e il programma xdotool installato. Uno dei due manca; fino ad allora le trascrizioni vengono copiate e puoi incollarle tu.',
+    appVersion: 'Versione dell’app',
+    version: 'Versione',
   },
 
   failures: {

@@ -515,6 +515,79 @@ export const pt: InterfaceTexts = {
     launchAtLoginDecline: 'Agora não',
   },
 
+  onboardingWizard: {
+    stepIndicator: 'Progresso da configuração',
+    step: (number) => `Passo ${number} de 4`,
+    chooseTitle: 'Escolha o motor',
+    setUpLocal: 'Configurar o Local',
+    setUpNimbrel: 'Configurar o Nimbrel',
+    skipSetup: 'Saltar configuração',
+    continueOn: 'Continuar →',
+    scanTitle: 'A analisar o seu computador',
+    detecting: 'A detetar…',
+    scanFailed: 'A análise do hardware falhou',
+    cpuLine: (cores) => `CPU · ${cores} núcleos`,
+    ramLine: (gigabytes) => `RAM · ${gigabytes == null ? 'desconhecida' : `${gigabytes} GB`}`,
+    gpuLine: (name) => `GPU · ${isGiven(name) ? name : 'desconhecida'}`,
+    gpuNotDetected: 'GPU · não detetada',
+    recommendedLead: 'Recomendado:',
+    recommendedReason: (reason) => (isGiven(reason) ? `— ${reason}` : '— o melhor equilíbrio para o seu hardware.'),
+    modelsUnavailable: (reason) =>
+      `Os detalhes dos modelos não estão disponíveis.${isGiven(reason) ? ` ${reason}` : ''} A configuração pode continuar com o ID do modelo recomendado.`,
+    downloadPaused: 'Transferência em pausa: pode retomá-la quando quiser.',
+    technicalDetails: 'Detalhes técnicos',
+    working: 'A trabalhar…',
+    downloadAndSetUp: 'Transferir e configurar',
+    resumeDownload: 'Retomar transferência',
+    trySetupAgain: 'Tentar configurar de novo',
+    downloadingBusy: 'A transferir o modelo…',
+    calibratingBusy: 'A executar a calibração rápida…',
+    setupFailed: 'A configuração falhou',
+    calibrateTitle: 'Calibração rápida',
+    calibrateSample: 'A executar uma amostra de cinco segundos…',
+    readyTitle: 'Pronto',
+    hotkeyTitle: 'Defina o atalho de ditado',
+    hotkeyIntro:
+      'Este atalho global inicia e para o ditado a partir de qualquer aplicação. Testá-lo abaixo pede acesso ao microfone.',
+    activation: 'Ativação',
+    toggleChoice: 'Prima uma vez para iniciar e de novo para parar',
+    holdChoice: 'Mantenha premido para falar e solte para parar',
+    dictationHotkey: 'Atalho de ditado',
+    testHotkey: 'Testar atalho',
+    stopTest: 'Parar teste',
+    tryDifferentShortcut: 'Experimentar outro atalho',
+    didNotWork: 'Não funcionou?',
+    setUpLater: 'Configurar mais tarde em Definições',
+    hotkeyNote:
+      'Este teste verifica o atalho e a transcrição Local. A seguir, experimente ditar num campo de texto de outra aplicação. Pode alterar o atalho em Definições.',
+    testArming: 'A preparar o seu atalho…',
+    testPreparing: 'A abrir o microfone. Se lhe for pedido, permita o acesso ao microfone e aguarde por «A gravar».',
+    testRecordingHold:
+      'A gravar. Diga uma frase curta e solte o atalho para parar. Este teste para ao fim de 30 segundos, no máximo.',
+    testRecordingToggle: (hotkeyLabel) =>
+      `A gravar. Diga uma frase curta e prima ${hotkeyLabel} de novo para parar. Este teste para ao fim de 30 segundos, no máximo.`,
+    testProcessing: 'A transformar a sua gravação em texto neste dispositivo…',
+    testNoSpeech:
+      'O atalho funcionou, mas o Sevanto não ouviu palavras. Verifique se o microfone está selecionado e não está silenciado, diga uma frase curta e tente novamente.',
+    testCaptureFailed:
+      'O atalho funcionou, mas a gravação falhou. Verifique a permissão do microfone e o dispositivo de entrada e tente novamente.',
+    testTranscriptionFailed:
+      'A gravação terminou, mas a transcrição Local falhou. Verifique o modelo em Definições › Motor e tente novamente.',
+    testPassed: 'O seu atalho funciona e o Local reconheceu as suas palavras. Reveja o resultado abaixo.',
+    testUnavailable: (hotkeyLabel) =>
+      `Não foi possível reservar ${hotkeyLabel}. Pode estar a ser usado por outra aplicação ou pelo sistema. Experimente outro atalho.`,
+    testTimeout: (hotkeyLabel) =>
+      `O Sevanto não detetou ${hotkeyLabel}. Prima-o até 20 segundos depois de clicar em «Testar atalho». Se continuar sem reagir, pode estar a ser usado por outra aplicação ou pelo sistema.`,
+    testReadyHold: (hotkeyLabel) => `Mantenha ${hotkeyLabel} premido e fale; solte para parar.`,
+    testReadyToggle: (hotkeyLabel) => `Prima ${hotkeyLabel} para iniciar e prima de novo para parar.`,
+    testQuote: (text) => `«${text}»`,
+    shareTitle: 'Só mais uma coisa',
+    shareBody:
+      'Quer ajudar a melhorar o Sevanto? Partilhe estatísticas de utilização: como a aplicação é usada, com um ID de dispositivo que não o identifica. Nunca o seu áudio ou texto.',
+    share: 'Partilhar',
+    dontShare: 'Não partilhar',
+  },
+
   recordingLimit: {
     stillRecording: 'Ainda a gravar',
     stopsSoon: (count) => `Para dentro de ${minutes(count)}`,
@@ -594,6 +667,7 @@ export const pt: InterfaceTexts = {
     pressKeys: 'Prima as teclas…',
     checking: 'A verificar…',
     modifierRequired: 'Use Command, Control ou Alt com outra tecla.',
+    modifierRequiredPc: 'Use Ctrl, Alt ou Super com outra tecla.',
     alreadyAssigned: 'Este atalho já está atribuído.',
     probeRefused: 'O sistema não deu este atalho ao Sevanto. Experimente outro.',
     plusKey: 'A tecla + não pode fazer parte de um atalho, porque o + une as suas teclas. Escolha outra tecla.',
@@ -713,10 +787,45 @@ export const pt: InterfaceTexts = {
     hotkeyPasteLastFailed: (shortcut) =>
       `Não foi possível reservar o atalho ${shortcut} de «Colar a última transcrição»; o ditado continua pronto.`,
     hotkeyAnyFailed: 'Um atalho global não está disponível.',
-    standInSettings: 'As definições abrem aqui.',
     onboardingTitle: 'Bem-vindo ao Sevanto',
     onboardingBody: 'Dite em qualquer lado com um só atalho. O Local mantém o áudio neste dispositivo.',
     onboardingFinish: 'Começar a ditar',
+  },
+
+  settingsScreen: {
+    sectionsLabel: 'Secções das definições',
+    modeGroupLabel: 'Modo de transcrição predefinido',
+    modeLocal: 'Local',
+    modeNimbrel: 'Nimbrel',
+    microphoneOpenSettings: 'Abrir definições',
+    launchAtLoginDescription:
+      'O Sevanto abre discretamente em segundo plano quando inicia sessão no ambiente de trabalho, para que o atalho de ditado esteja pronto quando precisar.',
+    launchAtLoginUnsupported:
+      'O Sevanto não encontra a sua pasta de configuração (~/.config), onde o ambiente de trabalho procura as aplicações a iniciar com a sessão. Defina HOME ou XDG_CONFIG_HOME e reinicie o Sevanto.',
+    launchAtLoginChangeFailed: (reason) =>
+      isGiven(reason) ? `Não foi possível alterar esta definição. ${reason}` : 'Não foi possível alterar esta definição. Tente novamente.',
+    activationLabel: 'Ativação do ditado',
+    activationToggle: 'Alternar',
+    activationHold: 'Manter premido',
+    hotkeyDictation: 'Ditado',
+    hotkeyPasteLast: 'Colar a última transcrição',
+    companionShow: 'Mostrar o companheiro flutuante',
+    companionDisplayLabel: 'Modo de apresentação do companheiro',
+    companionCardTitle: 'Cartão de estado',
+    companionCardBody: 'Painel de ditado discreto',
+    companionPetTitle: 'Personagem animada',
+    companionPetBody: 'Companheiro de desenho animado',
+    customImageAdd: 'Adicionar a minha imagem',
+    customImageReplace: 'Substituir a minha imagem',
+    customImageUploadLabel: 'Escolher um avatar personalizado para o companheiro',
+    customImageRemove: 'Remover personalizado',
+    customImageFailed: 'Não foi possível usar essa imagem de avatar.',
+    soundsTitle: 'Sons de ditado',
+    soundsBody: 'Escolha um tema para os sinais de início, paragem, sucesso e erro.',
+    soundPreview: 'Ouvir',
+    soundMuted: 'Sem som',
+    soundPreviewUnavailable: 'A pré-audição dos sons não está disponível neste ambiente.',
+    appearanceGroupLabel: 'Modo de aspeto da interface',
   },
 
   mainWindow: {
@@ -843,6 +952,73 @@ export const pt: InterfaceTexts = {
       'large-v3': { label: 'Large v3', useCase: 'Transcrição local mais precisa', speed: 'A mais lenta', quality: 'Máxima',
         notes: 'Use quando a qualidade importa mais do que o disco, a memória e a latência.' },
     },
+  },
+
+  updates: {
+    checkingStatus: 'A procurar atualizações…',
+    upToDateStatus: 'Tem a versão mais recente.',
+    availableStatus: (version) => `A atualização ${version} está pronta.`,
+    installingStatus: 'A transferir e instalar a atualização…',
+    restartingStatus: 'A reiniciar o Sevanto para concluir a atualização…',
+    unreachable: 'Não foi possível contactar o servidor de atualizações.',
+    checkFailed: 'A procura de atualizações falhou.',
+    installFailed: 'A instalação falhou.',
+    button: {
+      checkLabel: 'Procurar atualizações',
+      checkTooltip: 'Procurar atualizações do Sevanto',
+      checkingLabel: 'A procurar…',
+      checkingTooltip: 'A procurar atualizações do Sevanto',
+      checkingAccessible: 'A procurar atualizações',
+      upToDateLabel: 'Atualizado',
+      upToDateTooltip: 'Procurar de novo atualizações do Sevanto',
+      availableLabel: (version) => `Atualizar para ${version}`,
+      availableTooltip: (version) => `Instalar o Sevanto ${version} e reiniciar`,
+      installingLabel: 'A instalar…',
+      installingTooltip: 'A transferir e instalar a atualização',
+      installingAccessible: 'A instalar a atualização',
+      restartingLabel: 'A reiniciar…',
+      restartingTooltip: 'A reiniciar o Sevanto para concluir a atualização',
+      restartingAccessible: 'A reiniciar o Sevanto',
+      retryLabel: 'Tentar atualizar de novo',
+      retryAccessible: 'Procurar atualizações de novo',
+    },
+    banner: {
+      ready: (version) => `O Sevanto ${version} está pronto.`,
+      notThisVersion: 'Esta versão não',
+      installAndRestart: 'Instalar e reiniciar',
+      dismiss: 'Fechar',
+      installing: 'A transferir e instalar a atualização…',
+      restarting: 'A reiniciar o Sevanto para concluir a atualização…',
+    },
+    supportQuestion: 'Algo não funciona como devia? Escreva-nos.',
+    contactSupport: 'Contactar o suporte',
+    currentVersion: 'Versão atual',
+    versionNumber: (version) => `v${version}`,
+    checkForUpdates: 'Procurar atualizações',
+    installAndRestartVersion: (version) => `Instalar e reiniciar ${version}`,
+    footnote:
+      'O Sevanto verifica uma vez no arranque e depois a cada 24 horas. O pedido contém apenas a versão da aplicação e dados da plataforma.',
+  },
+
+  connectionCheck: {
+    title: 'Verificação da ligação',
+    lead: 'Use-a quando as atualizações ou o Nimbrel funcionam num hotspot, mas não no Wi-Fi do escritório ou na VPN.',
+    run: 'Executar verificação',
+    running: 'A verificar…',
+    failed: 'A verificação da ligação falhou.',
+    works: 'Funciona',
+    needsHelp: 'Precisa de ajuda',
+  },
+
+  privacySection: {
+    statisticsNote:
+      'Desativado por predefinição. A partilha abrange apenas a forma como o Sevanto é usado, nunca áudio ou texto, com um ID de dispositivo que não o identifica. O censo de instalações é enviado em qualquer caso e está indicado em Ligações.',
+    clipboardLinux:
+      'Colar uma transcrição usa a área de transferência: a transcrição é colocada lá e colada, e continua lá depois, para que a possa colar de novo se a colagem automática não tiver resultado. As transcrições levam a indicação para gestores de palavras-passe, pelo que os gestores da área de transferência que a respeitam, como o Klipper, as excluem do seu histórico.',
+    keystrokesMissing:
+      'O Sevanto cola enviando a combinação de teclas de colar, o que requer uma sessão X11 cujo servidor ofereça a extensão XTEST e o programa xdotool instalado. Falta um deles; até lá, as transcrições são copiadas para que as cole.',
+    appVersion: 'Versão da aplicação',
+    version: 'Versão',
   },
 
   failures: {
