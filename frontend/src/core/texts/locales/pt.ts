@@ -225,7 +225,7 @@ export const pt: InterfaceTexts = {
     hestora: 'Hestora',
     hestoraShort: 'O áudio fica aqui',
     nimbrel: 'Nimbrel',
-    nimbrelShort: 'Envia para ganhar rapidez',
+    nimbrelShort: 'Envia para a nuvem',
     localReady: 'O Hestora está pronto',
     cloudReady: 'O Nimbrel está pronto',
     finishingPreviousDictation: 'A concluir o ditado anterior…',
