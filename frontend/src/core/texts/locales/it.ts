@@ -104,7 +104,7 @@ export const it: InterfaceTexts = {
     cancel: 'Annulla',
     continue: 'Continua',
     download: 'Scarica',
-    slowTitle: (tierName) => `${tierName} potrebbe essere lento`,
+    slowTitle: (tierName) => `${tierName} potrebbe rallentare`,
     slowBody: (modelId, factor, seconds) =>
       `Sul tuo hardware ${modelId} potrebbe impiegare circa ${factor}× il tempo reale. 30 secondi di audio potrebbero richiedere ${seconds} secondi o più. Continuare?`,
     downloadTierTitle: (tierName) => `Scaricare ${tierName}?`,
@@ -113,7 +113,7 @@ export const it: InterfaceTexts = {
     tierName: (tierName, tierLine) => `Livello ${tierName} — ${tierLine}`,
     active: '● Attivo',
     tierDownload: '↓ Scarica',
-    maySlow: '⚠ può essere lento',
+    maySlow: '⚠ potrebbe rallentare',
     downloadingOverlay: 'Download in corso…',
     downloadingModel: (label) => `Download di ${label}…`,
     cancelDownload: 'Annulla download',
@@ -781,7 +781,7 @@ export const it: InterfaceTexts = {
         ? `È disponibile anche ${tierNames[0]}.`
         : `Sono disponibili anche ${tierNames.slice(0, -1).join(', ')} e ${tierNames[tierNames.length - 1]}.`,
     readinessOthersSlow: 'Gli altri livelli potrebbero essere lenti su questo hardware.',
-    readinessQualitySlow: (tierName) => `${tierName} potrebbe essere lento su questo hardware.`,
+    readinessQualitySlow: (tierName) => `${tierName} potrebbe rallentare su questo hardware.`,
     hotkeyDictationFailed: (shortcut) => `Non è stato possibile riservare la scorciatoia di dettatura ${shortcut}.`,
     hotkeyPasteLastFailed: (shortcut) =>
       `Non è stato possibile riservare la scorciatoia ${shortcut} per «Incolla l’ultima trascrizione»: la dettatura resta pronta.`,

@@ -105,7 +105,7 @@ export const pt: InterfaceTexts = {
     cancel: 'Cancelar',
     continue: 'Continuar',
     download: 'Transferir',
-    slowTitle: (tierName) => `${tierName} pode ser lento`,
+    slowTitle: (tierName) => `${tierName} pode demorar`,
     slowBody: (modelId, factor, seconds) =>
       `No seu hardware, ${modelId} pode demorar cerca de ${factor}× o tempo real. 30 segundos de áudio podem demorar ${seconds} segundos ou mais. Continuar?`,
     downloadTierTitle: (tierName) => `Transferir ${tierName}?`,
@@ -114,7 +114,7 @@ export const pt: InterfaceTexts = {
     tierName: (tierName, tierLine) => `Nível ${tierName} — ${tierLine}`,
     active: '● Ativo',
     tierDownload: '↓ Transferir',
-    maySlow: '⚠ pode ser lento',
+    maySlow: '⚠ pode demorar',
     downloadingOverlay: 'A transferir…',
     downloadingModel: (label) => `A transferir ${label}…`,
     cancelDownload: 'Cancelar transferência',
@@ -782,7 +782,7 @@ export const pt: InterfaceTexts = {
         ? `${tierNames[0]} também está disponível.`
         : `${tierNames.slice(0, -1).join(', ')} e ${tierNames[tierNames.length - 1]} também estão disponíveis.`,
     readinessOthersSlow: 'Os outros níveis podem ser lentos neste hardware.',
-    readinessQualitySlow: (tierName) => `${tierName} pode ser lento neste hardware.`,
+    readinessQualitySlow: (tierName) => `${tierName} pode demorar neste hardware.`,
     hotkeyDictationFailed: (shortcut) => `Não foi possível reservar o atalho de ditado ${shortcut}.`,
     hotkeyPasteLastFailed: (shortcut) =>
       `Não foi possível reservar o atalho ${shortcut} de «Colar a última transcrição»; o ditado continua pronto.`,
