@@ -68,10 +68,17 @@ function textsOnScreen(page: Page): Promise<string[]> {
   });
 }
 
+/**
+ * The browser preview's stand-in for the native side answers as the desktop's
+ * native side does, in English: its refusals and engine status are not the page's texts.
+ */
+const isNativeStandIn = (path: string) => path.startsWith('preview.refusals.') || path === 'preview.quorvelSetupHint';
+
 /** The English table texts a language words otherwise: any of them on screen is left untranslated. */
 function englishOnlyTexts(texts: InterfaceTexts): Set<string> {
   const own = new Set(shownTextsOf(texts).map((shown) => shown.text));
-  return new Set(shownTextsOf(en).filter((shown) => shown.args.length === 0 && !own.has(shown.text)).map((shown) => shown.text));
+  const english = shownTextsOf(en).filter((shown) => shown.args.length === 0 && !isNativeStandIn(shown.path));
+  return new Set(english.filter((shown) => !own.has(shown.text)).map((shown) => shown.text));
 }
 
 async function shoot(page: Page, name: string) {
@@ -120,13 +127,17 @@ describe('each display language', () => {
     await page.getByRole('combobox', { name: en.settingsDisplayTitle }).selectOption({ label: displayLocaleNames[locale] });
     const englishOnly = englishOnlyTexts(texts);
     const leftInEnglish: Record<string, string[]> = {};
+    let historyScreen: string[] = [];
     for (const [view, label] of [['dictation', texts.nav.dictation], ['settings', texts.nav.settings], ['history', texts.nav.history]]) {
       await openView(page, label!);
       await page.getByRole('heading', { level: 1, name: texts.views[view as 'history'] }).waitFor();
-      leftInEnglish[view!] = (await textsOnScreen(page)).filter((text) => englishOnly.has(text));
+      const onScreen = await textsOnScreen(page);
+      leftInEnglish[view!] = onScreen.filter((text) => englishOnly.has(text));
+      if (view === 'history') historyScreen = onScreen;
     }
     expect(leftInEnglish).toEqual({ dictation: [], settings: [], history: [] });
-    expect(await page.getByRole('searchbox', { name: historyViewTexts.searchLabel }).count()).toBe(1);
+    // The history view's own texts are English in every language.
+    expect(historyScreen).toContain(historyViewTexts.empty);
     expect(browser.pageErrors).toEqual([]);
     await page.close();
   });
