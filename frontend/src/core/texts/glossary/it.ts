@@ -1,7 +1,7 @@
 // Italian: the fixed terms, the register ("tu"), the texts that name an on-screen
 // label, and the texts that read as in English.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences } from './labelReferences';
+import { labelCrossReferences } from './crossReferences';
 
 export const itGlossary: LanguageGlossary = {
   register: 'informal tu',
@@ -212,7 +212,7 @@ export const itGlossary: LanguageGlossary = {
       avoid: ['directory'],
     },
   },
-  crossReferences: kLabelReferences,
+  crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'updates.versionNumber': 'A version number.',
     'settingsSections.privacy': '“Privacy” is the word Italian interfaces use.',

@@ -1,7 +1,7 @@
 // European Portuguese: the fixed terms, the register (formal, third person), the
 // texts that name an on-screen label, and the texts that read as in English.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences } from './labelReferences';
+import { labelCrossReferences } from './crossReferences';
 
 export const ptGlossary: LanguageGlossary = {
   register: 'formal, third person without a pronoun (o seu)',
@@ -212,7 +212,7 @@ export const ptGlossary: LanguageGlossary = {
       avoid: ['diretório', 'directório'],
     },
   },
-  crossReferences: kLabelReferences,
+  crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'updates.versionNumber': 'A version number.',
     'settingsScreen.modeLocal': '“Local” is the engine’s name and the Portuguese word alike.',
