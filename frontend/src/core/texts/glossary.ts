@@ -5,9 +5,11 @@ import type { DisplayLocale } from './displayLocales';
 import { deGlossary } from './glossary/de';
 import { esGlossary } from './glossary/es';
 import { frGlossary } from './glossary/fr';
+import { itGlossary } from './glossary/it';
 import { jaGlossary } from './glossary/ja';
 import { koGlossary } from './glossary/ko';
 import { nlGlossary } from './glossary/nl';
+import { ptGlossary } from './glossary/pt';
 import { zhGlossary } from './glossary/zh';
 
 export type GlossaryTermId =
@@ -46,7 +48,9 @@ export const glossaries: Readonly<Partial<Record<DisplayLocale, LanguageGlossary
   de: deGlossary,
   fr: frGlossary,
   es: esGlossary,
+  it: itGlossary,
   nl: nlGlossary,
+  pt: ptGlossary,
   zh: zhGlossary,
   ja: jaGlossary,
   ko: koGlossary,

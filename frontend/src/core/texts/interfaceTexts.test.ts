@@ -128,7 +128,7 @@ function problemsOf(texts: InterfaceTexts): string[] {
       continue;
     }
     shown.forEach((text, index) => {
-      if (text.trim() !== text || /^$|undefined|null|NaN|\[object/.test(text)) problems.push(`${leaf.path}: ${JSON.stringify(text)}`);
+      if (text.trim() !== text || /^$|\bundefined\b|\bnull\b|\bNaN\b|\[object/.test(text)) problems.push(`${leaf.path}: ${JSON.stringify(text)}`);
       const placeholders = placeholdersIn(text);
       if (placeholders.join() !== placeholdersIn(expected[index] ?? '').join()) {
         problems.push(`${leaf.path}: placeholders ${placeholders.join() || 'none'}`);
