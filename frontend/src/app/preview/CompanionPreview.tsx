@@ -6,7 +6,8 @@ import { useEffect, useMemo, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { buildCompanionSnapshot, type CompanionSnapshotInput } from '../../core/companion/buildCompanionSnapshot';
-import { en } from '../../core/texts/locales/en';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
+import { textsForLocale } from '../../core/texts/textsForLocale';
 import CompanionWindow from '../companion/CompanionWindow';
 import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
 
@@ -14,15 +15,16 @@ import { createPreviewCompanionDeps } from './createPreviewCompanionDeps';
 export const previewPhases = ['idle', 'recording', 'processing', 'complete', 'error', 'blocked'] as const;
 
 /** The main window's status line in a phase, as a real dictation words it. */
-function previewStatusMessage(phase: (typeof previewPhases)[number]): string {
-  if (phase === 'error') return en.microphone.disconnected('USB Mic');
-  if (phase === 'processing') return en.dictation.transcribingLocal;
-  if (phase === 'blocked') return `${en.preview.refusals.transcribeWithQuorvel} ${en.preview.quorvelSetupHint}`;
+function previewStatusMessage(phase: (typeof previewPhases)[number], texts: InterfaceTexts): string {
+  if (phase === 'error') return texts.microphone.disconnected('USB Mic');
+  if (phase === 'processing') return texts.dictation.transcribingLocal;
+  if (phase === 'blocked') return `${texts.preview.refusals.transcribeWithQuorvel} ${texts.preview.quorvelSetupHint}`;
   return '';
 }
 
-/** The snapshot a preview address asks for. */
+/** The snapshot a preview address asks for, in its display language (&locale=de; English when absent). */
 export function previewSnapshot(params: URLSearchParams, now: number): CompanionSnapshot {
+  const texts = textsForLocale(params.get('locale') ?? 'en');
   const phase = previewPhases.find((candidate) => candidate === params.get('phase')) ?? 'idle';
   const input: CompanionSnapshotInput = {
     enabled: true,
@@ -31,8 +33,8 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     motion: (['quiet', 'natural', 'lively', 'off'] as const).find((motion) => motion === params.get('motion')) ?? 'natural',
     phase,
     hotkey: 'Ctrl+Shift+Space',
-    liveText: phase === 'complete' ? en.preview.sampleTranscript : '',
-    statusMessage: previewStatusMessage(phase),
+    liveText: phase === 'complete' ? texts.preview.sampleTranscript : '',
+    statusMessage: previewStatusMessage(phase, texts),
     pasteStatus: '',
     pasteOutcome: phase === 'complete' ? 'pasted' : undefined,
     recordingStartedAt: phase === 'recording' ? now - 83_000 : undefined,
@@ -42,6 +44,8 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     nimbrelLocked: params.get('locked') === '1',
     blockedReason: phase === 'blocked' ? 'local-setup' : undefined,
     failure: phase === 'error' ? 'microphoneDisconnected' : undefined,
+    copy: texts.companion,
+    recordingPlaceholders: [texts.dictation.recordingPlaceholderLocal, texts.dictation.recordingPlaceholderNimbrel],
   };
   return buildCompanionSnapshot(input);
 }

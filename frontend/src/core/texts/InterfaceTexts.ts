@@ -4,7 +4,8 @@
 //
 // A leaf is a text, a text function or a fixed-length list of records:
 // - Functions insert their arguments in the order of their parameters. A count
-//   takes the singular form when it is exactly 1 (zh, ja and ko ignore it).
+//   takes the singular or plural form by the language's plural rule
+//   (`pluralPicker`; French 0 is singular; zh, ja and ko have one form).
 //   An argument typed `| null | undefined` may be absent; a blank text counts
 //   as absent, and the function then chooses its second wording.
 // - Texts may hold placeholders in braces that the screen showing them fills
@@ -286,7 +287,7 @@ export interface InterfaceTexts {
       readonly ok: string;
       readonly okDetail: string;
       readonly refused: string;
-      /** The server's status code closes the text; absent, nothing stands in its place. */
+      /** The server's status code closes the text; absent, the text ends before "Server status". */
       readonly refusedDetail: (statusCode?: number | null) => string;
       readonly timeout: string;
       readonly connect: string;

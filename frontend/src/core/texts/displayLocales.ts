@@ -20,6 +20,20 @@ export const displayLocaleNames: Readonly<Record<DisplayLocale, string>> = {
   ko: '한국어',
 };
 
+/** The regional form each language's dates and plural rules follow (Portuguese as in Portugal). */
+export const displayLocaleTags: Readonly<Record<DisplayLocale, string>> = {
+  en: 'en-GB',
+  de: 'de-DE',
+  fr: 'fr-FR',
+  es: 'es-ES',
+  it: 'it-IT',
+  nl: 'nl-NL',
+  pt: 'pt-PT',
+  zh: 'zh-CN',
+  ja: 'ja-JP',
+  ko: 'ko-KR',
+};
+
 export function isDisplayLocale(value: unknown): value is DisplayLocale {
   return typeof value === 'string' && (displayLocales as readonly string[]).includes(value);
 }

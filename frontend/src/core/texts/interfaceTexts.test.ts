@@ -4,19 +4,7 @@ import { textPlaceholders, type InterfaceTexts } from './InterfaceTexts';
 import { en } from './locales/en';
 import { neverTranslatedNames } from './neverTranslatedNames';
 import { interfaceTexts, textsForLocale } from './textsForLocale';
-
-type Leaf = { path: string; kind: 'text' | 'function' | 'list'; value: unknown };
-
-function leavesOf(node: object, prefix = ''): Leaf[] {
-  return Object.entries(node).flatMap(([key, value]): Leaf[] => {
-    const path = prefix + key;
-    if (value === undefined || value === null) return [];
-    if (typeof value === 'string') return [{ path, kind: 'text', value }];
-    if (typeof value === 'function') return [{ path, kind: 'function', value }];
-    if (Array.isArray(value)) return [{ path, kind: 'list', value }];
-    return leavesOf(value as object, `${path}.`);
-  });
-}
+import { kFunctionSamples, leavesOf, shownTexts } from './textLeaves';
 
 // Leaves per section (top-level texts under ''), 560 in all.
 const kSectionSizes: Record<string, number> = {
@@ -32,105 +20,6 @@ const kSectionSizes: Record<string, number> = {
   enginePanel: 47,
   updates: 38, connectionCheck: 7, privacySection: 5,
 };
-
-// Every text function with the arguments of each of its wordings.
-const kFunctionSamples: Record<string, unknown[][]> = {
-  speechLanguageTitle: [['Deutsch']],
-  'microphone.systemDefault': [['Built-in Microphone'], [null]],
-  'microphone.notConnected': [['Yeti']],
-  'microphone.fallback': [['Yeti', 'Built-in Microphone'], ['Yeti', null]],
-  'microphone.disconnected': [['Yeti']],
-  'settingsScreen.launchAtLoginChangeFailed': [['The login item could not be changed.'], [null]],
-  'diagnostics.appService.refusedDetail': [[403], [null]],
-  'lock.lockedSince': [['12 Mar 2025'], [null]],
-  'recordingLimit.stopsSoon': [[1], [2]],
-  'recordingLimit.pressToStop': [['⌘⇧Space'], [null]],
-  'recordingLimit.reminderBanner': [['⌘⇧Space'], [null]],
-  'recordingLimit.warningBanner': [['⌘⇧Space', 1], [null, 2]],
-  'recordingLimit.stoppedTitle': [[1], [20]],
-  'recordingLimit.stoppedBanner': [[20, 'history'], [1, 'window'], [12, null]],
-  'dictation.localCompleted': [['balanced']],
-  'dictation.localFastFallback': [['quality']],
-  'dictation.sessionTitle': [['09:41:07']],
-  'dictation.pasteAndCopyFailed': [['No window to paste into.', 'The clipboard is busy.']],
-  'dictation.notDeliveredNotSaved': [['the clipboard is busy', 'the disk is full']],
-  'dictation.notDelivered': [['the clipboard is busy']],
-  'dictation.notSaved': [['the disk is full']],
-  'dictation.copiedAfterPasteFailed': [['No window to paste into.']],
-  'dictation.pasteWithHotkey': [['Ctrl+Shift+V']],
-  'companion.copiedPressToPaste': [['Ctrl+V']],
-  'companion.hotkeyToStop': [['Ctrl+Shift+Space']],
-  'companion.hotkeyToRecord': [['Ctrl+Shift+Space']],
-  'companion.wordsSaved': [[1], [3]],
-  'companion.capturedWords': [[1], [3]],
-  'characters.customAvatarAlt': [['me.png'], [null]],
-  'characters.customAvatarOption': [['me.png']],
-  'nimbrel.couldNotFinishWithCode': [['quota exceeded']],
-  'mainWindow.version': [['1.4.0']],
-  'failures.unexpectedAnswer': [['quorvel_status', 'ready: expected boolean']],
-  'failures.unexpectedPayload': [['companion-state', 'phase: invalid']],
-  'failures.listeningFailed': [['companion-state', 'refused']],
-  'failures.soundAssetFailed': [[404]],
-  'mainShell.notMeasured': [['Medium']],
-  'mainShell.tierButtonLabel': [['Fast', 'Base']],
-  'mainShell.gpuDetected': [['Intel UHD 620']],
-  'mainShell.words': [[1], [3]],
-  'mainShell.characters': [[1], [3]],
-  'mainShell.readinessAlso': [[['Fast']], [['Fast', 'Quality']]],
-  'mainShell.readinessQualitySlow': [['Quality']],
-  'mainShell.hotkeyDictationFailed': [['Ctrl+Shift+Space']],
-  'mainShell.hotkeyPasteLastFailed': [['Ctrl+Shift+V']],
-  'mainRoot.couldNotRead': [[['local models']], [['local engine status', 'permissions']]],
-  'mainRoot.settingsSaveFailed': [['The quota has been exceeded.'], [null]],
-  'mainRoot.hotkeys.ready': [['Ctrl+Shift+Space']],
-  'mainRoot.hotkeys.readyPasteLastUnavailable': [['Ctrl+Shift+Space']],
-  'mainRoot.hotkeys.pasteLastUnavailable': [['Ctrl+Shift+V']],
-  'mainRoot.history.copyEmpty': [['Raw transcript']],
-  'mainRoot.history.copiedStatus': [['Final text']],
-  'mainRoot.history.copiedMessage': [['Final text']],
-  'mainRoot.history.copyFailed': [['Raw transcript']],
-  'enginePanel.hardwareLine': [[8, '16 GB RAM']],
-  'enginePanel.ram': [[16]],
-  'enginePanel.slowTitle': [['Quality']],
-  'enginePanel.slowBody': [['large-v3', '5.3', 158]],
-  'enginePanel.downloadTierTitle': [['Quality']],
-  'enginePanel.downloadTierBody': [['medium-q5_0', '~514 MB']],
-  'enginePanel.tierName': [['Fast', 'Quicker · may sacrifice quality']],
-  'enginePanel.downloadingModel': [['Small']],
-  'enginePanel.minutesLeft': [[3]],
-  'enginePanel.smallerOffer': [['Base', '~142 MB']],
-  'enginePanel.downloadModel': [['Base']],
-  'enginePanel.tierLine': [['Fast, Medium']],
-  'enginePanel.deleteTitle': [['Small']],
-  'updates.availableStatus': [['1.4.0']],
-  'updates.button.availableLabel': [['1.4.0']],
-  'updates.button.availableTooltip': [['1.4.0']],
-  'updates.banner.ready': [['1.4.0']],
-  'updates.versionNumber': [['1.4.0']],
-  'updates.installAndRestartVersion': [['1.4.0']],
-  'onboardingWizard.step': [[1]],
-  'onboardingWizard.cpuLine': [[8]],
-  'onboardingWizard.ramLine': [[16], [null]],
-  'onboardingWizard.gpuLine': [['Intel UHD 620'], [null]],
-  'onboardingWizard.recommendedReason': [['Strong CPU.'], [null]],
-  'onboardingWizard.modelsUnavailable': [['The catalogue is unreadable.'], [null]],
-  'onboardingWizard.testRecordingToggle': [['Ctrl+Shift+Space']],
-  'onboardingWizard.testUnavailable': [['Ctrl+Shift+Space']],
-  'onboardingWizard.testTimeout': [['Ctrl+Shift+Space']],
-  'onboardingWizard.testReadyHold': [['Ctrl+Shift+Space']],
-  'onboardingWizard.testReadyToggle': [['Ctrl+Shift+Space']],
-  'onboardingWizard.testQuote': [['Hello there.']],
-};
-
-/** Every text a leaf can show: the text, each wording of the function, or each field of each record. */
-function shownTexts(leaf: Leaf): string[] {
-  if (leaf.kind === 'text') return [leaf.value as string];
-  if (leaf.kind === 'function') {
-    const wordings = kFunctionSamples[leaf.path] ?? [];
-    return wordings.map((args) => (leaf.value as (...args: unknown[]) => string)(...args));
-  }
-  return (leaf.value as object[]).flatMap((record) => Object.values(record) as string[]);
-}
 
 const placeholdersIn = (text: string) => (text.match(/\{[^}]*\}/g) ?? []).sort();
 
@@ -239,7 +128,7 @@ function problemsOf(texts: InterfaceTexts): string[] {
       continue;
     }
     shown.forEach((text, index) => {
-      if (text.trim() !== text || /^$|undefined|null|NaN|\[object/.test(text)) problems.push(`${leaf.path}: ${JSON.stringify(text)}`);
+      if (text.trim() !== text || /^$|\bundefined\b|\bnull\b|\bNaN\b|\[object/.test(text)) problems.push(`${leaf.path}: ${JSON.stringify(text)}`);
       const placeholders = placeholdersIn(text);
       if (placeholders.join() !== placeholdersIn(expected[index] ?? '').join()) {
         problems.push(`${leaf.path}: placeholders ${placeholders.join() || 'none'}`);

@@ -1,8 +1,9 @@
 // English, the reference language: the other languages translate these
 // texts, and an unknown or missing language reads them.
 import type { InterfaceTexts } from '../InterfaceTexts';
-import { isGiven, pickPlural } from '../textArguments';
+import { isGiven, pluralPicker } from '../textArguments';
 
+const pickPlural = pluralPicker('en');
 const minutes = (count: number) => `${count} ${pickPlural(count, 'minute', 'minutes')}`;
 
 export const en: InterfaceTexts = {
@@ -764,8 +765,8 @@ export const en: InterfaceTexts = {
     nimbrelReady: 'Nimbrel ready',
     engineReady: 'Engine ready',
     engineSetupNeeded: 'Engine setup needed',
-    words: (count) => `${count} ${count === 1 ? 'word' : 'words'}`,
-    characters: (count) => `${count} ${count === 1 ? 'character' : 'characters'}`,
+    words: (count) => `${count} ${pickPlural(count, 'word', 'words')}`,
+    characters: (count) => `${count} ${pickPlural(count, 'character', 'characters')}`,
     readinessSmoothBefore: 'Your computer can run',
     readinessSmoothAfter: 'smoothly.',
     readinessSlowBefore: 'Your recommended',
