@@ -91,6 +91,24 @@ async function openView(page: Page, label: string) {
 }
 
 describe('each display language', () => {
+  it('(the clip check itself finds a label cut off, and a label that fits passes)', async () => {
+    const page = await openIn('en');
+    await page.getByRole('heading', { level: 1 }).first().waitFor();
+    await page.evaluate(() => {
+      for (const width of ['40px', 'auto']) {
+        const button = document.createElement('button');
+        Object.assign(button.style, { width, whiteSpace: 'nowrap', overflow: 'hidden', display: 'inline-block' });
+        button.className = `probe-${width}`;
+        button.textContent = 'Einrichtung überspringen';
+        document.body.append(button);
+      }
+    });
+    expect((await clippedTexts(page)).filter((text) => text.includes('probe'))).toEqual([
+      expect.stringMatching(/^button\.probe-40px "Einrichtung überspringen" \+\d+px$/),
+    ]);
+    await page.close();
+  });
+
   it.each(translations)('%s cuts off no label on the onboarding, dictation, settings and history screens', async (locale, texts) => {
     const clipped: Record<string, string[]> = {};
     const check = async (page: Page, screen: string) => {
