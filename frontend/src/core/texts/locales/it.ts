@@ -327,7 +327,7 @@ export const it: InterfaceTexts = {
     capturedWords: (count) => `${plural(count, 'Acquisita', 'Acquisite')} ${count} ${plural(count, 'parola', 'parole')}.`,
     engineCheckSummary: 'Sevanto deve verificare il motore locale.',
     readySummary: 'La dettatura locale è pronta.',
-    phaseChips: { idle: 'Pronto', recording: 'Registra', processing: 'Al lavoro', complete: 'Fatto', blocked: 'Configura', error: 'Azione' },
+    phaseChips: { idle: 'Pronto', recording: 'In onda', processing: 'Al lavoro', complete: 'Fatto', blocked: 'Configura', error: 'Azione' },
     phaseSentences: {
       idle: 'Sevanto è pronto',
       recording: 'Sevanto sta registrando',
