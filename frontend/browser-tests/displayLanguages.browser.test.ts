@@ -68,10 +68,17 @@ function textsOnScreen(page: Page): Promise<string[]> {
   });
 }
 
+/**
+ * The browser preview's stand-in for the native side answers as the desktop's
+ * native side does, in English: its refusals and engine status are not the page's texts.
+ */
+const isNativeStandIn = (path: string) => path.startsWith('preview.refusals.') || path === 'preview.quorvelSetupHint';
+
 /** The English table texts a language words otherwise: any of them on screen is left untranslated. */
 function englishOnlyTexts(texts: InterfaceTexts): Set<string> {
   const own = new Set(shownTextsOf(texts).map((shown) => shown.text));
-  return new Set(shownTextsOf(en).filter((shown) => shown.args.length === 0 && !own.has(shown.text)).map((shown) => shown.text));
+  const english = shownTextsOf(en).filter((shown) => shown.args.length === 0 && !isNativeStandIn(shown.path));
+  return new Set(english.filter((shown) => !own.has(shown.text)).map((shown) => shown.text));
 }
 
 async function shoot(page: Page, name: string) {
@@ -84,6 +91,24 @@ async function openView(page: Page, label: string) {
 }
 
 describe('each display language', () => {
+  it('(the clip check itself finds a label cut off, and a label that fits passes)', async () => {
+    const page = await openIn('en');
+    await page.getByRole('heading', { level: 1 }).first().waitFor();
+    await page.evaluate(() => {
+      for (const width of ['40px', 'auto']) {
+        const button = document.createElement('button');
+        Object.assign(button.style, { width, whiteSpace: 'nowrap', overflow: 'hidden', display: 'inline-block' });
+        button.className = `probe-${width}`;
+        button.textContent = 'Einrichtung überspringen';
+        document.body.append(button);
+      }
+    });
+    expect((await clippedTexts(page)).filter((text) => text.includes('probe'))).toEqual([
+      expect.stringMatching(/^button\.probe-40px "Einrichtung überspringen" \+\d+px$/),
+    ]);
+    await page.close();
+  });
+
   it.each(translations)('%s cuts off no label on the onboarding, dictation, settings and history screens', async (locale, texts) => {
     const clipped: Record<string, string[]> = {};
     const check = async (page: Page, screen: string) => {
@@ -120,13 +145,17 @@ describe('each display language', () => {
     await page.getByRole('combobox', { name: en.settingsDisplayTitle }).selectOption({ label: displayLocaleNames[locale] });
     const englishOnly = englishOnlyTexts(texts);
     const leftInEnglish: Record<string, string[]> = {};
+    let historyScreen: string[] = [];
     for (const [view, label] of [['dictation', texts.nav.dictation], ['settings', texts.nav.settings], ['history', texts.nav.history]]) {
       await openView(page, label!);
       await page.getByRole('heading', { level: 1, name: texts.views[view as 'history'] }).waitFor();
-      leftInEnglish[view!] = (await textsOnScreen(page)).filter((text) => englishOnly.has(text));
+      const onScreen = await textsOnScreen(page);
+      leftInEnglish[view!] = onScreen.filter((text) => englishOnly.has(text));
+      if (view === 'history') historyScreen = onScreen;
     }
     expect(leftInEnglish).toEqual({ dictation: [], settings: [], history: [] });
-    expect(await page.getByRole('searchbox', { name: historyViewTexts.searchLabel }).count()).toBe(1);
+    // The history view's own texts are English in every language.
+    expect(historyScreen).toContain(historyViewTexts.empty);
     expect(browser.pageErrors).toEqual([]);
     await page.close();
   });

@@ -63,10 +63,14 @@ describe('the settings screen in the browser preview', () => {
     await page.getByRole('radio', { name: /Liquid Glass/ }).click();
     expect(await page.evaluate(() => document.body.dataset.appearance)).toBe('glass-light');
     await page.getByRole('combobox', { name: 'Display language' }).selectOption({ label: 'Deutsch' });
-    await reloadInto(page, 'General');
+    expect(await heading(page)).toBe('Allgemein');
+    await page.reload();
+    await page.getByRole('button', { name: 'Einstellungen', exact: true }).click();
+    await page.getByRole('navigation', { name: 'Bereiche der Einstellungen' }).getByRole('button', { name: 'Allgemein' }).click();
     expect(await page.evaluate(() => document.body.dataset.appearance)).toBe('glass-light');
     expect(await page.getByRole('radio', { name: /Liquid Glass/ }).getAttribute('aria-checked')).toBe('true');
-    expect(await page.getByRole('combobox', { name: 'Display language' }).inputValue()).toBe('de');
+    expect(await page.getByRole('combobox', { name: 'Anzeigesprache' }).inputValue()).toBe('de');
+    await page.getByRole('combobox', { name: 'Anzeigesprache' }).selectOption({ label: 'English' });
 
     // Hotkeys: the activation mode.
     await openSection(page, 'Hotkeys');

@@ -10,6 +10,7 @@ import { findCharacter, rigPhaseFor, type MotionLevel, type RigPhase } from '../
 import { isAvatarDataUrl } from '../../core/characters/customAvatar';
 import { createFitAnalyser, type CustomAvatarFit } from '../../core/characters/customAvatarFit';
 import type { DictationPhase } from '../../core/companion/buildCompanionSnapshot';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { en } from '../../core/texts/locales/en';
 
 export interface CompanionAvatarProps {
@@ -25,12 +26,22 @@ export interface CompanionAvatarProps {
   replayKey?: number;
   shape?: 'original' | 'circle';
   className?: string;
+  /** The display language's character texts, for the drawing's label and the image's alternative text. */
+  texts?: InterfaceTexts['characters'];
 }
 
 // One analysis per image for the life of the page.
 const analyseFit = createFitAnalyser(readImagePixels);
 
-function CustomImage({ dataUrl, name, shape, onError }: { dataUrl: string; name?: string; shape: 'original' | 'circle'; onError: () => void }) {
+interface CustomImageProps {
+  dataUrl: string;
+  name?: string;
+  shape: 'original' | 'circle';
+  alt: (name?: string) => string;
+  onError: () => void;
+}
+
+function CustomImage({ dataUrl, name, shape, alt: altFor, onError }: CustomImageProps) {
   const [fit, setFit] = useState<{ url: string; fit: CustomAvatarFit } | null>(null);
   useEffect(() => {
     if (shape !== 'circle') return;
@@ -40,7 +51,7 @@ function CustomImage({ dataUrl, name, shape, onError }: { dataUrl: string; name?
       isCurrent = false;
     };
   }, [dataUrl, shape]);
-  const alt = en.characters.customAvatarAlt(name);
+  const alt = altFor(name);
   if (shape === 'original') {
     return <img className="companion-avatar-image" src={dataUrl} alt={alt} draggable={false} onError={onError} />;
   }
@@ -75,6 +86,7 @@ export function CompanionAvatar({
   replayKey = 0,
   shape = 'original',
   className,
+  texts = en.characters,
 }: CompanionAvatarProps) {
   const ids = useDrawingIds();
   const svgRef = useRef<SVGSVGElement>(null);
@@ -97,7 +109,8 @@ export function CompanionAvatar({
   if (showsImage) {
     return (
       <span className={classes}>
-        <CustomImage dataUrl={customAvatarDataUrl} name={customAvatarName} shape={shape} onError={() => setFailedUrl(customAvatarDataUrl)} />
+        <CustomImage dataUrl={customAvatarDataUrl} name={customAvatarName} shape={shape} alt={texts.customAvatarAlt}
+          onError={() => setFailedUrl(customAvatarDataUrl)} />
       </span>
     );
   }
@@ -108,6 +121,7 @@ export function CompanionAvatar({
       ref={svgRef}
       ids={ids}
       className="companion-art"
+      aria-label={texts.labels[character.id]}
       data-companion={character.id}
       data-motion={isReducedMotion ? 'off' : motion}
     />

@@ -50,7 +50,7 @@ export function Sidebar({ view, texts, settings, onOpenView, onShowCompanion }: 
       </nav>
       <button type="button" className="sidebar-mascot" title={texts.mainShell.showCompanion} aria-label={texts.mainShell.showCompanion}
         onClick={onShowCompanion}>
-        <CompanionAvatar avatar={settings.companionAvatar} shape="circle" animate={false}
+        <CompanionAvatar avatar={settings.companionAvatar} shape="circle" animate={false} texts={texts.characters}
           {...(custom !== null ? { customAvatarDataUrl: custom.dataUrl, customAvatarName: custom.name } : {})} />
       </button>
     </aside>

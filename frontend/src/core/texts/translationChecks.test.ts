@@ -29,6 +29,16 @@ describe('each translation', () => {
   });
 });
 
+describe('the refused detail without a status code', () => {
+  it.each([['en', en] as const, ...translations])('in %s leaves out the server status, not only its number', (_, texts) => {
+    const withCode = texts.diagnostics.appService.refusedDetail(403);
+    const statusLabel = withCode.slice(0, withCode.indexOf('403')).trim().split(/\s+/).pop() ?? '';
+    expect(statusLabel.replace(/[\p{P}\s]/gu, '')).not.toBe('');
+    expect(texts.diagnostics.appService.refusedDetail(null)).not.toContain(statusLabel);
+    expect(texts.diagnostics.appService.refusedDetail(undefined)).toBe(texts.diagnostics.appService.refusedDetail(null));
+  });
+});
+
 describe('English', () => {
   it('words its counts by its own plural rule', () => {
     expect(functionProblems('en', en)).toEqual([]);

@@ -59,8 +59,8 @@ export const nl: InterfaceTexts = {
       'Sevanto start stil op de achtergrond als je inlogt op je Mac, zodat de sneltoets voor dicteren klaarstaat wanneer je hem nodig hebt.',
     descriptionWindows:
       'Sevanto start stil op de achtergrond als je inlogt bij Windows, zodat de sneltoets voor dicteren klaarstaat wanneer je hem nodig hebt.',
-    requiresApproval: 'Wacht op je toestemming in Systeeminstellingen › Inloguitvoer.',
-    openLoginItems: 'Inloguitvoer openen',
+    requiresApproval: 'Wacht op je toestemming in Systeeminstellingen › Inlogonderdelen.',
+    openLoginItems: 'Inlogonderdelen openen',
     disabledByWindows: 'Dit staat uit bij Opstart-apps. Zet het daar aan om door te gaan.',
     openStartupApps: 'Opstart-apps openen',
     needsApplicationsFolder: 'Zet Sevanto eerst in je map Apps en zet dit daarna aan.',
@@ -511,7 +511,7 @@ export const nl: InterfaceTexts = {
     launchAtLoginTitle: 'Sevanto starten bij inloggen?',
     launchAtLoginBody:
       'Je sneltoets werkt zolang Sevanto draait. Sevanto elke keer dat je inlogt stil op de achtergrond starten? Je kunt dit altijd wijzigen in Instellingen › Algemeen.',
-    launchAtLoginMacNote: 'macOS toont even een melding dat Sevanto aan je inloguitvoer is toegevoegd.',
+    launchAtLoginMacNote: 'macOS toont even een melding dat Sevanto aan je inlogonderdelen is toegevoegd.',
     launchAtLoginAccept: 'Starten bij inloggen',
     launchAtLoginDecline: 'Niet nu',
   },
