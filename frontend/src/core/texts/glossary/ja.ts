@@ -1,6 +1,7 @@
 // Japanese fixed terms: the polite です/ます form, 「」 around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
+import { labelCrossReferences } from './crossReferences';
+import { namesAsEnglish } from './namesAsEnglish';
 
 export const jaGlossary: LanguageGlossary = {
   register: 'polite です/ます form; labels as short nouns',
@@ -74,6 +75,6 @@ export const jaGlossary: LanguageGlossary = {
       avoid: ['データフォルダー', 'データディレクトリ'],
     },
   },
-  crossReferences: kLabelReferences,
-  sameAsEnglish: kNamesAsEnglish,
+  crossReferences: labelCrossReferences,
+  sameAsEnglish: namesAsEnglish,
 };

@@ -1,6 +1,7 @@
 // Korean fixed terms: the formal polite 합니다체, ‘’ around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
+import { labelCrossReferences } from './crossReferences';
+import { namesAsEnglish } from './namesAsEnglish';
 
 export const koGlossary: LanguageGlossary = {
   register: '합니다체 (formal polite); labels as short nouns',
@@ -74,6 +75,6 @@ export const koGlossary: LanguageGlossary = {
       avoid: ['데이터 디렉터리', '자료 폴더'],
     },
   },
-  crossReferences: kLabelReferences,
-  sameAsEnglish: kNamesAsEnglish,
+  crossReferences: labelCrossReferences,
+  sameAsEnglish: namesAsEnglish,
 };

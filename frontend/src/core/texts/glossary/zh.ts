@@ -1,6 +1,7 @@
 // Simplified Chinese fixed terms: the informal 你, “” around named labels.
 import type { LanguageGlossary } from '../glossary';
-import { kLabelReferences, kNamesAsEnglish } from './sharedEntries';
+import { labelCrossReferences } from './crossReferences';
+import { namesAsEnglish } from './namesAsEnglish';
 
 export const zhGlossary: LanguageGlossary = {
   register: 'informal 你; full-width punctuation',
@@ -74,6 +75,6 @@ export const zhGlossary: LanguageGlossary = {
       avoid: ['数据目录', '资料夹'],
     },
   },
-  crossReferences: kLabelReferences,
-  sameAsEnglish: kNamesAsEnglish,
+  crossReferences: labelCrossReferences,
+  sameAsEnglish: namesAsEnglish,
 };
