@@ -28,6 +28,7 @@ export function CompanionPet({ texts, snapshot, bands, elapsed, avatarRef, bubbl
           customAvatarName={snapshot.customAvatarName}
           phase={snapshot.phase}
           motion={snapshot.motion}
+          texts={texts.characters}
           shape="circle"
         />
         <span className="companion-ring" />

@@ -53,7 +53,7 @@ export function CompanionSettings({ root, texts }: SettingsSectionProps) {
           { value: 'pet', title: s.companionPetTitle, body: s.companionPetBody },
         ]}
         onChoose={(mode) => actions.changeSettings({ companionDisplayMode: mode })} />
-      <CompanionLibrary avatar={settings.companionAvatar} customAvatar={custom} motion={settings.companionMotion}
+      <CompanionLibrary texts={texts} avatar={settings.companionAvatar} customAvatar={custom} motion={settings.companionMotion}
         onAvatarChange={(avatar) => actions.changeSettings({ companionAvatar: avatar as CompanionAvatar })}
         onMotionChange={(motion) => actions.changeSettings({ companionMotion: motion })} />
       <div className="settings-row custom-image-row">

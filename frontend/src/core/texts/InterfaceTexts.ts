@@ -979,6 +979,21 @@ export interface InterfaceTexts {
     readonly dismiss: string;
   };
 
+  /** The settings' companion library: movement, the built-in characters and the user's own image. */
+  readonly companionLibrary: {
+    readonly movementLabel: string;
+    readonly motions: { readonly quiet: string; readonly natural: string; readonly lively: string; readonly off: string };
+    readonly movementNote: string;
+    readonly builtInTitle: string;
+    readonly builtInCount: string;
+    /** The user's image: the heading, and its name when the file had none. */
+    readonly myImage: string;
+    readonly storedLocally: string;
+    readonly custom: string;
+    readonly bringYourOwn: string;
+    readonly imageRules: string;
+  };
+
   /** Chips that join a name and its details. */
   readonly chips: {
     /** An engine with its speed and model, e.g. "Hestora: Fast / Base". */

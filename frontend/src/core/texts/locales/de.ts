@@ -1116,6 +1116,21 @@ export const de: InterfaceTexts = {
     dismiss: 'Schließen',
   },
 
+  companionLibrary: {
+    movementLabel: 'Bewegung der eingebauten Begleiter',
+    motions: { quiet: 'Ruhig', natural: 'Natürlich', lively: 'Lebhaft', off: 'Ohne Bewegung' },
+    movementNote:
+      'Die Bewegung folgt dem Diktierstatus und beachtet die Systemeinstellung für reduzierte Bewegung. Hochgeladene Animationen behalten ihre eigene Wiedergabe.',
+    builtInTitle: 'Eingebaute Begleiter',
+    builtInCount: '13 Figuren · 6 Stile',
+    myImage: 'Mein Bild',
+    storedLocally: 'Lokal gespeichert',
+    custom: 'Eigenes',
+    bringYourOwn: 'Bringen Sie Ihre eigene Figur mit. Ein transparentes Bild wirkt meist am besten.',
+    imageRules:
+      'PNG, JPG, WebP oder GIF · bis 1,5 MB. Das schwebende Haustier zeigt es in einem Kreis: Fotos füllen ihn, Freisteller mit transparentem Hintergrund passen ganz hinein. GIFs behalten ihre Animation. Ein Wechsel des Begleiters entfernt Ihr Bild nicht. Ein neu hochgeladenes Bild ersetzt dieses.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

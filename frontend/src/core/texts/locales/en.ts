@@ -1079,6 +1079,20 @@ export const en: InterfaceTexts = {
     dismiss: 'Dismiss',
   },
 
+  companionLibrary: {
+    movementLabel: 'Built-in companion movement',
+    motions: { quiet: 'Quiet', natural: 'Natural', lively: 'Lively', off: 'Still' },
+    movementNote: 'Movement follows dictation status and respects your system’s reduced-motion setting. Uploaded animations keep their own playback.',
+    builtInTitle: 'Built-in companions',
+    builtInCount: '13 characters · 6 styles',
+    myImage: 'My image',
+    storedLocally: 'Stored locally',
+    custom: 'Custom',
+    bringYourOwn: 'Bring your own character. A transparent image usually works best.',
+    imageRules:
+      'PNG, JPG, WebP or GIF · up to 1.5 MB. The floating pet shows it in a circle: photos fill it, cut-outs with a transparent background fit inside whole. GIFs keep their animation. Switching companions does not remove your image. Uploading another image replaces this one.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

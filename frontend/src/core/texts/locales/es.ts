@@ -1090,6 +1090,21 @@ export const es: InterfaceTexts = {
     dismiss: 'Cerrar',
   },
 
+  companionLibrary: {
+    movementLabel: 'Movimiento de los compañeros incluidos',
+    motions: { quiet: 'Tranquilo', natural: 'Natural', lively: 'Animado', off: 'Quieto' },
+    movementNote:
+      'El movimiento sigue el estado del dictado y respeta el ajuste de movimiento reducido del sistema. Las animaciones subidas mantienen su propia reproducción.',
+    builtInTitle: 'Compañeros incluidos',
+    builtInCount: '13 personajes · 6 estilos',
+    myImage: 'Mi imagen',
+    storedLocally: 'Guardada localmente',
+    custom: 'Personalizado',
+    bringYourOwn: 'Trae tu propio personaje. Una imagen transparente suele quedar mejor.',
+    imageRules:
+      'PNG, JPG, WebP o GIF · hasta 1,5 MB. La mascota flotante la muestra en un círculo: las fotos lo llenan y los recortes con fondo transparente caben enteros. Los GIF conservan su animación. Cambiar de compañero no elimina tu imagen. Subir otra imagen reemplaza esta.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

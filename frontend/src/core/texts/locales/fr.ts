@@ -1104,6 +1104,21 @@ export const fr: InterfaceTexts = {
     dismiss: 'Fermer',
   },
 
+  companionLibrary: {
+    movementLabel: 'Mouvement des compagnons intégrés',
+    motions: { quiet: 'Discret', natural: 'Naturel', lively: 'Vif', off: 'Immobile' },
+    movementNote:
+      'Le mouvement suit l’état de la dictée et respecte le réglage de réduction des animations du système. Les animations importées gardent leur propre lecture.',
+    builtInTitle: 'Compagnons intégrés',
+    builtInCount: '13 personnages · 6 styles',
+    myImage: 'Mon image',
+    storedLocally: 'Enregistrée localement',
+    custom: 'Personnalisé',
+    bringYourOwn: 'Apportez votre propre personnage. Une image transparente donne en général le meilleur résultat.',
+    imageRules:
+      'PNG, JPG, WebP ou GIF · jusqu’à 1,5 Mo. Le compagnon flottant l’affiche dans un cercle : les photos le remplissent, les détourages à fond transparent y tiennent en entier. Les GIF gardent leur animation. Changer de compagnon ne supprime pas votre image. Importer une autre image remplace celle-ci.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine} : ${detail}`,
   },

@@ -1088,6 +1088,21 @@ export const it: InterfaceTexts = {
     dismiss: 'Chiudi',
   },
 
+  companionLibrary: {
+    movementLabel: 'Movimento dei compagni integrati',
+    motions: { quiet: 'Calmo', natural: 'Naturale', lively: 'Vivace', off: 'Fermo' },
+    movementNote:
+      'Il movimento segue lo stato della dettatura e rispetta l’impostazione di movimento ridotto del sistema. Le animazioni caricate mantengono la propria riproduzione.',
+    builtInTitle: 'Compagni integrati',
+    builtInCount: '13 personaggi · 6 stili',
+    myImage: 'La mia immagine',
+    storedLocally: 'Salvata in locale',
+    custom: 'Personalizzato',
+    bringYourOwn: 'Porta il tuo personaggio. Di solito un’immagine trasparente rende meglio.',
+    imageRules:
+      'PNG, JPG, WebP o GIF · fino a 1,5 MB. Il compagno fluttuante la mostra in un cerchio: le foto lo riempiono, i ritagli con sfondo trasparente ci stanno per intero. Le GIF mantengono l’animazione. Cambiare compagno non rimuove la tua immagine. Caricarne un’altra sostituisce questa.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

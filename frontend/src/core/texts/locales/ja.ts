@@ -1079,6 +1079,21 @@ export const ja: InterfaceTexts = {
     dismiss: '閉じる',
   },
 
+  companionLibrary: {
+    movementLabel: '内蔵コンパニオンの動き',
+    motions: { quiet: '控えめ', natural: '自然', lively: 'にぎやか', off: '静止' },
+    movementNote:
+      '動きは音声入力の状態に合わせ、システムの「視差効果を減らす」設定に従います。アップロードしたアニメーションはそれ自体の再生のままです。',
+    builtInTitle: '内蔵コンパニオン',
+    builtInCount: '13 キャラクター · 6 スタイル',
+    myImage: 'マイ画像',
+    storedLocally: 'ローカルに保存',
+    custom: 'カスタム',
+    bringYourOwn: 'お好きなキャラクターを使えます。透過画像がいちばんきれいに表示されます。',
+    imageRules:
+      'PNG、JPG、WebP、GIF · 1.5 MB まで。フローティングのコンパニオンは円の中に表示します。写真は円いっぱいに、背景が透明な切り抜きは全体が収まるように表示されます。GIF はアニメーションのまま表示されます。コンパニオンを切り替えても画像は削除されません。別の画像をアップロードすると、この画像と置き換わります。',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}：${detail}`,
   },

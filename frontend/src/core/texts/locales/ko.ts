@@ -1074,6 +1074,21 @@ export const ko: InterfaceTexts = {
     dismiss: '닫기',
   },
 
+  companionLibrary: {
+    movementLabel: '기본 컴패니언 움직임',
+    motions: { quiet: '차분하게', natural: '자연스럽게', lively: '활발하게', off: '정지' },
+    movementNote:
+      '움직임은 받아쓰기 상태를 따르며 시스템의 동작 줄이기 설정을 존중합니다. 업로드한 애니메이션은 자체 재생 방식을 유지합니다.',
+    builtInTitle: '기본 컴패니언',
+    builtInCount: '캐릭터 13개 · 스타일 6개',
+    myImage: '내 이미지',
+    storedLocally: '로컬에 저장됨',
+    custom: '사용자 지정',
+    bringYourOwn: '자신만의 캐릭터를 사용하십시오. 대개 배경이 투명한 이미지가 가장 잘 어울립니다.',
+    imageRules:
+      'PNG, JPG, WebP 또는 GIF · 최대 1.5 MB. 떠 있는 컴패니언은 이미지를 원 안에 표시합니다. 사진은 원을 가득 채우고, 배경이 투명한 이미지는 전체가 원 안에 들어갑니다. GIF는 애니메이션을 유지합니다. 컴패니언을 바꿔도 이미지는 삭제되지 않습니다. 다른 이미지를 업로드하면 이 이미지를 대체합니다.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

@@ -1085,6 +1085,21 @@ export const nl: InterfaceTexts = {
     dismiss: 'Sluiten',
   },
 
+  companionLibrary: {
+    movementLabel: 'Beweging van ingebouwde maatjes',
+    motions: { quiet: 'Rustig', natural: 'Natuurlijk', lively: 'Levendig', off: 'Stil' },
+    movementNote:
+      'De beweging volgt de dicteerstatus en respecteert de systeeminstelling voor minder beweging. Geüploade animaties houden hun eigen weergave.',
+    builtInTitle: 'Ingebouwde maatjes',
+    builtInCount: '13 figuren · 6 stijlen',
+    myImage: 'Mijn afbeelding',
+    storedLocally: 'Lokaal opgeslagen',
+    custom: 'Eigen',
+    bringYourOwn: 'Gebruik je eigen figuur. Een transparante afbeelding werkt meestal het best.',
+    imageRules:
+      'PNG, JPG, WebP of GIF · tot 1,5 MB. Het zwevende maatje toont hem in een cirkel: foto’s vullen die, uitsnedes met een transparante achtergrond passen er helemaal in. GIF’s houden hun animatie. Wisselen van maatje verwijdert je afbeelding niet. Een nieuwe upload vervangt deze.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

@@ -1090,6 +1090,21 @@ export const pt: InterfaceTexts = {
     dismiss: 'Fechar',
   },
 
+  companionLibrary: {
+    movementLabel: 'Movimento dos companheiros incluídos',
+    motions: { quiet: 'Calmo', natural: 'Natural', lively: 'Animado', off: 'Parado' },
+    movementNote:
+      'O movimento acompanha o estado do ditado e respeita a definição de movimento reduzido do sistema. As animações carregadas mantêm a sua própria reprodução.',
+    builtInTitle: 'Companheiros incluídos',
+    builtInCount: '13 personagens · 6 estilos',
+    myImage: 'A minha imagem',
+    storedLocally: 'Guardada localmente',
+    custom: 'Personalizado',
+    bringYourOwn: 'Traga a sua própria personagem. Uma imagem transparente costuma resultar melhor.',
+    imageRules:
+      'PNG, JPG, WebP ou GIF · até 1,5 MB. O companheiro flutuante mostra-a num círculo: as fotografias preenchem-no, os recortes com fundo transparente cabem inteiros. Os GIF mantêm a animação. Mudar de companheiro não remove a sua imagem. Carregar outra imagem substitui esta.',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
   },

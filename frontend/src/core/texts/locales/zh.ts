@@ -1050,6 +1050,21 @@ export const zh: InterfaceTexts = {
     dismiss: '关闭',
   },
 
+  companionLibrary: {
+    movementLabel: '内置伙伴的动作',
+    motions: { quiet: '安静', natural: '自然', lively: '活泼', off: '静止' },
+    movementNote:
+      '动作会跟随听写状态，并遵循系统的“减少动态效果”设置。上传的动画保持其自身的播放方式。',
+    builtInTitle: '内置伙伴',
+    builtInCount: '13 个角色 · 6 种风格',
+    myImage: '我的图片',
+    storedLocally: '存储在本地',
+    custom: '自定义',
+    bringYourOwn: '使用你自己的角色。透明背景的图片通常效果最好。',
+    imageRules:
+      'PNG、JPG、WebP 或 GIF · 不超过 1.5 MB。悬浮伙伴会在圆形中显示它：照片会填满圆形，透明背景的抠图会完整放入其中。GIF 保留动画。切换伙伴不会删除你的图片。上传另一张图片会替换这一张。',
+  },
+
   chips: {
     engineDetail: (engine, detail) => `${engine}：${detail}`,
   },
