@@ -106,7 +106,7 @@ describe('each display language', () => {
     await page.locator('.dictation-workspace').waitFor();
     await check(page, 'dictation');
     await openView(page, texts.nav.settings);
-    for (const section of [texts.settingsSections.engine, texts.settingsSections.privacy]) {
+    for (const section of [texts.settingsSections.engine, texts.settingsSections.privacy, texts.settingsSections.companion]) {
       const tab = page.getByRole('navigation').getByRole('button', { name: section, exact: true });
       if ((await tab.count()) > 0) await tab.click();
       await check(page, `settings-${section}`);

@@ -1083,7 +1083,7 @@ export const ja: InterfaceTexts = {
     movementLabel: '内蔵コンパニオンの動き',
     motions: { quiet: '控えめ', natural: '自然', lively: 'にぎやか', off: '静止' },
     movementNote:
-      '動きは音声入力の状態に合わせ、システムの「視差効果を減らす」設定に従います。アップロードしたアニメーションはそれ自体の再生のままです。',
+      '動きは音声入力の状態に合わせ、システムの「動きを減らす」設定に従います。アップロードしたアニメーションはそれ自体の再生のままです。',
     builtInTitle: '内蔵コンパニオン',
     builtInCount: '13 キャラクター · 6 スタイル',
     myImage: 'マイ画像',
