@@ -28,7 +28,7 @@ export function CompanionSettings({ root, texts }: SettingsSectionProps) {
   latestTexts.current = texts;
   const [chooser] = useState(() =>
     createCustomImageChooser({
-      readAvatar: (file) => readCustomAvatar(file, (chosen) => readAsDataUrl(chosen as File), () => new Date()),
+      readAvatar: (file) => readCustomAvatar(file, (chosen) => readAsDataUrl(chosen as File), () => new Date(), latestTexts.current.characters),
       onChange: (avatar) => actions.changeCustomAvatar(avatar),
       fallbackError: () => latestTexts.current.settingsScreen.customImageFailed,
     }),
