@@ -1057,7 +1057,7 @@ export const nl: InterfaceTexts = {
     addTerm: 'Term toevoegen',
     termExists: 'Deze term bestaat al.',
     example: 'Voorbeeld',
-    termExample: 'blijft zo correct gespeld, net als andere productnamen en vaktermen.',
+    termExample: 'houdt productnamen en vaktermen correct gespeld.',
     removeTermTitle: 'Term verwijderen',
     removeTermLabel: (term) => `Woordenboekterm ${term} verwijderen`,
     noTerms: 'Nog geen lokale woordenboektermen.',
