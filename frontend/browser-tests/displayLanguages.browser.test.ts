@@ -4,7 +4,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
 import { displayLocaleNames, type DisplayLocale } from '../src/core/texts/displayLocales';
-import { historyViewTexts } from '../src/core/texts/historyViewTexts';
 import type { InterfaceTexts } from '../src/core/texts/InterfaceTexts';
 import { en } from '../src/core/texts/locales/en';
 import { shownTextsOf } from '../src/core/texts/textLeaves';
@@ -109,7 +108,7 @@ describe('each display language', () => {
     await page.close();
   });
 
-  it.each(translations)('%s cuts off no label on the onboarding, dictation, settings and history screens', async (locale, texts) => {
+  it.each(translations)('%s cuts off no label on the onboarding, dictation, settings, history and dictionary screens', async (locale, texts) => {
     const clipped: Record<string, string[]> = {};
     const check = async (page: Page, screen: string) => {
       clipped[screen] = await clippedTexts(page);
@@ -125,13 +124,15 @@ describe('each display language', () => {
     await page.locator('.dictation-workspace').waitFor();
     await check(page, 'dictation');
     await openView(page, texts.nav.settings);
-    for (const section of [texts.settingsSections.engine, texts.settingsSections.privacy]) {
+    for (const section of [texts.settingsSections.engine, texts.settingsSections.privacy, texts.settingsSections.companion]) {
       const tab = page.getByRole('navigation').getByRole('button', { name: section, exact: true });
       if ((await tab.count()) > 0) await tab.click();
       await check(page, `settings-${section}`);
     }
     await openView(page, texts.nav.history);
     await check(page, 'history');
+    await openView(page, texts.nav.dictionary);
+    await check(page, 'dictionary');
     expect(clipped).toEqual(Object.fromEntries(Object.keys(clipped).map((screen) => [screen, []])));
     expect(browser.pageErrors).toEqual([]);
     await page.close();
@@ -146,16 +147,16 @@ describe('each display language', () => {
     const englishOnly = englishOnlyTexts(texts);
     const leftInEnglish: Record<string, string[]> = {};
     let historyScreen: string[] = [];
-    for (const [view, label] of [['dictation', texts.nav.dictation], ['settings', texts.nav.settings], ['history', texts.nav.history]]) {
+    const views = [['dictation', texts.nav.dictation], ['settings', texts.nav.settings], ['history', texts.nav.history], ['dictionary', texts.nav.dictionary]];
+    for (const [view, label] of views) {
       await openView(page, label!);
       await page.getByRole('heading', { level: 1, name: texts.views[view as 'history'] }).waitFor();
       const onScreen = await textsOnScreen(page);
       leftInEnglish[view!] = onScreen.filter((text) => englishOnly.has(text));
       if (view === 'history') historyScreen = onScreen;
     }
-    expect(leftInEnglish).toEqual({ dictation: [], settings: [], history: [] });
-    // The history view's own texts are English in every language.
-    expect(historyScreen).toContain(historyViewTexts.empty);
+    expect(leftInEnglish).toEqual({ dictation: [], settings: [], history: [], dictionary: [] });
+    expect(historyScreen).toContain(texts.historyView.empty);
     expect(browser.pageErrors).toEqual([]);
     await page.close();
   });

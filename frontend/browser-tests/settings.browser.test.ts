@@ -2,6 +2,7 @@
 // browser preview, driven as a user drives them.
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
+import { de } from '../src/core/texts/locales/de';
 import { openWorkbench } from './openWorkbench';
 import { usePreviewBrowser } from './usePreviewBrowser';
 
@@ -62,15 +63,9 @@ describe('the settings screen in the browser preview', () => {
     expect(await page.getByText('Start at login').count()).toBe(0);
     await page.getByRole('radio', { name: /Liquid Glass/ }).click();
     expect(await page.evaluate(() => document.body.dataset.appearance)).toBe('glass-light');
-    await page.getByRole('combobox', { name: 'Display language' }).selectOption({ label: 'Deutsch' });
-    expect(await heading(page)).toBe('Allgemein');
-    await page.reload();
-    await page.getByRole('button', { name: 'Einstellungen', exact: true }).click();
-    await page.getByRole('navigation', { name: 'Bereiche der Einstellungen' }).getByRole('button', { name: 'Allgemein' }).click();
+    await reloadInto(page, 'General');
     expect(await page.evaluate(() => document.body.dataset.appearance)).toBe('glass-light');
     expect(await page.getByRole('radio', { name: /Liquid Glass/ }).getAttribute('aria-checked')).toBe('true');
-    expect(await page.getByRole('combobox', { name: 'Anzeigesprache' }).inputValue()).toBe('de');
-    await page.getByRole('combobox', { name: 'Anzeigesprache' }).selectOption({ label: 'English' });
 
     // Hotkeys: the activation mode.
     await openSection(page, 'Hotkeys');
@@ -96,6 +91,14 @@ describe('the settings screen in the browser preview', () => {
     expect(await page.getByRole('radio', { name: /Nimbrel/ }).getAttribute('aria-checked')).toBe('true');
     expect(await page.getByRole('heading', { name: 'Local model setup' }).count()).toBe(0);
     expect(await page.getByText('Text cleanup').count()).toBe(1);
+
+    // General: the display language, last, as the window speaks it after the reload.
+    await openSection(page, 'General');
+    await page.getByRole('combobox', { name: 'Display language' }).selectOption({ label: 'Deutsch' });
+    await page.reload();
+    await page.getByRole('button', { name: de.nav.settings, exact: true }).click();
+    await page.locator('.settings-screen').getByRole('button', { name: de.settingsSections.appearance, exact: true }).click();
+    expect(await page.getByRole('combobox', { name: de.settingsDisplayTitle }).inputValue()).toBe('de');
     expect([browser.pageErrors, browser.blockedRequests]).toEqual([[], []]);
     await page.close();
   }, 90_000);

@@ -6,6 +6,7 @@ import { createRoot } from 'react-dom/client';
 import { flushSync } from 'react-dom';
 import { HistoryView } from '../../src/app/history/HistoryView';
 import type { LocalSession } from '../../src/core/bridge/types/serviceTypes';
+import { en } from '../../src/core/texts/locales/en';
 import '../../src/styles/index.css';
 
 const kEntries = 10_000;
@@ -43,7 +44,7 @@ function Bench() {
     <main className="app-shell" data-appearance="glass-light">
       <nav className="sidebar" />
       <section className="workspace workspace--history">
-        <HistoryView history={entries} search={search} operation="" historyOff={null} exportNotice={null}
+        <HistoryView texts={en.historyView} history={entries} search={search} operation="" historyOff={null} exportNotice={null}
           downloadTextFile={nothing} now={() => Date.now()} onSearchChange={changeSearch} onClear={nothing}
           onDelete={nothing} onCopy={nothing} onPaste={nothing} onShowInFolder={nothing} />
       </section>

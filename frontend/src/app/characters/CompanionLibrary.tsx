@@ -10,10 +10,11 @@ import {
   type RigPhase,
 } from '../../core/characters/companionCharacters';
 import type { CustomAvatar } from '../../core/characters/customAvatar';
-import { en } from '../../core/texts/locales/en';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { CompanionAvatar } from './CompanionAvatar';
 
 export interface CompanionLibraryProps {
+  texts: InterfaceTexts;
   avatar: string;
   customAvatar: CustomAvatar | null;
   motion: MotionLevel;
@@ -21,24 +22,17 @@ export interface CompanionLibraryProps {
   onMotionChange(motion: MotionLevel): void;
 }
 
-const kReactions: readonly { phase: RigPhase; label: string }[] = (['hello', 'listening', 'thinking', 'done'] as const).map((phase) => ({
-  phase,
-  label: en.characters.reactions[phase],
-}));
+const kReactions = ['hello', 'listening', 'thinking', 'done'] as const;
+const kMovements: readonly MotionLevel[] = ['quiet', 'natural', 'lively', 'off'];
 
-const kMovements: readonly { motion: MotionLevel; label: string }[] = [
-  { motion: 'quiet', label: 'Quiet' },
-  { motion: 'natural', label: 'Natural' },
-  { motion: 'lively', label: 'Lively' },
-  { motion: 'off', label: 'Still' },
-];
-
-export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange, onMotionChange }: CompanionLibraryProps) {
+export function CompanionLibrary({ texts, avatar, customAvatar, motion, onAvatarChange, onMotionChange }: CompanionLibraryProps) {
   const [family, setFamily] = useState<CharacterFamily | 'all'>('all');
   const [previewPhase, setPreviewPhase] = useState<RigPhase>('hello');
   const [replay, setReplay] = useState(0);
   const isImage = avatar === 'custom' && customAvatar !== null;
   const replayAgain = () => setReplay((count) => count + 1);
+  const c = texts.characters;
+  const l = texts.companionLibrary;
   const shown = companionCharacters.filter((character) => family === 'all' || character.family === family);
 
   return (
@@ -50,15 +44,16 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
           customAvatarDataUrl={customAvatar?.dataUrl}
           customAvatarName={customAvatar?.name}
           motion={motion}
+          texts={c}
           previewPhase={previewPhase}
           replayKey={replay}
         />
         <div className="companion-library-preview__about">
-          <h3>{isImage ? customAvatar.name || 'My image' : findCharacter(avatar).name}</h3>
-          <p>{isImage ? en.characters.imageAbout : en.characters.characterAbout}</p>
+          <h3>{isImage ? customAvatar.name || l.myImage : findCharacter(avatar).name}</h3>
+          <p>{isImage ? c.imageAbout : c.characterAbout}</p>
           {!isImage && (
-            <div className="companion-library-reactions" role="group" aria-label={en.characters.reactionsLabel}>
-              {kReactions.map(({ phase, label }) => (
+            <div className="companion-library-reactions" role="group" aria-label={c.reactionsLabel}>
+              {kReactions.map((phase) => (
                 <button
                   key={phase}
                   type="button"
@@ -69,7 +64,7 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
                     replayAgain();
                   }}
                 >
-                  {label}
+                  {c.reactions[phase]}
                 </button>
               ))}
             </div>
@@ -78,28 +73,28 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
       </div>
 
       <label className="companion-library-motion">
-        <span>Built-in companion movement</span>
+        <span>{l.movementLabel}</span>
         <select value={motion} onChange={(event) => onMotionChange(event.target.value as MotionLevel)}>
-          {kMovements.map(({ motion: value, label }) => (
+          {kMovements.map((value) => (
             <option key={value} value={value}>
-              {label}
+              {l.motions[value]}
             </option>
           ))}
         </select>
       </label>
-      <small>Movement follows dictation status and respects your system’s reduced-motion setting. Uploaded animations keep their own playback.</small>
+      <small>{l.movementNote}</small>
 
       <h3>
-        Built-in companions <small>13 characters · 6 styles</small>
+        {l.builtInTitle} <small>{l.builtInCount}</small>
       </h3>
-      <div className="companion-library-filters" role="group" aria-label={en.characters.stylesLabel}>
-        {[{ id: 'all' as const, label: en.characters.allStyles }, ...companionFamilies].map(({ id, label }) => (
+      <div className="companion-library-filters" role="group" aria-label={c.stylesLabel}>
+        {(['all', ...companionFamilies.map((family) => family.id)] as const).map((id) => (
           <button key={id} type="button" className="text-button" aria-pressed={family === id} onClick={() => setFamily(id)}>
-            {label}
+            {id === 'all' ? c.allStyles : c.families[id]}
           </button>
         ))}
       </div>
-      <div className="companion-library-grid" role="listbox" aria-label={en.characters.avatarListLabel}>
+      <div className="companion-library-grid" role="listbox" aria-label={c.avatarListLabel}>
         {shown.map((character) => (
           <button
             key={character.id}
@@ -113,33 +108,31 @@ export function CompanionLibrary({ avatar, customAvatar, motion, onAvatarChange,
               replayAgain();
             }}
           >
-            <CompanionAvatar avatar={character.id} animate={false} />
+            <CompanionAvatar avatar={character.id} texts={c} animate={false} />
             <span>{character.name}</span>
           </button>
         ))}
       </div>
 
       <h3>
-        My image <small>Stored locally</small>
+        {l.myImage} <small>{l.storedLocally}</small>
       </h3>
       {customAvatar !== null ? (
         <button
           type="button"
           className="companion-library-item"
-          aria-label={en.characters.customAvatarOption(customAvatar.name)}
+          aria-label={c.customAvatarOption(customAvatar.name)}
           aria-pressed={avatar === 'custom'}
           onClick={() => onAvatarChange('custom')}
         >
-          <CompanionAvatar avatar="custom" customAvatarDataUrl={customAvatar.dataUrl} customAvatarName={customAvatar.name} animate={false} />
-          <span>Custom</span>
+          <CompanionAvatar avatar="custom" customAvatarDataUrl={customAvatar.dataUrl} customAvatarName={customAvatar.name} texts={c} animate={false} />
+          <span>{l.custom}</span>
           <small>{customAvatar.name}</small>
         </button>
       ) : (
-        <small>Bring your own character. A transparent image usually works best.</small>
+        <small>{l.bringYourOwn}</small>
       )}
-      <small>
-        PNG, JPG, WebP or GIF · up to 1.5 MB. The floating pet shows it in a circle: photos fill it, cut-outs with a transparent background fit inside whole. GIFs keep their animation. Switching companions does not remove your image. Uploading another image replaces this one.
-      </small>
+      <small>{l.imageRules}</small>
     </div>
   );
 }

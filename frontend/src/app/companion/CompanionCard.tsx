@@ -1,16 +1,18 @@
 // The compact status card.
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { attentionLines, phaseChip } from '../../core/companion/companionContent';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { EngineBadge, HideButton, LevelBars } from './CompanionParts';
 
 export interface CompanionCardProps {
+  texts: InterfaceTexts;
   snapshot: CompanionSnapshot;
   bands: readonly number[];
   elapsed: string;
   onHide(): void;
 }
 
-function CardBody({ snapshot, bands, elapsed }: Omit<CompanionCardProps, 'onHide'>) {
+function CardBody({ texts, snapshot, bands, elapsed }: Omit<CompanionCardProps, 'onHide'>) {
   if (snapshot.phase === 'recording') {
     return (
       <div className="companion-card__body companion-card__body--live">
@@ -21,7 +23,7 @@ function CardBody({ snapshot, bands, elapsed }: Omit<CompanionCardProps, 'onHide
     );
   }
   if (snapshot.phase === 'blocked' || snapshot.phase === 'error') {
-    const { message, action } = attentionLines(snapshot);
+    const { message, action } = attentionLines(snapshot, texts.companion);
     return (
       <div className="companion-card__body companion-card__body--stacked">
         <span className="companion-line companion-line--strong">{message}</span>
@@ -36,24 +38,24 @@ function CardBody({ snapshot, bands, elapsed }: Omit<CompanionCardProps, 'onHide
   );
 }
 
-export function CompanionCard({ snapshot, bands, elapsed, onHide }: CompanionCardProps) {
+export function CompanionCard({ texts, snapshot, bands, elapsed, onHide }: CompanionCardProps) {
   return (
     <section className="companion-card">
       <header className="companion-card__head">
         <span className="companion-dot" aria-hidden="true" />
         <strong className="companion-card__title">{snapshot.title}</strong>
         <EngineBadge badge={snapshot.engineBadge} base="companion-engine-badge" />
-        <span className="companion-chip">{phaseChip(snapshot.phase)}</span>
+        <span className="companion-chip">{phaseChip(snapshot.phase, texts.companion)}</span>
       </header>
-      <CardBody snapshot={snapshot} bands={bands} elapsed={elapsed} />
+      <CardBody texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} />
       {snapshot.nextRecordingLine !== '' && <p className="companion-line companion-line--next">{snapshot.nextRecordingLine}</p>}
       {snapshot.phase === 'complete' && snapshot.transcriptPreview !== '' && (
         <p className="companion-line companion-line--preview">{snapshot.transcriptPreview}</p>
       )}
       <footer className="companion-card__foot">
-        <span>{snapshot.phase === 'recording' ? 'Stop' : 'Hotkey'}</span>
+        <span>{snapshot.phase === 'recording' ? texts.companionWindow.stop : texts.companionWindow.hotkey}</span>
         <kbd className="companion-key">{snapshot.hotkey}</kbd>
-        <HideButton onHide={onHide} />
+        <HideButton label={texts.companionWindow.hide} onHide={onHide} />
       </footer>
     </section>
   );

@@ -1,34 +1,35 @@
 // The long-press menu.
 import { ChevronIcon, CrossIcon, EyeIcon, GearIcon } from './companionIcons';
-import { en } from '../../core/texts/locales/en';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 
 export interface CompanionMenuProps {
+  texts: InterfaceTexts;
   onShowMain(): void;
   onOpenSettings(): void;
   onHide(): void;
   onDismiss(): void;
 }
 
-export function CompanionMenu({ onShowMain, onOpenSettings, onHide, onDismiss }: CompanionMenuProps) {
+export function CompanionMenu({ texts, onShowMain, onOpenSettings, onHide, onDismiss }: CompanionMenuProps) {
   return (
     <div className="companion-menu" role="menu" data-no-gesture>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onShowMain}>
         <EyeIcon />
-        <span>Show Sevanto</span>
+        <span>{texts.companionWindow.showMain}</span>
         <ChevronIcon />
       </button>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onOpenSettings}>
         <GearIcon />
-        <span>Settings</span>
+        <span>{texts.companionWindow.settings}</span>
         <ChevronIcon />
       </button>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onHide}>
         <CrossIcon />
-        <span>{en.characters.hideCompanion}</span>
+        <span>{texts.characters.hideCompanion}</span>
       </button>
       <button type="button" role="menuitem" className="companion-menu__item" onClick={onDismiss}>
         <span className="companion-icon" aria-hidden="true" />
-        <span>Dismiss</span>
+        <span>{texts.companionWindow.dismiss}</span>
       </button>
     </div>
   );

@@ -29,11 +29,11 @@ export function LevelBars({ bands }: { bands: readonly number[] }) {
   );
 }
 
-export function HideButton({ onHide, withIcon = false }: { onHide(): void; withIcon?: boolean }) {
+export function HideButton({ label, onHide, withIcon = false }: { label: string; onHide(): void; withIcon?: boolean }) {
   return (
     <button type="button" className="companion-hide" data-no-gesture onClick={onHide}>
       {withIcon && <CrossIcon />}
-      Hide
+      {label}
     </button>
   );
 }

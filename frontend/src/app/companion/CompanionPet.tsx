@@ -2,12 +2,13 @@
 import type { Ref } from 'react';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { phaseSentence } from '../../core/companion/companionContent';
-import { en } from '../../core/texts/locales/en';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { CompanionAvatar } from '../characters/CompanionAvatar';
 import { CheckIcon, CrossIcon } from './companionIcons';
 import { EngineBadge, HideButton, LevelBars } from './CompanionParts';
 
 export interface CompanionPetProps {
+  texts: InterfaceTexts;
   snapshot: CompanionSnapshot;
   bands: readonly number[];
   elapsed: string;
@@ -16,24 +17,25 @@ export interface CompanionPetProps {
   onHide(): void;
 }
 
-export function CompanionPet({ snapshot, bands, elapsed, avatarRef, bubbleRef, onHide }: CompanionPetProps) {
+export function CompanionPet({ texts, snapshot, bands, elapsed, avatarRef, bubbleRef, onHide }: CompanionPetProps) {
   const isRecording = snapshot.phase === 'recording';
   return (
     <>
-      <div ref={avatarRef} className="companion-avatar" role="img" aria-label={`${phaseSentence(snapshot.phase)} · ${snapshot.engineBadge.aria}`}>
+      <div ref={avatarRef} className="companion-avatar" role="img" aria-label={`${phaseSentence(snapshot.phase, texts.companion)} · ${snapshot.engineBadge.aria}`}>
         <CompanionAvatar
           avatar={snapshot.avatar}
           customAvatarDataUrl={snapshot.customAvatarDataUrl}
           customAvatarName={snapshot.customAvatarName}
           phase={snapshot.phase}
           motion={snapshot.motion}
+          texts={texts.characters}
           shape="circle"
         />
         <span className="companion-ring" />
         <EngineBadge badge={snapshot.engineBadge} base="companion-pet-badge" isDecorative />
       </div>
       <div ref={bubbleRef} className="companion-bubble" aria-hidden={snapshot.phase === 'idle' ? true : undefined}>
-        <button type="button" className="companion-bubble__close" data-no-gesture aria-label={en.characters.hideCompanion} title={en.characters.hideCompanion} onClick={onHide}>
+        <button type="button" className="companion-bubble__close" data-no-gesture aria-label={texts.characters.hideCompanion} title={texts.characters.hideCompanion} onClick={onHide}>
           <CrossIcon />
         </button>
         <div className="companion-bubble__title">
@@ -54,7 +56,7 @@ export function CompanionPet({ snapshot, bands, elapsed, avatarRef, bubbleRef, o
         <footer className="companion-bubble__foot">
           <span>{isRecording ? 'Stop:' : 'Start:'}</span>
           <kbd className="companion-key">{snapshot.hotkey}</kbd>
-          <HideButton onHide={onHide} withIcon />
+          <HideButton label={texts.companionWindow.hide} onHide={onHide} withIcon />
         </footer>
       </div>
     </>

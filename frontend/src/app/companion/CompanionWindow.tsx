@@ -6,7 +6,7 @@ import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { elapsedText } from '../../core/companion/companionContent';
 import { companionDepsFromCore } from '../../core/companion/companionDepsFromCore';
 import { initialCompanionSnapshot } from '../../core/companion/companionWindowStore';
-import { en } from '../../core/texts/locales/en';
+import { textsForLocale } from '../../core/texts/textsForLocale';
 import { createCompanionWindow, type CompanionWindow as CompanionLogic, type CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
 import { useStore } from '../useStore';
 import { CompanionCard } from './CompanionCard';
@@ -67,6 +67,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
   };
   const elapsed = elapsedText(now, snapshot.recordingStartedAt);
   const hide = () => companion.hideCompanion();
+  const texts = textsForLocale(snapshot.displayLocale);
 
   return (
     <main
@@ -74,7 +75,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
       className={`companion-shell companion-shell--${snapshot.phase} companion-shell--${mode}`}
       data-phase={snapshot.phase}
       data-motion={snapshot.motion ?? 'natural'}
-      aria-label={en.characters.floatingStatus}
+      aria-label={texts.characters.floatingStatus}
       onPointerDown={onPointerDown}
       onPointerMove={(event) => companion.gestures.pointerMove({ x: event.screenX, y: event.screenY })}
       onPointerUp={() => companion.gestures.pointerEnd()}
@@ -83,12 +84,13 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
       onPointerLeave={() => companion.pointerLeftRoot()}
     >
       {mode === 'pet' ? (
-        <CompanionPet snapshot={snapshot} bands={bands} elapsed={elapsed} avatarRef={avatarRef} bubbleRef={bubbleRef} onHide={hide} />
+        <CompanionPet texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} avatarRef={avatarRef} bubbleRef={bubbleRef} onHide={hide} />
       ) : (
-        <CompanionCard snapshot={snapshot} bands={bands} elapsed={elapsed} onHide={hide} />
+        <CompanionCard texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} onHide={hide} />
       )}
       {isMenuOpen && (
         <CompanionMenu
+          texts={texts}
           onShowMain={() => companion.showMain()}
           onOpenSettings={() => companion.openSettings()}
           onHide={hide}

@@ -2,12 +2,13 @@
 import { useState } from 'react';
 import { snippetInputRule, termInputRule } from '../../core/history/dictionaryInput';
 import type { DictionaryTerm, Snippet } from '../../core/settings/settingsRecord';
-import { dictionaryViewTexts as t } from '../../core/texts/historyViewTexts';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { IconButton } from '../controls/IconButton';
 import { PanelTitle } from '../controls/PanelTitle';
 import { OpenBookIcon, PlusIcon, RobotIcon, TrashIcon } from '../main/mainIcons';
 
 export interface DictionaryViewProps {
+  readonly texts: InterfaceTexts['dictionaryView'];
   readonly dictionary: readonly DictionaryTerm[];
   readonly snippets: readonly Snippet[];
   onAddTerm(text: string): void;
@@ -33,7 +34,7 @@ export function DictionaryView(props: DictionaryViewProps) {
   );
 }
 
-function TermPanel({ dictionary, onAddTerm, onRemoveTerm }: DictionaryViewProps) {
+function TermPanel({ texts: t, dictionary, onAddTerm, onRemoveTerm }: DictionaryViewProps) {
   const [term, setTerm] = useState('');
   const rule = termInputRule(term, dictionary);
   return (
@@ -70,7 +71,7 @@ function TermPanel({ dictionary, onAddTerm, onRemoveTerm }: DictionaryViewProps)
   );
 }
 
-function SnippetPanel({ snippets, onAddSnippet, onRemoveSnippet }: DictionaryViewProps) {
+function SnippetPanel({ texts: t, snippets, onAddSnippet, onRemoveSnippet }: DictionaryViewProps) {
   const [trigger, setTrigger] = useState('');
   const [replacement, setReplacement] = useState('');
   const rule = snippetInputRule(trigger, replacement, snippets);

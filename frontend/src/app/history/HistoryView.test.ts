@@ -4,6 +4,8 @@ import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
 import type { HistoryOperation } from '../../core/app/mainRootTypes';
 import type { LocalSession } from '../../core/bridge/types/serviceTypes';
+import { de } from '../../core/texts/locales/de';
+import { en } from '../../core/texts/locales/en';
 import { HistoryView, type HistoryViewProps } from './HistoryView';
 
 const entry: LocalSession = {
@@ -14,7 +16,7 @@ const entry: LocalSession = {
 function render(overrides: Partial<HistoryViewProps>): Document {
   const nothing = () => undefined;
   const props: HistoryViewProps = {
-    history: [entry], search: '', operation: '', historyOff: null, exportNotice: null, downloadTextFile: nothing, now: () => 0,
+    texts: en.historyView, history: [entry], search: '', operation: '', historyOff: null, exportNotice: null, downloadTextFile: nothing, now: () => 0,
     onSearchChange: nothing, onClear: nothing, onDelete: nothing, onCopy: nothing, onPaste: nothing, onShowInFolder: nothing,
     ...overrides,
   };
@@ -55,5 +57,13 @@ describe('HistoryView texts', () => {
     const page = render({ exportNotice });
     expect(page.querySelector('.export-notice span')?.textContent).toBe(text);
     expect(page.querySelector('.export-notice button')?.textContent === 'Show in folder').toBe(canShow);
+  });
+
+  it('come from the display language given, down to each entry and the export notice', () => {
+    const t = de.historyView;
+    const page = render({ texts: t, operation: 'clear', exportNotice: { status: 'saved', name: 'a.md', folder: '/tmp', path: '/tmp/a.md' } });
+    expect(disabledLabels(page)).toEqual([t.exportAll, t.clearAll, t.copyRaw, t.copyFinal, t.pasteFinal, t.deleteEntry]);
+    expect(page.querySelector('.export-notice')?.textContent).toBe(`${t.exported('a.md', '/tmp')}${t.showInFolder}`);
+    expect(page.querySelector('.session-item__meta')?.textContent).toContain(t.rawSaved);
   });
 });

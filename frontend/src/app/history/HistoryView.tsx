@@ -9,7 +9,7 @@ import { entryExportFileName, historyExportFileName } from '../../core/history/e
 import { countUnitLabel, filterSessions } from '../../core/history/historyFilter';
 import { estimateEntryHeight } from '../../core/history/listWindow';
 import { entryMarkdown, historyMarkdown } from '../../core/history/historyMarkdown';
-import { historyViewTexts as t } from '../../core/texts/historyViewTexts';
+import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { IconButton } from '../controls/IconButton';
 import { CheckIcon, ClipboardPasteIcon, DownloadIcon, FileTextIcon, FolderIcon, SearchIcon, TrashIcon } from '../main/mainIcons';
 import { useListWindow } from './useListWindow';
@@ -19,7 +19,10 @@ export interface HistoryOffTexts {
   readonly viewEmpty: string;
 }
 
+type HistoryViewTexts = InterfaceTexts['historyView'];
+
 export interface HistoryViewProps {
+  readonly texts: HistoryViewTexts;
   readonly history: readonly LocalSession[];
   readonly search: string;
   readonly operation: HistoryOperation;
@@ -37,7 +40,7 @@ export interface HistoryViewProps {
 }
 
 export function HistoryView(props: HistoryViewProps) {
-  const { history, search, operation, historyOff } = props;
+  const { history, search, operation, historyOff, texts: t } = props;
   const [confirmOpen, setConfirmOpen] = useState(false);
   const busy = operation !== '';
   const isEmpty = history.length === 0;
@@ -48,8 +51,8 @@ export function HistoryView(props: HistoryViewProps) {
   const shown = useMemo(() => filterSessions(history, search), [history, search]);
   const { downloadTextFile, onCopy, onPaste, onDelete } = props;
   const entryActions = useMemo<EntryActions>(
-    () => ({ downloadTextFile, onCopy, onPaste, onDelete }),
-    [downloadTextFile, onCopy, onPaste, onDelete],
+    () => ({ texts: t, downloadTextFile, onCopy, onPaste, onDelete }),
+    [t, downloadTextFile, onCopy, onPaste, onDelete],
   );
   const emptyText = search.trim() !== '' ? t.noMatch : (historyOff?.viewEmpty ?? t.empty);
   const exportAll = () => {
@@ -70,7 +73,7 @@ export function HistoryView(props: HistoryViewProps) {
           <TrashIcon />
         </IconButton>
       </div>
-      {props.exportNotice !== null && <ExportNoticeLine notice={props.exportNotice} onShowInFolder={props.onShowInFolder} />}
+      {props.exportNotice !== null && <ExportNoticeLine texts={t} notice={props.exportNotice} onShowInFolder={props.onShowInFolder} />}
       {historyOff !== null && (
         <p className="history-off-notice" role="status">
           {historyOff.viewNotice}
@@ -123,7 +126,7 @@ function SessionList({ entries, busy, actions }: { entries: readonly LocalSessio
   );
 }
 
-function ExportNoticeLine({ notice, onShowInFolder }: { notice: ExportNotice; onShowInFolder(): void }) {
+function ExportNoticeLine({ texts: t, notice, onShowInFolder }: { texts: HistoryViewTexts; notice: ExportNotice; onShowInFolder(): void }) {
   const text = notice.status === 'saved' ? t.exported(notice.name, notice.folder)
     : notice.status === 'failed' ? t.exportFailed(notice.name, notice.message) : notice.message;
   return (
@@ -139,13 +142,13 @@ function ExportNoticeLine({ notice, onShowInFolder }: { notice: ExportNotice; on
   );
 }
 
-function metaLine(entry: LocalSession): string {
+function metaLine(entry: LocalSession, t: HistoryViewTexts): string {
   const parts = [entry.mode, entry.language, `${entry.wordCount} ${countUnitLabel(entry.language)}`, entry.privacyMode];
   const line = parts.join(' \u00b7 ');
   return entry.rawText ? `${line} \u00b7 ${t.rawSaved}` : line;
 }
 
-type EntryActions = Pick<HistoryViewProps, 'downloadTextFile' | 'onCopy' | 'onPaste' | 'onDelete'>;
+type EntryActions = Pick<HistoryViewProps, 'texts' | 'downloadTextFile' | 'onCopy' | 'onPaste' | 'onDelete'>;
 
 // Long transcripts make an entry costly to render: it renders again only when it or the operation changes.
 const SessionItem = memo(function SessionItem({ entry, busy, actions: props }: { entry: LocalSession; busy: boolean; actions: EntryActions }) {
@@ -154,24 +157,24 @@ const SessionItem = memo(function SessionItem({ entry, busy, actions: props }: {
       <div className="session-item__body">
         <h2>{entry.title}</h2>
         <p className="session-item__text">{entry.text}</p>
-        <small className="session-item__meta">{metaLine(entry)}</small>
+        <small className="session-item__meta">{metaLine(entry, props.texts)}</small>
       </div>
       <div className="item-actions">
         {entry.rawText ? (
-          <IconButton label={t.copyRaw} disabled={busy} onClick={() => props.onCopy(entry, 'raw')}>
+          <IconButton label={props.texts.copyRaw} disabled={busy} onClick={() => props.onCopy(entry, 'raw')}>
             <FileTextIcon />
           </IconButton>
         ) : null}
-        <IconButton label={t.copyFinal} disabled={busy} onClick={() => props.onCopy(entry, 'final')}>
+        <IconButton label={props.texts.copyFinal} disabled={busy} onClick={() => props.onCopy(entry, 'final')}>
           <CheckIcon />
         </IconButton>
-        <IconButton label={t.exportEntry} onClick={() => props.downloadTextFile(entryExportFileName(entry), entryMarkdown(entry))}>
+        <IconButton label={props.texts.exportEntry} onClick={() => props.downloadTextFile(entryExportFileName(entry), entryMarkdown(entry))}>
           <DownloadIcon />
         </IconButton>
-        <IconButton label={t.pasteFinal} tone="primary" disabled={busy} onClick={() => props.onPaste(entry)}>
+        <IconButton label={props.texts.pasteFinal} tone="primary" disabled={busy} onClick={() => props.onPaste(entry)}>
           <ClipboardPasteIcon />
         </IconButton>
-        <IconButton label={t.deleteEntry} tone="danger" disabled={busy} onClick={() => props.onDelete(entry.id)}>
+        <IconButton label={props.texts.deleteEntry} tone="danger" disabled={busy} onClick={() => props.onDelete(entry.id)}>
           <TrashIcon />
         </IconButton>
       </div>

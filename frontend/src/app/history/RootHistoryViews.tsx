@@ -29,6 +29,7 @@ export function RootHistoryView({ root, texts }: { root: MainRoot; texts: Interf
   }, [root]);
   return (
     <HistoryView
+      texts={texts.historyView}
       history={state.history}
       search={state.historySearch}
       operation={state.historyOperation}
@@ -40,11 +41,12 @@ export function RootHistoryView({ root, texts }: { root: MainRoot; texts: Interf
   );
 }
 
-export function RootDictionaryView({ root }: { root: MainRoot }) {
+export function RootDictionaryView({ root, texts }: { root: MainRoot; texts: InterfaceTexts }) {
   const settings = useStore(root.settings);
   const { actions } = root;
   return (
     <DictionaryView
+      texts={texts.dictionaryView}
       dictionary={settings.dictionary}
       snippets={settings.snippets}
       onAddTerm={(text) => actions.addTerm(text)}

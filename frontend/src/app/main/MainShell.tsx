@@ -101,7 +101,7 @@ export function MainShell({ root }: { root: MainRoot }) {
           />
         )}
         {view === 'history' && <RootHistoryView root={root} texts={texts} />}
-        {view === 'dictionary' && <RootDictionaryView root={root} />}
+        {view === 'dictionary' && <RootDictionaryView root={root} texts={texts} />}
         {view === 'settings' && (
           <SettingsScreen root={root} texts={texts} initialSection={state.settingsSection}
             onSectionChange={(section) => actions.openView('settings', section)} />

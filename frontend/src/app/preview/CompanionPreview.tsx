@@ -24,7 +24,8 @@ function previewStatusMessage(phase: (typeof previewPhases)[number], texts: Inte
 
 /** The snapshot a preview address asks for, in its display language (&locale=de; English when absent). */
 export function previewSnapshot(params: URLSearchParams, now: number): CompanionSnapshot {
-  const texts = textsForLocale(params.get('locale') ?? 'en');
+  const locale = params.get('locale') ?? 'en';
+  const texts = textsForLocale(locale);
   const phase = previewPhases.find((candidate) => candidate === params.get('phase')) ?? 'idle';
   const input: CompanionSnapshotInput = {
     enabled: true,
@@ -45,6 +46,7 @@ export function previewSnapshot(params: URLSearchParams, now: number): Companion
     blockedReason: phase === 'blocked' ? 'local-setup' : undefined,
     failure: phase === 'error' ? 'microphoneDisconnected' : undefined,
     copy: texts.companion,
+    displayLocale: locale,
     recordingPlaceholders: [texts.dictation.recordingPlaceholderLocal, texts.dictation.recordingPlaceholderNimbrel],
   };
   return buildCompanionSnapshot(input);

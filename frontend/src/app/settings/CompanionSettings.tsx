@@ -28,7 +28,7 @@ export function CompanionSettings({ root, texts }: SettingsSectionProps) {
   latestTexts.current = texts;
   const [chooser] = useState(() =>
     createCustomImageChooser({
-      readAvatar: (file) => readCustomAvatar(file, (chosen) => readAsDataUrl(chosen as File), () => new Date()),
+      readAvatar: (file) => readCustomAvatar(file, (chosen) => readAsDataUrl(chosen as File), () => new Date(), latestTexts.current.characters),
       onChange: (avatar) => actions.changeCustomAvatar(avatar),
       fallbackError: () => latestTexts.current.settingsScreen.customImageFailed,
     }),
@@ -53,7 +53,7 @@ export function CompanionSettings({ root, texts }: SettingsSectionProps) {
           { value: 'pet', title: s.companionPetTitle, body: s.companionPetBody },
         ]}
         onChoose={(mode) => actions.changeSettings({ companionDisplayMode: mode })} />
-      <CompanionLibrary avatar={settings.companionAvatar} customAvatar={custom} motion={settings.companionMotion}
+      <CompanionLibrary texts={texts} avatar={settings.companionAvatar} customAvatar={custom} motion={settings.companionMotion}
         onAvatarChange={(avatar) => actions.changeSettings({ companionAvatar: avatar as CompanionAvatar })}
         onMotionChange={(motion) => actions.changeSettings({ companionMotion: motion })} />
       <div className="settings-row custom-image-row">

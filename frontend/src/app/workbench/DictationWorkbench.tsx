@@ -198,7 +198,7 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
         {mode === 'nimbrel' ? (
           <span className="chip"><BoltIcon size={13} />{w.nimbrel}</span>
         ) : (
-          <span className="chip"><ShieldIcon size={13} />{`${w.hestora}: ${view.speedLabel} / ${view.modelLabel}`}</span>
+          <span className="chip"><ShieldIcon size={13} />{texts.chips.engineDetail(w.hestora, `${view.speedLabel} / ${view.modelLabel}`)}</span>
         )}
         {mode === 'local' && <span className="chip">{`⚡ ${view.accelerationText}`}</span>}
         <span className="count-line">{countLine}</span>

@@ -85,6 +85,7 @@ export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher 
       recordingPlaceholders: [texts.dictation.recordingPlaceholderLocal, texts.dictation.recordingPlaceholderNimbrel],
       recordingLimit: limit?.companion ?? null,
       copy: texts.companion,
+      displayLocale: settings.displayLocale,
     });
   }
 

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { analyseFit, createFitAnalyser, sampleSize } from './customAvatarFit';
 import { FIXED_NOW } from '../testing/createFakePage';
+import { de } from '../texts/locales/de';
 import { checkAvatarFile, isAvatarDataUrl, readCustomAvatar } from './customAvatar';
 
 /** RGBA pixels of a w x h image whose alpha is given per pixel. */
@@ -69,6 +70,9 @@ describe('the user’s own companion image', () => {
     await expect(readCustomAvatar(file, reading(null), now)).rejects.toThrow('Unable to read avatar image.');
     await expect(readCustomAvatar(file, reading('data:image/png;base64,<>'), now)).rejects.toThrow(
       'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.');
+    // In the display language it is given.
+    await expect(readCustomAvatar({ ...file, size: 1_500_001 }, reading(null), now, de.characters)).rejects.toThrow(de.characters.avatarTooLarge);
+    await expect(readCustomAvatar(file, reading(null), now, de.characters)).rejects.toThrow(de.characters.avatarUnreadable);
   });
 
   it.each([

@@ -1,6 +1,7 @@
 // The user's own companion image: which files are taken and which stored
 // data URLs count as one. Only raster images: an SVG could carry script and
 // links, and is refused wherever it arrives.
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
 export interface CustomAvatar {
@@ -12,18 +13,16 @@ export interface CustomAvatar {
 export const MAX_AVATAR_FILE_BYTES = 1_500_000;
 /** The data URL of a file of 1.5 MB in base64 with the longest prefix. */
 export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
-export const AVATAR_TOO_LARGE = en.characters.avatarTooLarge;
-export const AVATAR_WRONG_TYPE = en.characters.avatarWrongType;
-export const AVATAR_UNREADABLE = en.characters.avatarUnreadable;
-export const AVATAR_INVALID = en.characters.avatarInvalid;
+
+type AvatarTexts = Pick<InterfaceTexts['characters'], 'avatarTooLarge' | 'avatarWrongType' | 'avatarUnreadable' | 'avatarInvalid'>;
 
 const kImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'];
 const kDataUrl = /^data:image\/(png|jpeg|webp|gif);base64,[A-Za-z0-9+/=]+$/i;
 
 /** The refusal for a chosen file, or null when it may be read. */
-export function checkAvatarFile(file: { size: number; type: string }): string | null {
-  if (file.size > MAX_AVATAR_FILE_BYTES) return AVATAR_TOO_LARGE;
-  if (!kImageTypes.includes(file.type)) return AVATAR_WRONG_TYPE;
+export function checkAvatarFile(file: { size: number; type: string }, copy: AvatarTexts = en.characters): string | null {
+  if (file.size > MAX_AVATAR_FILE_BYTES) return copy.avatarTooLarge;
+  if (!kImageTypes.includes(file.type)) return copy.avatarWrongType;
   return null;
 }
 
@@ -51,22 +50,23 @@ export interface AvatarFile {
   name: string;
 }
 
-/** Checks a chosen file, reads it as a data URL and builds the stored record; failures are the sentences above. */
+/** Checks a chosen file, reads it as a data URL and builds the stored record; failures are the display language's sentences. */
 export async function readCustomAvatar(
   file: AvatarFile,
   readAsDataUrl: (file: AvatarFile) => Promise<unknown>,
   now: () => Date,
+  copy: AvatarTexts = en.characters,
 ): Promise<CustomAvatar> {
-  const refusal = checkAvatarFile(file);
+  const refusal = checkAvatarFile(file, copy);
   if (refusal !== null) throw new Error(refusal);
   let dataUrl: unknown;
   try {
     dataUrl = await readAsDataUrl(file);
   } catch {
-    throw new Error(AVATAR_UNREADABLE);
+    throw new Error(copy.avatarUnreadable);
   }
-  if (typeof dataUrl !== 'string' || dataUrl === '') throw new Error(AVATAR_UNREADABLE);
+  if (typeof dataUrl !== 'string' || dataUrl === '') throw new Error(copy.avatarUnreadable);
   const avatar = normaliseCustomAvatar({ dataUrl, name: file.name, updatedAt: now().toISOString() });
-  if (avatar === null) throw new Error(AVATAR_INVALID);
+  if (avatar === null) throw new Error(copy.avatarInvalid);
   return avatar;
 }

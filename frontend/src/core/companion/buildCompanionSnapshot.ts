@@ -42,6 +42,8 @@ export interface CompanionSnapshotInput {
   /** The companion part of a recording-length notice. */
   recordingLimit?: { title: string; line: string } | null;
   copy?: InterfaceTexts['companion'];
+  /** The display language the texts above are in. */
+  displayLocale?: string;
   /** The placeholders the dictation puts into the live text while recording; English when absent. */
   recordingPlaceholders?: readonly string[];
 }
@@ -191,6 +193,7 @@ export function buildCompanionSnapshot(input: CompanionSnapshotInput): Companion
     engineBadge: engineBadge(selectedMode, activeEngine, nimbrelLocked, copy),
     recordingLine: recordingLine(input.phase, activeEngine, copy),
     nextRecordingLine: nextRecordingLine(selectedMode, activeEngine, nimbrelLocked, copy),
+    ...(input.displayLocale !== undefined ? { displayLocale: input.displayLocale } : {}),
   };
   return snapshot;
 }

@@ -32,10 +32,13 @@ export function barHeight(band: number): number {
   return Math.round(4 + Math.min(1, band) * 16);
 }
 
-/** The first sentence of a text: the shortest beginning ending in ".", "!" or "?" before white space or the end. */
+/**
+ * The first sentence of a text: the shortest beginning ending in ".", "!" or "?"
+ * before white space or the end, or in a full-width "。", "！" or "？" (Chinese, Japanese).
+ */
 function firstSentence(text: string): string {
   const collapsed = text.replace(/\s+/g, ' ').trim();
-  const match = /^.*?[.!?](?=\s|$)/.exec(collapsed);
+  const match = /^.*?(?:[.!?](?=\s|$)|[。！？])/.exec(collapsed);
   return match ? match[0] : collapsed;
 }
 

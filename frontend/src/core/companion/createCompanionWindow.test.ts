@@ -200,5 +200,7 @@ describe('the companion window', () => {
     });
     expect(attentionLines({ summary: 'y'.repeat(80), detail: '' })).toEqual({ message: 'y'.repeat(71) + '...', action: 'Check the main window' });
     expect(attentionLines({ summary: '', detail: '' }).message).toBe('Sevanto needs attention.');
+    expect(attentionLines({ summary: 'マイクが切断されました。接続し直してください。', detail: '' }).message).toBe('マイクが切断されました。');
+    expect(attentionLines({ summary: 'Nimbrel 出错了！请稍后再试。', detail: '' }).message).toBe('Nimbrel 出错了！');
   });
 });

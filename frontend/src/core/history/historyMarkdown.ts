@@ -1,6 +1,6 @@
 // The Markdown texts of a history export: one entry, or the whole list.
 import type { LocalSession } from '../bridge/types/serviceTypes';
-import { historyExportTexts as t } from '../texts/historyViewTexts';
+import { historyExportTexts as t } from '../texts/historyExportTexts';
 
 type ExportedEntry = Pick<LocalSession, 'title' | 'createdAt' | 'mode' | 'language' | 'privacyMode' | 'provider' | 'text'>;
 

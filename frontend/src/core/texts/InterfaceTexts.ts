@@ -910,6 +910,95 @@ export interface InterfaceTexts {
     readonly noSha256: string;
     readonly wavExpected: string;
   };
+
+  /** The history view: search, export, clearing it all, and each entry's buttons. */
+  readonly historyView: {
+    readonly searchLabel: string;
+    readonly exportAll: string;
+    readonly clearAll: string;
+    readonly confirmLabel: string;
+    readonly confirmTitle: string;
+    readonly confirmBody: string;
+    readonly cancel: string;
+    readonly deleteAll: string;
+    readonly deleting: string;
+    readonly noMatch: string;
+    readonly empty: string;
+    /** Ends an entry's meta line when its raw transcript is kept. */
+    readonly rawSaved: string;
+    readonly copyRaw: string;
+    readonly copyFinal: string;
+    readonly exportEntry: string;
+    readonly pasteFinal: string;
+    readonly deleteEntry: string;
+    readonly exported: (name: string, folder: string) => string;
+    readonly exportFailed: (name: string, reason: string) => string;
+    readonly showInFolder: string;
+  };
+
+  /** The dictionary view: the user's terms and snippets. */
+  readonly dictionaryView: {
+    readonly dictionaryTitle: string;
+    readonly termLabel: string;
+    /** Sample terms: a product, a person's name in the language's own script, a command. */
+    readonly termPlaceholder: string;
+    readonly addTerm: string;
+    readonly termExists: string;
+    readonly example: string;
+    /** Follows "Example" and a sample term. */
+    readonly termExample: string;
+    readonly removeTermTitle: string;
+    readonly removeTermLabel: (term: string) => string;
+    readonly noTerms: string;
+    readonly snippetsTitle: string;
+    readonly triggerLabel: string;
+    /** A sample trigger, also shown in the example line. */
+    readonly triggerPlaceholder: string;
+    readonly replacementLabel: string;
+    readonly replacementPlaceholder: string;
+    readonly add: string;
+    readonly triggerExists: string;
+    readonly incomplete: string;
+    /** Stands between a sample trigger and the text it expands to. */
+    readonly expandsTo: string;
+    readonly snippetExample: string;
+    readonly remove: string;
+    readonly removeSnippetLabel: (trigger: string) => string;
+    readonly noSnippets: string;
+  };
+
+  /** The companion window's own controls: the card's footer and the long-press menu. */
+  readonly companionWindow: {
+    /** Before the hotkey while recording. */
+    readonly stop: string;
+    /** Before the hotkey otherwise. */
+    readonly hotkey: string;
+    readonly hide: string;
+    readonly showMain: string;
+    readonly settings: string;
+    readonly dismiss: string;
+  };
+
+  /** The settings' companion library: movement, the built-in characters and the user's own image. */
+  readonly companionLibrary: {
+    readonly movementLabel: string;
+    readonly motions: { readonly quiet: string; readonly natural: string; readonly lively: string; readonly off: string };
+    readonly movementNote: string;
+    readonly builtInTitle: string;
+    readonly builtInCount: string;
+    /** The user's image: the heading, and its name when the file had none. */
+    readonly myImage: string;
+    readonly storedLocally: string;
+    readonly custom: string;
+    readonly bringYourOwn: string;
+    readonly imageRules: string;
+  };
+
+  /** Chips that join a name and its details. */
+  readonly chips: {
+    /** An engine with its speed and model, e.g. "Hestora: Fast / Base". */
+    readonly engineDetail: (engine: string, detail: string) => string;
+  };
 }
 
 type CharacterIdText = 'mimo' | 'dog' | 'cat' | 'iris' | 'marcus' | 'toto' | 'byte' | 'orbit' | 'luma' | 'ink' | 'pico' | 'nova' | 'sage';

@@ -19,6 +19,7 @@ const kSectionSizes: Record<string, number> = {
   mainRoot: 58,
   enginePanel: 47,
   updates: 38, connectionCheck: 7, privacySection: 5,
+  historyView: 20, dictionaryView: 23, companionWindow: 6, companionLibrary: 13, chips: 1,
 };
 
 const placeholdersIn = (text: string) => (text.match(/\{[^}]*\}/g) ?? []).sort();
@@ -34,7 +35,7 @@ describe('English interface texts', () => {
       sizes[section] = (sizes[section] ?? 0) + 1;
     }
     expect(sizes).toEqual(kSectionSizes);
-    expect(leaves).toHaveLength(750);
+    expect(leaves).toHaveLength(813);
     expect(leaves.filter((leaf) => leaf.kind === 'function').map((leaf) => leaf.path).sort()).toEqual(
       Object.keys(kFunctionSamples).sort(),
     );

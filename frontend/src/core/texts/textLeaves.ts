@@ -101,6 +101,11 @@ export const kFunctionSamples: Record<string, unknown[][]> = {
   'onboardingWizard.testReadyHold': [['Ctrl+Shift+Space']],
   'onboardingWizard.testReadyToggle': [['Ctrl+Shift+Space']],
   'onboardingWizard.testQuote': [['Hello there.']],
+  'historyView.exported': [['sevanto-history-2026-12-17.md', '~/Downloads']],
+  'historyView.exportFailed': [['sevanto-history-2026-12-17.md', 'the disk is full']],
+  'dictionaryView.removeTermLabel': [['kubectl']],
+  'dictionaryView.removeSnippetLabel': [['my calendar link']],
+  'chips.engineDetail': [['Hestora', 'Fast / Base']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */

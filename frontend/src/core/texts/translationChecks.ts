@@ -68,9 +68,9 @@ function textArguments(args: readonly unknown[]): string[] {
 /** What stands where a name or argument was: no letter, no space, no punctuation. */
 const kStandIn = '◻';
 
-/** The words a text adds of its own: without names, placeholders and the arguments it was given. */
+/** The words a text adds of its own: without names, placeholders, web addresses and the arguments it was given. */
 export function ownWords(shown: ShownText): string {
-  let rest = shown.text.replace(/\{[^}]*\}/g, kStandIn);
+  let rest = shown.text.replace(/\{[^}]*\}|https?:\/\/\S*/g, kStandIn);
   for (const fixed of [...textArguments(shown.args), ...neverTranslatedNames]) rest = rest.split(fixed).join(kStandIn);
   return rest;
 }

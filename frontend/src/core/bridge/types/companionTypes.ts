@@ -31,6 +31,8 @@ export const companionSnapshotSchema = z.object({
   engineBadge: engineBadgeSchema,
   recordingLine: z.string(),
   nextRecordingLine: z.string(),
+  /** The display language of the companion's own controls; English when absent. */
+  displayLocale: z.string().optional(),
 });
 export type CompanionSnapshot = z.infer<typeof companionSnapshotSchema>;
 

@@ -224,6 +224,7 @@ export const esGlossary: LanguageGlossary = {
   crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'settingsSections.appearance': '“General” is the Spanish word too.',
+    'companionLibrary.motions.natural': '“Natural” is the Spanish word too.',
     'companion.engineLocal': '“Local” is the engine’s name and the Spanish word alike.',
     'preview.models.tiny.label': 'The speech model’s own name.',
     'preview.models.base.label': 'The speech model’s own name.',

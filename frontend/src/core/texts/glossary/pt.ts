@@ -215,6 +215,7 @@ export const ptGlossary: LanguageGlossary = {
   crossReferences: labelCrossReferences,
   sameAsEnglish: {
     'updates.versionNumber': 'A version number.',
+    'companionLibrary.motions.natural': '“Natural” is the Portuguese word too.',
     'settingsScreen.modeLocal': '“Local” is the engine’s name and the Portuguese word alike.',
     'companion.engineLocal': '“Local” is the engine’s name and the Portuguese word alike.',
     'preview.models.tiny.label': 'The speech model’s own name.',
