@@ -198,8 +198,12 @@ TEST_F(CalibrationTest, FailuresLeaveThePreviousProfile) {
 TEST_F(CalibrationTest, QuittingStopsTheRunWithoutASecondAttempt) {
   write_program(program_, "exec /bin/sleep 30");
   CancellationSource quitting;
-  std::thread quit([&quitting] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Quit once the program is running, however slow the machine is to start it.
+  std::thread quit([this, &quitting] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (program_runs(program_).empty() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     quitting.cancel();
   });
   Result<float> factor = benchmark_tier(app_, "base", quitting.token());
