@@ -16,7 +16,7 @@ import threading
 import time
 import unittest
 
-from harness import App
+from harness import App, AppError
 from key_holder import KeyHolder
 from road_audio import Microphone, has_pulseaudio, speech_file
 from test_main_window import click as click_on_screen, phase, text_of
@@ -76,7 +76,10 @@ class Wizard:
         self.test, self.app = test, app
 
     def step(self):
-        return self.app.eval("main", "return document.querySelector('.onboarding')?.dataset.step ?? null")
+        try:
+            return self.app.eval("main", "return document.querySelector('.onboarding')?.dataset.step ?? null")
+        except AppError:
+            return None  # a page still coming back after its web process ended answers nothing yet
 
     def wait_step(self, step, timeout=30):
         self.app.wait_until(lambda: self.step() == step, timeout=timeout, what=f"the step {step!r} (now {self.step()!r})")

@@ -163,7 +163,7 @@ class LateAnswersTest(AppTestCase):
         self.app.eval("companion", "window.lateAnswers = (async () => {" + WAVES + "})(); return true")
         answers = {"main": self.app.eval("main", WAVES, 60),
                    "companion": self.app.eval("companion", "return await window.lateAnswers", 60)}
-        locations = ",".join(sorted(["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir"]))
+        locations = ",".join(sorted(["dataDir", "historyDb", "modelsRoot", "workDir", "cacheDir", "webViewDir"]))
         for label in ("main", "companion"):
             self.assertEqual(len(answers[label]), 3, label)
             for wave, wave_answers in enumerate(answers[label]):
