@@ -44,6 +44,8 @@ export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAss
     useTexts(source: () => InterfaceTexts): void {
       currentTexts = source;
     },
+    /** The texts `useTexts` was given; English before. */
+    texts,
     /** A local dictation: one pass, a fast retry where it helps, then the clean-up. */
     transcribeLocally: (recording: Blob, request: LocalTranscriptionRequest) =>
       transcribeLocally({ transcribe: (audio, options) => native.transcribeWithQuorvel(audio, options), now: () => page.now() }, recording, request),

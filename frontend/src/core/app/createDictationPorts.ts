@@ -85,7 +85,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
     engineReadiness() {
       return (
         wiring.engineStatus() ??
-        wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason), setupHint: '' }))
+        wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason, wiring.texts().failures.somethingWentWrong), setupHint: '' }))
       );
     },
     reviveCompanion() {
