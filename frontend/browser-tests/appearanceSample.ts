@@ -84,7 +84,7 @@ export function appearanceSampleHtml(mode: AppearanceMode): string {
             <button type="button" class="capture-button" aria-label="Start dictation">${icon(icons.mic, 30)}</button>
             <strong>${escapeHtml(t.workbench.localReady)}</strong>
             <small>${escapeHtml(t.workbench.localDetail)}</small>
-            <p>${escapeHtml(t.workbench.tapMic)} <span class="key-cap">${hotkey}</span>.</p>
+            <p>${t.captureHint.tapMicOrPress(`<span class="key-cap">${hotkey}</span>`)}</p>
           </div>
           <div style="display: grid; gap: 12px">
             <div class="local-setup-strip" aria-label="${escapeHtml(t.workbench.localSetupTitle)}">

@@ -1,4 +1,6 @@
 import { describe, expect, inject, it } from 'vitest';
+import type { DisplayLocale } from '../src/core/texts/displayLocales';
+import { textsForLocale } from '../src/core/texts/textsForLocale';
 import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
@@ -25,3 +27,21 @@ describe('the dictation view in its states', () => {
     await page.close();
   });
 });
+
+describe('the hint under the microphone button', () => {
+  it.each<DisplayLocale>(['en', 'ja', 'zh', 'fr'])('is one %s sentence with the dictation key drawn inside it', async (locale) => {
+    const page = await browser.newPage();
+    await page.goto(`${origin}/`);
+    await page.evaluate((settings) => {
+      localStorage.clear();
+      localStorage.setItem('sevanto-settings-v4', JSON.stringify(settings));
+    }, { displayLocale: locale, onboardingCompleted: true });
+    await page.reload();
+    const hint = page.locator('.capture-hint');
+    const key = (await hint.locator('kbd.key-cap').textContent()) ?? '';
+    expect(key).not.toBe('');
+    expect(await hint.textContent()).toBe(textsForLocale(locale).captureHint.tapMicOrPress(key));
+    await page.close();
+  });
+});
+

@@ -11,6 +11,8 @@ import { LockBubble } from './LockBubble';
 import { moveFocusInRadioGroup, rovingTabIndex } from './radioGroupKeys';
 import { usePaintedValue } from './usePaintedValue';
 
+const kKeyMark = '\u0000';
+
 export interface DictationWorkbenchProps extends WorkbenchInputs {
   readonly texts: InterfaceTexts;
   readonly phase: DictationPhase;
@@ -31,6 +33,8 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
   const m = texts.mainShell;
   const lock = texts.lock;
   const view = describeWorkbench(props, texts);
+  // The key label sits inside the sentence where each language puts it; it is drawn as a key cap.
+  const [hintBefore = '', hintAfter = ''] = texts.captureHint.tapMicOrPress(kKeyMark).split(kKeyMark);
   // Counting a long text (and guessing its language) waits until the typed key has been painted.
   const countedText = usePaintedValue(liveText);
   const { language, hotkeyStatus, pasteStatus } = props;
@@ -142,7 +146,7 @@ export function DictationWorkbench(props: DictationWorkbenchProps) {
           </div>
           {liveText === '' && (
             <p className="capture-hint">
-              {w.tapMic} <kbd className="key-cap" title={props.hotkeys.dictation}>{view.dictationKey}</kbd>.
+              {hintBefore}<kbd className="key-cap" title={props.hotkeys.dictation}>{view.dictationKey}</kbd>{hintAfter}
             </p>
           )}
           <textarea className="live-text" value={liveText} placeholder={w.transcriptPlaceholder} aria-label={m.liveText}

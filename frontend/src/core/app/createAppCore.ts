@@ -21,20 +21,31 @@ import { appBaseUrl, nimbrelApiBaseUrl } from '../services/serviceAddresses';
 import { createCuePlayer, type CueAssetTable } from '../sounds/createCuePlayer';
 import { createStatistics } from '../statistics/createStatistics';
 import type { StatisticsSettingsAccess } from '../statistics/statisticsSettings';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import { en } from '../texts/locales/en';
 
 export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAssets: CueAssetTable) {
   const native = createNativeApi({ bridge, page });
   const globalShortcuts = createGlobalShortcutApi(bridge, () => page.random());
+  // English until the window that knows the display language hands over its texts.
+  let currentTexts: () => InterfaceTexts = () => en;
+  const texts = () => currentTexts();
   return {
     bridge,
     native,
-    cues: createCuePlayer({ bridge, page, cueAssets }),
-    startRecorder: (options: RecorderOptions) => startRecorder({ bridge, native, page }, options),
+    cues: createCuePlayer({ bridge, page, cueAssets, texts }),
+    startRecorder: (options: RecorderOptions) => startRecorder({ bridge, native, page, texts }, options),
     windows: createWindowOperations(bridge),
     globalShortcuts,
     /** A manager of the main window's hotkeys over this page's shortcut facility. */
-    createShortcutManager: () => createGlobalShortcutManager(globalShortcuts),
+    createShortcutManager: () => createGlobalShortcutManager(globalShortcuts, () => texts().globalShortcuts),
     isDesktopShell: () => bridge.isDesktopShell(),
+    /** Words the status and error lines built here in the display language `source` gives. */
+    useTexts(source: () => InterfaceTexts): void {
+      currentTexts = source;
+    },
+    /** The texts `useTexts` was given; English before. */
+    texts,
     /** A local dictation: one pass, a fast retry where it helps, then the clean-up. */
     transcribeLocally: (recording: Blob, request: LocalTranscriptionRequest) =>
       transcribeLocally({ transcribe: (audio, options) => native.transcribeWithQuorvel(audio, options), now: () => page.now() }, recording, request),
@@ -50,6 +61,7 @@ export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAss
           requestNimbrelTranscription: (apiBaseUrl, identity, body) => native.requestNimbrelTranscription(apiBaseUrl, identity, body),
           page,
           apiBaseUrl: nimbrelApiBaseUrl,
+          texts: () => texts().nimbrel,
           ...limits,
         },
         recording,

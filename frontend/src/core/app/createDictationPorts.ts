@@ -85,7 +85,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
     engineReadiness() {
       return (
         wiring.engineStatus() ??
-        wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason), setupHint: '' }))
+        wiring.settledEngineStatus().catch((reason: unknown) => ({ ready: false, message: errorText(reason, wiring.texts().failures.somethingWentWrong), setupHint: '' }))
       );
     },
     reviveCompanion() {
@@ -160,7 +160,7 @@ export function createDictationPorts(wiring: DictationWiring): DictationPorts {
       microphoneFallback: (chosen, used) => wiring.texts().microphone.fallback(chosen, used ?? undefined),
       microphoneDisconnected: (name) => wiring.texts().microphone.disconnected(name),
       localEngineCouldNotStart: () => wiring.texts().localEngine.couldNotStart,
-      nimbrelErrorText: (message) => nimbrelErrorText(message),
+      nimbrelErrorText: (message) => nimbrelErrorText(message, wiring.texts().nimbrel),
       dictation: () => wiring.texts().dictation,
     },
   };

@@ -55,6 +55,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
   const isShell = core.isDesktopShell();
   const texts = () => textsForLocale(settings.getSnapshot().displayLocale);
   const rootTexts = () => texts().mainRoot;
+  core.useTexts(texts);
   const storedAtStart = settings.getSnapshot();
 
   let isAlive = true;
@@ -300,6 +301,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
         showStatusMessage,
         openSettingsView: () => openView('settings'),
         onHideRequested: () => dispatch({ type: 'companion-hidden', hidden: true }),
+        texts: () => texts().characters,
       }),
     );
 

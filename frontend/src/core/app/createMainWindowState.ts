@@ -17,12 +17,13 @@ export interface MainWindowState {
 }
 
 export function createMainWindowState(core: AppCore): MainWindowState {
+  const failureText = () => core.texts().failures.somethingWentWrong;
   const state = {
-    version: createRequestStore(() => readAppVersion(core.bridge)),
-    engineStatus: createRequestStore(() => core.native.getQuorvelStatus()),
-    models: createRequestStore(() => core.native.listQuorvelModels()),
-    hardwareProfile: createRequestStore(() => core.native.getHardwareProfile()),
-    permissions: createRequestStore(() => core.native.getPermissionStatus()),
+    version: createRequestStore(() => readAppVersion(core.bridge), failureText),
+    engineStatus: createRequestStore(() => core.native.getQuorvelStatus(), failureText),
+    models: createRequestStore(() => core.native.listQuorvelModels(), failureText),
+    hardwareProfile: createRequestStore(() => core.native.getHardwareProfile(), failureText),
+    permissions: createRequestStore(() => core.native.getPermissionStatus(), failureText),
   };
   return {
     ...state,

@@ -4,6 +4,7 @@
 import { ignoreFailure } from '../dictation/failures';
 import type { SettingsStore } from '../settings/createSettingsStore';
 import type { AppCore } from './createAppCore';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
 export const COMPANION_HIDDEN_MESSAGE = en.characters.hiddenUntilNextDictation;
@@ -15,6 +16,8 @@ export interface CompanionRequestOptions {
   openSettingsView(): void;
   /** The companion asked to stay hidden until the next dictation. */
   onHideRequested?(): void;
+  /** The current display language's texts; English when none is given. */
+  texts?(): InterfaceTexts['characters'];
 }
 
 /** Shows, un-minimises and focuses the main window. */
@@ -34,7 +37,7 @@ export function followCompanionRequests(options: CompanionRequestOptions): () =>
   const releases = [
     core.listen('companion-hide-requested', () => {
       options.onHideRequested?.();
-      showStatusMessage(COMPANION_HIDDEN_MESSAGE);
+      showStatusMessage(options.texts?.().hiddenUntilNextDictation ?? COMPANION_HIDDEN_MESSAGE);
       ignoreFailure(() => core.windows.findWindow('companion').then((companion) => companion?.hide()));
     }),
     core.listen('companion-show-main', () => ignoreFailure(showMain)),

@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { analyseFit, createFitAnalyser, sampleSize } from './customAvatarFit';
 import { FIXED_NOW } from '../testing/createFakePage';
 import { de } from '../texts/locales/de';
-import { checkAvatarFile, isAvatarDataUrl, readCustomAvatar } from './customAvatar';
+import { checkAvatarFile, isAvatarDataUrl, normaliseCustomAvatar, readCustomAvatar } from './customAvatar';
 
 /** RGBA pixels of a w x h image whose alpha is given per pixel. */
 function image(w: number, h: number, alphaAt: (x: number, y: number) => number) {
@@ -55,6 +55,14 @@ describe('the user’s own companion image', () => {
     await expect(readCustomAvatar(file, async () => 'data:image/svg+xml;base64,PHN2Zz4=', now)).rejects.toThrow(
       'Choose a PNG, JPG, WebP, or GIF image under 1.5 MB.',
     );
+  });
+
+  it.each([
+    ['no language known', undefined, 'Custom avatar'],
+    ['German', de.characters.customAvatarName, de.characters.customAvatarName],
+  ])('names an image stored without a name in the display language: %s', (_case, fallbackName, expected) => {
+    expect(normaliseCustomAvatar({ dataUrl: 'data:image/png;base64,AAAA', name: ' ' }, fallbackName)?.name).toBe(expected);
+    expect(de.characters.customAvatarName).not.toBe('Custom avatar');
   });
 
   it('reads a custom avatar or says why not', async () => {

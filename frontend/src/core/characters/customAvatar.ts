@@ -14,7 +14,7 @@ export const MAX_AVATAR_FILE_BYTES = 1_500_000;
 /** The data URL of a file of 1.5 MB in base64 with the longest prefix. */
 export const MAX_AVATAR_DATA_URL_LENGTH = 2_100_064;
 
-type AvatarTexts = Pick<InterfaceTexts['characters'], 'avatarTooLarge' | 'avatarWrongType' | 'avatarUnreadable' | 'avatarInvalid'>;
+type AvatarTexts = Pick<InterfaceTexts['characters'], 'avatarTooLarge' | 'avatarWrongType' | 'avatarUnreadable' | 'avatarInvalid' | 'customAvatarName'>;
 
 const kImageTypes = ['image/png', 'image/jpeg', 'image/webp', 'image/gif'];
 const kDataUrl = /^data:image\/(png|jpeg|webp|gif);base64,[A-Za-z0-9+/=]+$/i;
@@ -31,15 +31,15 @@ export function isAvatarDataUrl(value: unknown): value is string {
   return typeof value === 'string' && value.trim().length <= MAX_AVATAR_DATA_URL_LENGTH && kDataUrl.test(value.trim());
 }
 
-/** A stored custom image made sound, or null when it is not one. */
-export function normaliseCustomAvatar(value: unknown): CustomAvatar | null {
+/** A stored custom image made sound, or null when it is not one; `fallbackName` names one stored without a name. */
+export function normaliseCustomAvatar(value: unknown, fallbackName: string = en.characters.customAvatarName): CustomAvatar | null {
   if (value === null || typeof value !== 'object') return null;
   const record = value as Record<string, unknown>;
   if (!isAvatarDataUrl(record.dataUrl)) return null;
   const textOr = (field: unknown, fallback: string) => (typeof field === 'string' && field.trim() !== '' ? field : fallback);
   return {
     dataUrl: (record.dataUrl as string).trim(),
-    name: textOr(record.name, en.characters.customAvatarName),
+    name: textOr(record.name, fallbackName),
     updatedAt: textOr(record.updatedAt, '1970-01-01T00:00:00.000Z'),
   };
 }
@@ -66,7 +66,7 @@ export async function readCustomAvatar(
     throw new Error(copy.avatarUnreadable);
   }
   if (typeof dataUrl !== 'string' || dataUrl === '') throw new Error(copy.avatarUnreadable);
-  const avatar = normaliseCustomAvatar({ dataUrl, name: file.name, updatedAt: now().toISOString() });
+  const avatar = normaliseCustomAvatar({ dataUrl, name: file.name, updatedAt: now().toISOString() }, copy.customAvatarName);
   if (avatar === null) throw new Error(copy.avatarInvalid);
   return avatar;
 }

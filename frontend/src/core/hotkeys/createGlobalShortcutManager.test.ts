@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { textsForLocale } from '../texts/textsForLocale';
 import type { GlobalShortcutApi, ShortcutHandler } from './globalShortcutApi';
 import {
   createGlobalShortcutManager,
@@ -151,6 +152,18 @@ describe('GlobalShortcutManager.update', () => {
 });
 
 describe('GlobalShortcutManager.probe', () => {
+  it.each(['ko', 'fr'] as const)('words its own failures in the display language (%s)', async (locale) => {
+    const copy = textsForLocale(locale).globalShortcuts;
+    const system = createFakeSystem();
+    system.refusals.set('Alt+R', undefined);
+    system.unconfirmed.add('Alt+U');
+    const manager = createGlobalShortcutManager(system.api, () => copy);
+    expect(await manager.probe(' ')).toEqual({ ok: false, message: copy.nothingRecorded });
+    expect(await manager.probe('Alt+R')).toEqual({ ok: false, message: copy.registerFailed });
+    expect(await manager.probe('Alt+U')).toEqual({ ok: false, message: copy.unconfirmed });
+    expect(copy.unconfirmed).not.toBe(UNCONFIRMED_MESSAGE);
+  });
+
   it('answers whether the system would grant a shortcut, and keeps none', async () => {
     const system = createFakeSystem();
     system.refusals.set('Alt+T', 'Another application already uses the shortcut Alt+T.');

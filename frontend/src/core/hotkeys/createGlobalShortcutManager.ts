@@ -4,6 +4,7 @@
 // operation runs in turn on one queue; a newer update or a dispose makes the
 // older updates answer stale and leave nothing registered behind them.
 import type { GlobalShortcutApi, ShortcutHandler } from './globalShortcutApi';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
 export type HotkeyRole = 'dictation' | 'pasteLast';
@@ -43,14 +44,14 @@ export const REGISTER_FAILED_MESSAGE = en.globalShortcuts.registerFailed;
 export const NOTHING_RECORDED_MESSAGE = en.globalShortcuts.nothingRecorded;
 
 /** The text of a facility failure, plain text or error object; the fallback when it has none. */
-function failureText(reason: unknown): string {
+function failureText(reason: unknown, fallback: string): string {
   if (typeof reason === 'string' && reason.trim() !== '') return reason;
   if (reason instanceof Error && reason.message.trim() !== '') return reason.message;
   if (reason !== null && typeof reason === 'object' && 'message' in reason) {
     const message = (reason as { message: unknown }).message;
     if (typeof message === 'string' && message.trim() !== '') return message;
   }
-  return REGISTER_FAILED_MESSAGE;
+  return fallback;
 }
 
 const ignore = () => {};
@@ -68,7 +69,10 @@ function cleanBindings(bindings: readonly HotkeyBinding[]): HotkeyBinding[] {
   return clean;
 }
 
-export function createGlobalShortcutManager(api: GlobalShortcutApi): GlobalShortcutManager {
+export function createGlobalShortcutManager(
+  api: GlobalShortcutApi,
+  texts: () => InterfaceTexts['globalShortcuts'] = () => en.globalShortcuts,
+): GlobalShortcutManager {
   let queue: Promise<unknown> = Promise.resolve();
   let revision = 0;
   const owned = new Map<HotkeyRole, HotkeyBinding>();
@@ -101,15 +105,15 @@ export function createGlobalShortcutManager(api: GlobalShortcutApi): GlobalShort
           try {
             await api.register(binding.shortcut, handler);
           } catch (reason) {
-            failures.push({ ...binding, message: failureText(reason) });
+            failures.push({ ...binding, message: failureText(reason, texts().registerFailed) });
             if (revision !== mine) break;
             continue;
           }
           try {
             isRegistered = await api.isRegistered(binding.shortcut);
-            if (!isRegistered) failures.push({ ...binding, message: UNCONFIRMED_MESSAGE });
+            if (!isRegistered) failures.push({ ...binding, message: texts().unconfirmed });
           } catch (reason) {
-            failures.push({ ...binding, message: failureText(reason) });
+            failures.push({ ...binding, message: failureText(reason, texts().registerFailed) });
           }
           if (isRegistered) {
             owned.set(binding.role, binding);
@@ -132,18 +136,18 @@ export function createGlobalShortcutManager(api: GlobalShortcutApi): GlobalShort
     probe(accelerator) {
       return enqueue(async (): Promise<ShortcutProbeResult> => {
         const shortcut = accelerator.trim();
-        if (shortcut === '') return { ok: false, message: NOTHING_RECORDED_MESSAGE };
+        if (shortcut === '') return { ok: false, message: texts().nothingRecorded };
         for (const binding of owned.values()) if (binding.shortcut === shortcut) return { ok: true };
         try {
           try {
             await api.register(shortcut, noEvents);
           } catch (reason) {
-            return { ok: false, message: failureText(reason) };
+            return { ok: false, message: failureText(reason, texts().registerFailed) };
           }
           try {
-            return (await api.isRegistered(shortcut)) ? { ok: true } : { ok: false, message: UNCONFIRMED_MESSAGE };
+            return (await api.isRegistered(shortcut)) ? { ok: true } : { ok: false, message: texts().unconfirmed };
           } catch (reason) {
-            return { ok: false, message: failureText(reason) };
+            return { ok: false, message: failureText(reason, texts().registerFailed) };
           }
         } finally {
           await api.unregister(shortcut).catch(ignore);

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { interfaceTexts, textsForLocale } from '../texts/textsForLocale';
 import { nimbrelErrorText, nimbrelReplyErrorText, withRetryAdvice } from './nimbrelErrorText';
 
 const kLocalAdvice = ' Try again, or switch to Local if you need the transcript now.';
@@ -51,7 +52,7 @@ describe('nimbrelErrorText', () => {
     expect(nimbrelErrorText(message)).toBe(expected);
   });
 
-  it('shows the reply sentences that advise Local unchanged', () => {
+  it.each(Object.entries(interfaceTexts))('shows the %s reply sentences that advise Local unchanged', (_locale, texts) => {
     for (const reply of [
       { error: 'nimbrel_transcription_failed' },
       { error: 'invalid_nimbrel_audio' },
@@ -59,8 +60,21 @@ describe('nimbrelErrorText', () => {
       { error: 'nimbrel_unavailable' },
       {},
     ]) {
-      const sentence = nimbrelReplyErrorText(reply, 'auto');
-      expect(nimbrelErrorText(sentence)).toBe(sentence);
+      const sentence = nimbrelReplyErrorText(reply, 'auto', texts.nimbrel);
+      expect(nimbrelErrorText(sentence, texts.nimbrel)).toBe(sentence);
     }
+  });
+});
+
+describe('the display language', () => {
+  const { nimbrel: ja } = textsForLocale('ja');
+  it.each<[string, () => string, string]>([
+    ['a known code', () => nimbrelReplyErrorText({ error: 'invalid_nimbrel_audio' }, 'en', ja), ja.unreadableAudio],
+    ['an unknown code', () => nimbrelReplyErrorText({ error: 'nimbrel_busy' }, 'en', ja), ja.couldNotFinishWithCode('nimbrel busy')],
+    ['a service message', () => withRetryAdvice('Quota exceeded', ja), `Quota exceeded ${ja.retryAdvice}`],
+    ['the main window sentence', () => nimbrelErrorText(' ', ja), ja.couldNotFinishHestora],
+  ])('words %s in it', (_case, text, expected) => {
+    expect(text()).toBe(expected);
+    expect(expected).not.toMatch(/could not/);
   });
 });

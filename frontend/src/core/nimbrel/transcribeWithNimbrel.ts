@@ -12,6 +12,7 @@ import type { PageFacilities } from '../page/pageFacilities';
 import { previewNimbrelUserId } from '../preview/previewNimbrelUserId';
 import { describeNimbrelFailure, NimbrelError } from './NimbrelError';
 import { nimbrelReplyErrorText } from './nimbrelErrorText';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
 export const NO_TRANSCRIPT_MESSAGE = en.nimbrel.noTranscript;
@@ -69,6 +70,8 @@ export interface NimbrelContext {
    * None by default: the preview waits as long as the browser does.
    */
   readonly previewTimeoutMs?: number;
+  /** The current display language's texts; English when none is given. */
+  readonly texts?: () => InterfaceTexts['nimbrel'];
 }
 
 export async function buildNimbrelRequestBody(recording: Blob, options: NimbrelTranscriptionOptions): Promise<NimbrelRequestBody> {
@@ -119,11 +122,11 @@ async function sendFromPage(context: NimbrelContext, identity: NimbrelIdentity, 
     try {
       reply = JSON.parse(await response.text());
     } catch {
-      if (isTimedOut) throw new NimbrelError(PREVIEW_TIMEOUT_MESSAGE, NETWORK_ERROR_CODE);
+      if (isTimedOut) throw new NimbrelError(nimbrelTexts(context).timedOut, NETWORK_ERROR_CODE);
     }
     return { status: response.status, body: reply };
   } catch (failure) {
-    if (isTimedOut) throw new NimbrelError(PREVIEW_TIMEOUT_MESSAGE, NETWORK_ERROR_CODE);
+    if (isTimedOut) throw new NimbrelError(nimbrelTexts(context).timedOut, NETWORK_ERROR_CODE);
     throw failure;
   } finally {
     clearTimeout(timer);
@@ -131,6 +134,10 @@ async function sendFromPage(context: NimbrelContext, identity: NimbrelIdentity, 
 }
 
 /** A reply body that is not a JSON object reads as an object without keys. */
+function nimbrelTexts(context: NimbrelContext): InterfaceTexts['nimbrel'] {
+  return context.texts?.() ?? en.nimbrel;
+}
+
 function replyObject(body: unknown): Readonly<Record<string, unknown>> {
   return typeof body === 'object' && body !== null && !Array.isArray(body) ? (body as Record<string, unknown>) : {};
 }
@@ -156,9 +163,9 @@ export async function transcribeWithNimbrel(
 
   if (status < 200 || status > 299) {
     const code = typeof reply.error === 'string' && reply.error.trim() !== '' ? reply.error.trim() : undefined;
-    throw new NimbrelError(nimbrelReplyErrorText(reply, options.language), code);
+    throw new NimbrelError(nimbrelReplyErrorText(reply, options.language, nimbrelTexts(context)), code);
   }
-  if (typeof reply.text !== 'string') throw new Error(NO_TRANSCRIPT_MESSAGE);
+  if (typeof reply.text !== 'string') throw new Error(nimbrelTexts(context).noTranscript);
 
   const language = resolveLanguage(options.language, reply.text);
   return {

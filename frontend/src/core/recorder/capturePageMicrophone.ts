@@ -5,7 +5,10 @@ import type { PageFacilities } from '../page/pageFacilities';
 import { encodeWav, WAV_SAMPLE_RATE } from './encodeWav';
 import { levelBands } from './levelBands';
 import type { LevelCallback, RecorderHandle } from './recorderHandle';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
+
+type MicrophoneTexts = InterfaceTexts['microphone'];
 
 export const MICROPHONE_TIMEOUT_MESSAGE = en.microphone.pageSetupTimedOut;
 export const MICROPHONE_UNAVAILABLE_MESSAGE = en.microphone.pageCaptureUnavailable;
@@ -19,15 +22,15 @@ function stopTracks(stream: MediaStream): void {
 }
 
 /** The microphone stream, or the request's error, or the time-out sentence after 10 s. */
-async function openStream(page: PageFacilities): Promise<MediaStream> {
-  if (page.getUserMedia === null) throw new Error(MICROPHONE_UNAVAILABLE_MESSAGE);
+async function openStream(page: PageFacilities, copy: MicrophoneTexts): Promise<MediaStream> {
+  if (page.getUserMedia === null) throw new Error(copy.pageCaptureUnavailable);
   const request = page.getUserMedia({
     audio: { autoGainControl: true, channelCount: 1, echoCancellation: true, noiseSuppression: true },
   });
   let timer: ReturnType<typeof setTimeout> | undefined;
   let isSettled = false;
   const timeout = new Promise<never>((_, reject) => {
-    timer = setTimeout(() => reject(new Error(MICROPHONE_TIMEOUT_MESSAGE)), kSetupTimeoutMs);
+    timer = setTimeout(() => reject(new Error(copy.pageSetupTimedOut)), kSetupTimeoutMs);
   });
   try {
     const stream = await Promise.race([request, timeout]);
@@ -60,11 +63,15 @@ function attachLevelMeter(context: AudioContext, source: MediaStreamAudioSourceN
   };
 }
 
-export async function capturePageMicrophone(page: PageFacilities, onLevels?: LevelCallback): Promise<RecorderHandle> {
-  const stream = await openStream(page);
+export async function capturePageMicrophone(
+  page: PageFacilities,
+  onLevels?: LevelCallback,
+  copy: MicrophoneTexts = en.microphone,
+): Promise<RecorderHandle> {
+  const stream = await openStream(page, copy);
   let context: AudioContext | null = null;
   try {
-    if (page.createAudioContext === null) throw new Error(MICROPHONE_UNAVAILABLE_MESSAGE);
+    if (page.createAudioContext === null) throw new Error(copy.pageCaptureUnavailable);
     context = page.createAudioContext({ sampleRate: WAV_SAMPLE_RATE });
     const source = context.createMediaStreamSource(stream);
     const processor = context.createScriptProcessor(kProcessorFrames, 1, 1);

@@ -5,7 +5,9 @@ import { createFakeAudioContext, createFakeStream } from '../testing/createFakeA
 import { createFakeBridge, type Answer } from '../testing/createFakeBridge';
 import { createFakePage, FIXED_NOW } from '../testing/createFakePage';
 import type { PageFacilities } from '../page/pageFacilities';
-import { MICROPHONE_TIMEOUT_MESSAGE } from './capturePageMicrophone';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
+import { textsForLocale } from '../texts/textsForLocale';
+import { MICROPHONE_TIMEOUT_MESSAGE, MICROPHONE_UNAVAILABLE_MESSAGE } from './capturePageMicrophone';
 import { recordedFailure, type FailedEnvelope } from '../testing/recordedEnvelopes';
 import { MicrophoneDisconnectedError } from './microphoneDisconnected';
 import { startRecorder } from './startRecorder';
@@ -16,11 +18,11 @@ function shellRecorder(answer: Answer) {
   return { bridge, start: () => startRecorder({ bridge, page, native: createNativeApi({ bridge, page }) }, { source: 'microphone' }) };
 }
 
-function pageRecorder(overrides: Partial<PageFacilities>) {
+function pageRecorder(overrides: Partial<PageFacilities>, texts?: () => InterfaceTexts) {
   const bridge = createFakeBridge({ inShell: false });
   const page = createFakePage(overrides);
-  return (onLevels?: (levels: number[]) => void) =>
-    startRecorder({ bridge, page, native: createNativeApi({ bridge, page }) }, { source: 'microphone', onLevels });
+  const context = { bridge, page, native: createNativeApi({ bridge, page }), ...(texts !== undefined ? { texts } : {}) };
+  return (onLevels?: (levels: number[]) => void) => startRecorder(context, { source: 'microphone', onLevels });
 }
 
 afterEach(() => {
@@ -115,6 +117,17 @@ describe('recording in the page', () => {
     grant(stream);
     await vi.advanceTimersByTimeAsync(0);
     expect(stream.tracks[0]?.stopped).toBe(true);
+  });
+
+  it.each([
+    ['no language known', undefined, MICROPHONE_UNAVAILABLE_MESSAGE, MICROPHONE_TIMEOUT_MESSAGE],
+    ['Chinese', () => textsForLocale('zh'), textsForLocale('zh').microphone.pageCaptureUnavailable, textsForLocale('zh').microphone.pageSetupTimedOut],
+  ])('says why it cannot record in the display language: %s', async (_case, texts, unavailable, timedOut) => {
+    await expect(pageRecorder({ getUserMedia: null }, texts)()).rejects.toEqual(new Error(unavailable));
+    vi.useFakeTimers();
+    const outcome = pageRecorder({ getUserMedia: () => new Promise(() => {}) }, texts)().catch((reason: unknown) => reason);
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(await outcome).toEqual(new Error(timedOut));
   });
 
   it('passes a refused permission on and stops the tracks when the graph cannot be built', async () => {

@@ -4,6 +4,7 @@ import type { NativeApi } from '../api/createNativeApi';
 import { KeptRecording } from '../api/keptRecording';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { PageFacilities } from '../page/pageFacilities';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { capturePageMicrophone } from './capturePageMicrophone';
 import { asMicrophoneDisconnected } from './microphoneDisconnected';
 import type { LevelCallback, RecorderHandle } from './recorderHandle';
@@ -12,6 +13,8 @@ export interface RecorderContext {
   readonly bridge: NativeBridge;
   readonly native: NativeApi;
   readonly page: PageFacilities;
+  /** The current display language's texts; English when none is given. */
+  readonly texts?: () => InterfaceTexts;
 }
 
 export interface RecorderOptions {
@@ -57,5 +60,5 @@ async function startNativeRecorder({ native, page }: RecorderContext, deviceName
 export function startRecorder(context: RecorderContext, options: RecorderOptions): Promise<RecorderHandle> {
   return context.bridge.isDesktopShell()
     ? startNativeRecorder(context, options.deviceName ?? null)
-    : capturePageMicrophone(context.page, options.onLevels);
+    : capturePageMicrophone(context.page, options.onLevels, context.texts?.().microphone);
 }

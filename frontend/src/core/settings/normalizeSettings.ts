@@ -7,6 +7,7 @@ import { dictationLanguages, type DictationLanguage } from '../cleanup/dictation
 import { normalizeHotkeys } from '../hotkeys/hotkeySettings';
 import { soundThemes } from '../sounds/soundThemes';
 import { isDisplayLocale } from '../texts/displayLocales';
+import { textsForLocale } from '../texts/textsForLocale';
 import {
   appearanceModes,
   companionAvatarIds,
@@ -159,13 +160,14 @@ export function normalizeSettings(value: unknown, migrated: boolean): SettingsRe
   const storedMode = oneOf(transcriptionModes, value.transcriptionMode, 'local');
   const locked = booleanOr(value.nimbrelLocked, false);
   const consent = booleanOr(value.nimbrelConsentAccepted, storedMode === 'nimbrel');
-  const customCompanionAvatar = normaliseCustomAvatar(value.customCompanionAvatar);
+  const displayLocale = isDisplayLocale(value.displayLocale) ? value.displayLocale : defaults.displayLocale;
+  const customCompanionAvatar = normaliseCustomAvatar(value.customCompanionAvatar, textsForLocale(displayLocale).characters.customAvatarName);
   const fallbackLanguage = isDictationLanguage(value.language) ? value.language : 'en';
   const storedTier = oneOf<SpeedTier | ''>(speedTiers, value.selectedTier, '');
 
   return {
     language: migrated ? 'auto' : oneOf(['auto', ...dictationLanguages], value.language, defaults.language),
-    displayLocale: isDisplayLocale(value.displayLocale) ? value.displayLocale : defaults.displayLocale,
+    displayLocale,
     selectedMode: oneOf(dictationModes, value.selectedMode, defaults.selectedMode),
     transcriptionMode: locked || (storedMode === 'nimbrel' && !consent) ? 'local' : storedMode,
     selectedTier: storedTier !== '' ? storedTier : migrated ? tierFromProfile(value.quorvelProfile) : 'medium',

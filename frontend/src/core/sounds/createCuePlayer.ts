@@ -6,6 +6,7 @@ import type { NativeBridge } from '../bridge/nativeBridge';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { PageFacilities } from '../page/pageFacilities';
 import { DEFAULT_SOUND_THEME } from './soundThemes';
+import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import { en } from '../texts/locales/en';
 
 const kCueGain = 0.92;
@@ -26,9 +27,11 @@ export interface CuePlayerContext {
   readonly bridge: NativeBridge;
   readonly page: PageFacilities;
   readonly cueAssets: CueAssetTable;
+  /** The current display language's texts; English when none is given. */
+  readonly texts?: () => InterfaceTexts;
 }
 
-export function createCuePlayer({ bridge, page, cueAssets }: CuePlayerContext) {
+export function createCuePlayer({ bridge, page, cueAssets, texts = () => en }: CuePlayerContext) {
   let shared: AudioContext | null = null;
   // One load per asset for the life of the page; a failed load stays failed.
   const loads = new Map<string, Promise<AudioBuffer>>();
@@ -56,7 +59,7 @@ export function createCuePlayer({ bridge, page, cueAssets }: CuePlayerContext) {
     if (loading === undefined) {
       loading = (async () => {
         const response = await page.fetchAsset(path);
-        if (!response.ok) throw new Error(en.failures.soundAssetFailed(response.status));
+        if (!response.ok) throw new Error(texts().failures.soundAssetFailed(response.status));
         const bytes = await response.arrayBuffer();
         return context.decodeAudioData(bytes.slice(0));
       })();

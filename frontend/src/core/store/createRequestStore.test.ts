@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { createRequestStore } from './createRequestStore';
 import { createStore } from './createStore';
 import { deferred } from '../testing/deferred';
+import { textsForLocale } from '../texts/textsForLocale';
 
 describe('createStore', () => {
   it('notifies subscribers only when the reducer returns a new state', () => {
@@ -26,12 +27,15 @@ describe('createRequestStore', () => {
     expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: '0.3.61' });
   });
 
-  it.each([
+  const korean = () => textsForLocale('ko').failures.somethingWentWrong;
+  it.each<[string, unknown, string, (() => string)?]>([
     ['a native error text', 'Command quorvel_status not found', 'Command quorvel_status not found'],
     ['an Error raised in the page', new Error('Quorvel requires the desktop app runtime.'), 'Quorvel requires the desktop app runtime.'],
     ['a value without text', { code: 1 }, 'Something went wrong.'],
-  ])('keeps %s as the failure message', async (_case, reason, message) => {
-    const store = createRequestStore(() => Promise.reject(reason));
+    ['a value without text, in the display language', { code: 1 }, korean(), korean],
+    ['a native error text, whatever the display language', 'Command quorvel_status not found', 'Command quorvel_status not found', korean],
+  ])('keeps %s as the failure message', async (_case, reason, message, failureText) => {
+    const store = createRequestStore(() => Promise.reject(reason), failureText);
     await store.refresh();
     expect(store.getSnapshot()).toMatchObject({ status: 'failed', message });
   });

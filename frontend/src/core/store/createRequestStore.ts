@@ -38,7 +38,8 @@ export interface RequestStore<Value> {
 }
 
 /** A store over `load`; nothing is asked until the first refresh. */
-export function createRequestStore<Value>(load: () => Promise<Value>): RequestStore<Value> {
+/** `failureText` words a failure that brings no text of its own; English when not given. */
+export function createRequestStore<Value>(load: () => Promise<Value>, failureText?: () => string): RequestStore<Value> {
   const store = createStore(requestReducer<Value>, { status: 'pending', request: 0 } as RequestState<Value>);
   let latest = 0;
   return {
@@ -50,7 +51,7 @@ export function createRequestStore<Value>(load: () => Promise<Value>): RequestSt
       try {
         store.dispatch({ type: 'succeeded', request, value: await load() });
       } catch (reason) {
-        store.dispatch({ type: 'failed', request, message: errorText(reason) });
+        store.dispatch({ type: 'failed', request, message: errorText(reason, failureText?.()) });
       }
     },
     replace(value) {

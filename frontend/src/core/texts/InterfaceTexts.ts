@@ -263,7 +263,6 @@ export interface InterfaceTexts {
     readonly nextRecordingNimbrel: string;
     readonly localDetail: string;
     readonly cloudDetail: string;
-    readonly tapMic: string;
     readonly transcriptPlaceholder: string;
     readonly localSetupTitle: string;
     readonly localSetupSpeed: string;
@@ -998,6 +997,12 @@ export interface InterfaceTexts {
   readonly chips: {
     /** An engine with its speed and model, e.g. "Hestora: Fast / Base". */
     readonly engineDetail: (engine: string, detail: string) => string;
+  };
+
+  /** The dictation view's hint under the microphone button. */
+  readonly captureHint: {
+    /** The whole sentence with the dictation key label inserted as it comes, e.g. "Tap the mic, or press F5." */
+    readonly tapMicOrPress: (key: string) => string;
   };
 }
 

@@ -9,7 +9,7 @@ import { kFunctionSamples, leavesOf, shownTexts } from './textLeaves';
 // Leaves per section (top-level texts under ''), 560 in all.
 const kSectionSizes: Record<string, number> = {
   '': 13, nav: 4, views: 4, settingsSections: 6, appearanceSettings: 5, launchAtLogin: 10, microphone: 13,
-  localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 35, diagnostics: 11, updatesPanel: 3,
+  localEngine: 1, historyRetention: 9, settingsText: 39, workbench: 34, diagnostics: 11, updatesPanel: 3,
   banners: 2, companion: 54, tray: 9, consent: 8, lock: 22, privacy: 23, onboarding: 7, recordingLimit: 10,
   dictation: 42, hotkeyRecorder: 8, globalShortcuts: 3, characters: 39, nimbrel: 9, tiers: 6, soundThemes: 10,
   mainWindow: 5, preview: 56, failures: 8,
@@ -20,6 +20,7 @@ const kSectionSizes: Record<string, number> = {
   enginePanel: 47,
   updates: 38, connectionCheck: 7, privacySection: 5,
   historyView: 20, dictionaryView: 23, companionWindow: 6, companionLibrary: 13, chips: 1,
+  captureHint: 1,
 };
 
 const placeholdersIn = (text: string) => (text.match(/\{[^}]*\}/g) ?? []).sort();

@@ -106,6 +106,7 @@ export const kFunctionSamples: Record<string, unknown[][]> = {
   'dictionaryView.removeTermLabel': [['kubectl']],
   'dictionaryView.removeSnippetLabel': [['my calendar link']],
   'chips.engineDetail': [['Hestora', 'Fast / Base']],
+  'captureHint.tapMicOrPress': [['F5'], ['⌘⇧Space']],
 };
 
 /** Every text a leaf can show: the text, each wording of the function, or each field of each record. */

@@ -243,7 +243,6 @@ export const de: InterfaceTexts = {
     nextRecordingNimbrel: 'Nächste Aufnahme: Nimbrel',
     localDetail: 'Das Audio bleibt auf diesem Gerät.',
     cloudDetail: 'Lädt das Audio für eine schnellere Transkription hoch.',
-    tapMic: 'Tippen Sie auf das Mikrofon oder drücken Sie',
     transcriptPlaceholder: 'Ihr Transkript erscheint hier.',
     localSetupTitle: 'Aktuelle lokale Einrichtung',
     localSetupSpeed: 'Tempo/Qualität',
@@ -1133,5 +1132,9 @@ export const de: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Tippen Sie auf das Mikrofon oder drücken Sie ${key}.`,
   },
 };

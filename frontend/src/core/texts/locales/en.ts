@@ -236,7 +236,6 @@ export const en: InterfaceTexts = {
     nextRecordingNimbrel: 'Next recording: Nimbrel',
     localDetail: 'Audio stays on this device.',
     cloudDetail: 'Uploads audio for faster transcription.',
-    tapMic: 'Tap the mic, or press',
     transcriptPlaceholder: 'Your transcript will appear here.',
     localSetupTitle: 'Current local setup',
     localSetupSpeed: 'Speed/quality',
@@ -1095,5 +1094,9 @@ export const en: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Tap the mic, or press ${key}.`,
   },
 };

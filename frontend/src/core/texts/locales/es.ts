@@ -236,7 +236,6 @@ export const es: InterfaceTexts = {
     nextRecordingNimbrel: 'Próxima grabación: Nimbrel',
     localDetail: 'El audio se queda en este dispositivo.',
     cloudDetail: 'Sube el audio para transcribir más rápido.',
-    tapMic: 'Haz clic en el micrófono o pulsa',
     transcriptPlaceholder: 'Tu transcripción aparecerá aquí.',
     localSetupTitle: 'Configuración local actual',
     localSetupSpeed: 'Velocidad/calidad',
@@ -1107,5 +1106,9 @@ export const es: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Haz clic en el micrófono o pulsa ${key}.`,
   },
 };

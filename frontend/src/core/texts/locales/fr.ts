@@ -240,7 +240,6 @@ export const fr: InterfaceTexts = {
     nextRecordingNimbrel: 'Prochain enregistrement : Nimbrel',
     localDetail: 'L’audio reste sur cet appareil.',
     cloudDetail: 'Envoie l’audio pour une transcription plus rapide.',
-    tapMic: 'Cliquez sur le micro, ou appuyez sur',
     transcriptPlaceholder: 'Votre transcription apparaîtra ici.',
     localSetupTitle: 'Configuration locale actuelle',
     localSetupSpeed: 'Vitesse/qualité',
@@ -1121,5 +1120,9 @@ export const fr: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine} : ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Cliquez sur le micro, ou appuyez sur ${key}.`,
   },
 };

@@ -236,7 +236,6 @@ export const it: InterfaceTexts = {
     nextRecordingNimbrel: 'Prossima registrazione: Nimbrel',
     localDetail: 'L’audio resta su questo dispositivo.',
     cloudDetail: 'Invia l’audio per una trascrizione più rapida.',
-    tapMic: 'Tocca il microfono o premi',
     transcriptPlaceholder: 'La tua trascrizione apparirà qui.',
     localSetupTitle: 'Configurazione locale attuale',
     localSetupSpeed: 'Velocità/qualità',
@@ -1105,5 +1104,9 @@ export const it: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Tocca il microfono o premi ${key}.`,
   },
 };

@@ -234,7 +234,6 @@ export const ja: InterfaceTexts = {
     nextRecordingNimbrel: '次の録音：Nimbrel',
     localDetail: '音声はこのデバイスから出ません。',
     cloudDetail: 'より速く文字起こしするために音声をアップロードします。',
-    tapMic: 'マイクをタップするか、次のキーを押します：',
     transcriptPlaceholder: 'ここに文字起こしが表示されます。',
     localSetupTitle: '現在のローカル設定',
     localSetupSpeed: '速度／品質',
@@ -1096,5 +1095,9 @@ export const ja: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}：${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `マイクをタップするか、${key} を押してください。`,
   },
 };

@@ -235,7 +235,6 @@ export const ko: InterfaceTexts = {
     nextRecordingNimbrel: '다음 녹음: Nimbrel',
     localDetail: '오디오는 이 기기에만 있습니다.',
     cloudDetail: '더 빠른 텍스트 변환을 위해 오디오를 업로드합니다.',
-    tapMic: '마이크를 누르거나 다음 키를 누르십시오:',
     transcriptPlaceholder: '변환된 텍스트가 여기에 표시됩니다.',
     localSetupTitle: '현재 로컬 설정',
     localSetupSpeed: '속도/품질',
@@ -1091,5 +1090,9 @@ export const ko: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `마이크를 누르거나 ${key} 키를 누르십시오.`,
   },
 };

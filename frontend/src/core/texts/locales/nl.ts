@@ -236,7 +236,6 @@ export const nl: InterfaceTexts = {
     nextRecordingNimbrel: 'Volgende opname: Nimbrel',
     localDetail: 'Audio blijft op dit apparaat.',
     cloudDetail: 'Uploadt audio voor snellere transcriptie.',
-    tapMic: 'Tik op de microfoon of druk op',
     transcriptPlaceholder: 'Je transcript verschijnt hier.',
     localSetupTitle: 'Huidige lokale instelling',
     localSetupSpeed: 'Snelheid/kwaliteit',
@@ -1102,5 +1101,9 @@ export const nl: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Tik op de microfoon of druk op ${key}.`,
   },
 };

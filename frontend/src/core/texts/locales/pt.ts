@@ -237,7 +237,6 @@ export const pt: InterfaceTexts = {
     nextRecordingNimbrel: 'Próxima gravação: Nimbrel',
     localDetail: 'O áudio fica neste dispositivo.',
     cloudDetail: 'Envia o áudio para uma transcrição mais rápida.',
-    tapMic: 'Toque no microfone ou prima',
     transcriptPlaceholder: 'A sua transcrição aparece aqui.',
     localSetupTitle: 'Configuração local atual',
     localSetupSpeed: 'Velocidade/qualidade',
@@ -1107,5 +1106,9 @@ export const pt: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}: ${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `Toque no microfone ou prima ${key}.`,
   },
 };

@@ -232,7 +232,6 @@ export const zh: InterfaceTexts = {
     nextRecordingNimbrel: '下次录音：Nimbrel',
     localDetail: '音频留在这台设备上。',
     cloudDetail: '上传音频以更快转写。',
-    tapMic: '点按麦克风，或按下',
     transcriptPlaceholder: '转写文本会显示在这里。',
     localSetupTitle: '当前本地设置',
     localSetupSpeed: '速度／质量',
@@ -1067,5 +1066,9 @@ export const zh: InterfaceTexts = {
 
   chips: {
     engineDetail: (engine, detail) => `${engine}：${detail}`,
+  },
+
+  captureHint: {
+    tapMicOrPress: (key) => `点按麦克风，或按下 ${key}。`,
   },
 };
