@@ -75,6 +75,17 @@ class ModelServer(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def start_model_server(files, add_cleanup):
+    """A loopback model server serving `files` by name, stopped by `add_cleanup`; answers it and its address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
+    server.files = files
+    server.requests = []
+    server.drop_once = set()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    add_cleanup(server.shutdown)
+    return server, f"http://127.0.0.1:{server.server_address[1]}"
+
+
 def click(app, selector):
     """A real pointer click on the element, scrolled into view first (the panel is taller than the window)."""
     app.wait_until(lambda: app.eval("main", f"""
@@ -102,13 +113,7 @@ class EnginePanelTest(AppTestCase):
         cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.tiny = echo_model(os.path.join(cls.scratch, "tiny.bin"), "tiny speaks")
         cls.base = echo_model(os.path.join(cls.scratch, "base.bin"), "base speaks")
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
-        cls.server.files = {"ggml-tiny.bin": cls.tiny, "ggml-base.bin": cls.base}
-        cls.server.requests = []
-        cls.server.drop_once = set()
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.addClassCleanup(cls.server.shutdown)
-        address = f"http://127.0.0.1:{cls.server.server_address[1]}"
+        cls.server, address = start_model_server({"ggml-tiny.bin": cls.tiny, "ggml-base.bin": cls.base}, cls.addClassCleanup)
 
         def entry(model_id, label, body):
             return {"id": model_id, "label": label, "sizeLabel": f"~{round(len(body) / (1 << 20))} MB",
@@ -327,13 +332,7 @@ class CancelDuringTranscriptionTest(AppTestCase):
         cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         installed = b"lmgg" + bytes(1 << 20)
         cls.base = os.urandom(6 << 20)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
-        cls.server.files = {"ggml-base.bin": cls.base}
-        cls.server.requests = []
-        cls.server.drop_once = set()
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.addClassCleanup(cls.server.shutdown)
-        address = f"http://127.0.0.1:{cls.server.server_address[1]}"
+        cls.server, address = start_model_server({"ggml-base.bin": cls.base}, cls.addClassCleanup)
 
         catalogue = os.path.join(cls.scratch, "catalogue.json")
         with open(catalogue, "w", encoding="utf-8") as f:

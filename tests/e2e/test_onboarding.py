@@ -6,13 +6,11 @@ and a restart into the main window. Also: an echo model that says "Thank
 you." (no speech), and a hotkey another X client holds. Screenshots go to
 SEVANTO_SCREENSHOT_DIR when it is set."""
 import hashlib
-import http.server
 import json
 import os
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
 import unittest
 
@@ -20,7 +18,7 @@ from harness import App, AppError
 from key_holder import KeyHolder
 from road_audio import Microphone, has_pulseaudio, speech_file
 from test_main_window import click as click_on_screen, phase, text_of
-from test_engine_panel import ModelServer, echo_model
+from test_engine_panel import echo_model, start_model_server
 from test_transcription import ECHO_MODEL, search_path_without_engine
 
 SPOKEN = "hello from the onboarding"
@@ -41,13 +39,7 @@ class Rig:
         test_class.addClassCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
         body = echo_model(os.path.join(self.scratch, "echo.bin"), text)
         # About 1 MB/s: long enough to see progress and to interrupt.
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ModelServer)
-        self.server.files = {f"ggml-{model_id}.bin": body for model_id, _ in MODEL_IDS}
-        self.server.requests = []
-        self.server.drop_once = set()
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        test_class.addClassCleanup(self.server.shutdown)
-        address = f"http://127.0.0.1:{self.server.server_address[1]}"
+        self.server, address = start_model_server({f"ggml-{model_id}.bin": body for model_id, _ in MODEL_IDS}, test_class.addClassCleanup)
         catalogue = os.path.join(self.scratch, "catalogue.json")
         digest = hashlib.sha256(body).hexdigest()
         with open(catalogue, "w", encoding="utf-8") as f:
