@@ -170,14 +170,19 @@ class TrayMenuTest(AppTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.tray = TrayItem()
+        # Once started, the main page shows the companion; on a busy machine that
+        # can come late enough to undo a hide clicked by a test.
+        cls.app.wait_until(lambda: visible(cls.app, "companion"), what="the companion's first showing")
 
-    def test_item_and_menu_at_creation(self):
+    def test_item_and_menu_once_the_page_has_started(self):
         self.assertEqual(self.tray.item_property("Id"), "sevanto-tray")
-        self.assertEqual(self.tray.item_property("Title"), "Sevanto")
         self.assertEqual(self.tray.item_property("Status"), "Active")
+        # The started page has put its status line in the status entry and the tooltip.
+        status_line = "Local \u00b7 audio stays on this device"
+        self.app.wait_until(lambda: self.tray.item_property("Title") == status_line, what="the page's status line")
         entries = self.tray.entries()
         self.assertEqual([props.get("label") for _id, props in entries],
-                         ["Sevanto", "Show Sevanto", "Hide Companion", "Quit Sevanto"])
+                         [status_line, "Show Sevanto", "Hide Companion", "Quit Sevanto"])
         self.assertEqual([props.get("enabled", True) for _id, props in entries], [False, True, True, True])
         self.assertFalse(any("shortcut" in props for _id, props in entries), entries)
         # The glyph is a 32 x 32 RGBA image the host reads from the named file.

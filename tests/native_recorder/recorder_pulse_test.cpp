@@ -158,7 +158,10 @@ TEST_F(RecorderPulseTest, RecordsSpeechAsA16kWavWithLevelsOnlyWhileRecording) {
   // normalised to a peak of about 0.92.
   const auto [heard_from, heard_to] = loud_span(recorded, 0.02);
   ASSERT_GT(heard_from, 0.2) << "the recording should begin with silence";
-  EXPECT_NEAR(heard_to - heard_from, spoken_to - spoken_from, 0.15);
+  // A loaded machine can underrun the playing side, which adds silence inside
+  // the speech: the span may stretch a little, but never shrink.
+  EXPECT_GE(heard_to - heard_from, spoken_to - spoken_from - 0.15);
+  EXPECT_LE(heard_to - heard_from, spoken_to - spoken_from + 0.5);
   float peak = 0;
   for (float s : recorded.samples) peak = std::max(peak, std::fabs(s));
   EXPECT_NEAR(peak, 0.92, 0.02);
