@@ -44,6 +44,25 @@ def thread_times(pids):
     return times
 
 
+def thread_switches(pids):
+    """{(pid, tid): context switches} of every live thread of `pids`: how
+    often each went to sleep or was put aside. Unlike CPU time, which a
+    loaded virtual machine inflates, it barely moves with the load."""
+    switches = {}
+    for pid in pids:
+        try:
+            tids = os.listdir(f"/proc/{pid}/task")
+        except OSError:
+            continue
+        for tid in tids:
+            try:
+                with open(f"/proc/{pid}/task/{tid}/status", encoding="ascii") as f:
+                    switches[(pid, tid)] = sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
+            except OSError:
+                pass
+    return switches
+
+
 def cpu_between(before, after):
     """CPU seconds spent between two thread_times() samples by the threads
     alive at the second (a thread that ended in between is not counted)."""
@@ -51,12 +70,14 @@ def cpu_between(before, after):
 
 
 def measure(pid, seconds):
-    """% of one core that `pid` and every process under it spent over `seconds`."""
+    """% of one core that `pid` and every process under it spent over
+    `seconds`, and their threads' wake-ups per second."""
     pids = descendants(pid)
-    cpu_before, wall_before = thread_times(pids), time.monotonic()
+    cpu_before, switches_before, wall_before = thread_times(pids), thread_switches(pids), time.monotonic()
     time.sleep(seconds)
-    cpu_after, wall_after = thread_times(pids), time.monotonic()
-    return 100.0 * cpu_between(cpu_before, cpu_after) / (wall_after - wall_before)
+    cpu_after, switches_after, wall_after = thread_times(pids), thread_switches(pids), time.monotonic()
+    wall = wall_after - wall_before
+    return 100.0 * cpu_between(cpu_before, cpu_after) / wall, cpu_between(switches_before, switches_after) / wall
 
 
 def main():
@@ -79,8 +100,9 @@ def main():
         move_pointer(COMPANION_AT[0] + 50, COMPANION_AT[1] + 52)
         time.sleep(1.0)
         over = measure(pid, options.seconds)
-    print(f"companion shown, idle, pointer away:      {away:.3f} % of one core over {options.seconds:.0f} s")
-    print(f"companion shown, idle, pointer over it:   {over:.3f} % of one core over {options.seconds:.0f} s")
+    for where, (cpu, wakes) in (("away from it", away), ("over it", over)):
+        print(f"companion shown, idle, pointer {where + ':':13} {cpu:.3f} % of one core, "
+              f"{wakes:.1f} wake-ups/s, over {options.seconds:.0f} s")
     print("(the application and all its web, network and sandbox processes)")
     print("goal: at most 0.1 % of one core")
     print("load average (1, 5, 15 min): {:.2f} {:.2f} {:.2f}".format(*os.getloadavg()))

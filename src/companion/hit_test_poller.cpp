@@ -17,6 +17,8 @@ bool HitTestSchedule::asks(const std::optional<PointerLocation>& location) {
   return false;
 }
 
+std::optional<PointerLocation> HitTestSchedule::last_read() const { return last_read_; }
+
 int HitTestSchedule::polls_before_heartbeat() const {
   if (!posted_any_ || !last_post_had_location_ || !last_posted_ || !last_read_) return 0;
   if (!same_location(*last_read_, *last_posted_)) return 0;
@@ -38,20 +40,27 @@ HitTestPoller::HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoste
 }
 
 void HitTestPoller::run() {
-  do {
-    clock_.sleep_for(kInterval);
-    wait_while_still();
-  } while (!shared_->stopped.load() && poll_once());
+  while (true) {
+    const bool still = rest();
+    if (shared_->stopped.load()) return;
+    // Still since the last read, the pointer is where that read found it:
+    // the heartbeat's step reads it again on the main thread anyway.
+    if (!poll(still ? schedule_.last_read() : pointer_.read())) return;
+  }
 }
 
-void HitTestPoller::wait_while_still() {
-  if (shared_->stopped.load()) return;
-  // Also right after a step: a pointer still moving ends the wait at once,
-  // and one standing still costs no second read. The sleep above stands for
-  // one of the polls left.
-  const int polls = schedule_.polls_before_heartbeat() - 1;
-  if (polls <= 0) return;
-  if (!pointer_.wait_for_motion(kInterval * polls)) schedule_.heartbeat_due();
+bool HitTestPoller::rest() {
+  // While the pointer stands still, one wait covers every poll left up to
+  // the heartbeat: the thread wakes once a second, not at every interval.
+  // A move (or a source that cannot tell) ends the wait at once; the sleep
+  // after it keeps a moving pointer to one poll per interval.
+  const int polls = schedule_.polls_before_heartbeat();
+  if (polls > 1 && !shared_->stopped.load() && !pointer_.wait_for_motion(kInterval * polls)) {
+    schedule_.heartbeat_due();
+    return true;
+  }
+  clock_.sleep_for(kInterval);
+  return false;
 }
 
 void HitTestPoller::stop() {
@@ -59,8 +68,9 @@ void HitTestPoller::stop() {
   pointer_.wake();
 }
 
-bool HitTestPoller::poll_once() {
-  const std::optional<PointerLocation> location = pointer_.read();
+bool HitTestPoller::poll_once() { return poll(pointer_.read()); }
+
+bool HitTestPoller::poll(const std::optional<PointerLocation>& location) {
   if (!schedule_.asks(location)) return true;
   // A step still waits in the main thread's queue: it will read the pointer
   // itself, so this poll needs no second one.

@@ -4,7 +4,8 @@
 // read, and about once a second (the 31st unchanged poll) while the pointer
 // stands still; never more than one step waits at a time. While the pointer
 // stands still and its source can tell when it moves, the poller sleeps until
-// it moves or the heartbeat is due instead of polling.
+// it moves or the heartbeat is due instead of polling, and the heartbeat's
+// poll takes the position the last read found.
 //
 // Portable: the pointer, the clock and the main thread are interfaces, so the
 // schedule runs under tests with a virtual clock.
@@ -72,6 +73,8 @@ class HitTestSchedule {
   // The pointer stood still for the polls that were left: the next
   // unchanged poll asks.
   void heartbeat_due();
+  // The position of the most recent poll that had one.
+  std::optional<PointerLocation> last_read() const;
 
  private:
   bool posted_any_ = false;
@@ -89,17 +92,22 @@ class HitTestPoller {
   // All four must outlive the poller and every step it posted.
   HitTestPoller(PointerSource& pointer, PollClock& clock, StepPoster& poster, std::function<void()> step);
 
-  // Sleep (while the pointer stands still, until it moves), poll, maybe
-  // post, until posting fails or stop() was called. Runs on the poller thread.
+  // Rest (while the pointer stands still, until it moves or the heartbeat
+  // is due), poll, maybe post, until posting fails or stop() was called.
+  // Runs on the poller thread.
   void run();
   // Ends run() within one interval; steps still queued no longer run. Call
   // it on the thread that runs the steps (or before any was posted).
   void stop();
-  // One poll without the sleep. Answers false when posting failed.
+  // One poll (a read of the pointer) without the rest before it. Answers
+  // false when posting failed.
   bool poll_once();
 
  private:
-  void wait_while_still();
+  // The pause before a poll; answers true when the pointer source saw it
+  // stand still up to the heartbeat.
+  bool rest();
+  bool poll(const std::optional<PointerLocation>& location);
 
   PointerSource& pointer_;
   PollClock& clock_;

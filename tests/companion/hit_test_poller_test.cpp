@@ -195,16 +195,20 @@ TEST(HitTestPollerTest, WaitsForMotionWhileThePointerStandsStill) {
     std::function<Location(milliseconds)> pointer;
     milliseconds ends_at;
     std::vector<long> posts;
-    int most_reads;
+    int reads;
   } cases[] = {
-      // The heartbeat comes when it would with polling, after one read each
-      // (the run ends with one more).
+      // The heartbeat comes when it would with polling; the pointer is read
+      // once only, as the heartbeat's own step reads it on the main thread.
       {"still", [](milliseconds) { return Location(PointerLocation{640, 400}); }, milliseconds(3300),
-       at_polls({1, 32, 63, 94}), 5},
-      // A move ends the wait at once; the heartbeat counts from its step.
+       at_polls({1, 32, 63, 94}), 1},
+      // A move ends the wait; its poll comes one interval later (a pointer
+      // that keeps moving is polled once an interval), and the heartbeat
+      // counts from its step.
       {"moves at 1 s",
        [](milliseconds t) { return Location(PointerLocation{t < milliseconds(1000) ? 1.0 : 2.0, 1}); },
-       milliseconds(2100), {33, 1000, 1000 + 31 * 33}, 4},
+       milliseconds(2100), {33, 1033, 1033 + 31 * 33}, 2},
+      {"keeps moving", [](milliseconds t) { return Location(PointerLocation{static_cast<double>(t.count()), 1}); },
+       milliseconds(200), {33, 67, 101, 135, 169}, 6},
   };
   for (const auto& c : cases) {
     VirtualClock clock;
@@ -213,7 +217,7 @@ TEST(HitTestPollerTest, WaitsForMotionWhileThePointerStandsStill) {
     HitTestPoller poller(pointer, clock, loop, [] {});
     poller.run();
     EXPECT_EQ(loop.posted_at, c.posts) << c.what;
-    EXPECT_LE(pointer.reads, c.most_reads) << c.what;
+    EXPECT_EQ(pointer.reads, c.reads) << c.what;
   }
 }
 
