@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sevanto::native_recorder {
 namespace {
 
@@ -32,6 +36,44 @@ std::int16_t to_pcm16(float x) {
   return static_cast<std::int16_t>(static_cast<std::int32_t>(clamped * scale));
 }
 
+// Each sample of `pcm` with its bytes in little-endian order.
+[[maybe_unused]] void to_little_endian(std::span<std::int16_t> pcm) {
+  for (std::int16_t& value : pcm) {
+    std::uint8_t bytes[2];
+    put_u16(bytes, static_cast<std::uint16_t>(value));
+    std::memcpy(&value, bytes, 2);
+  }
+}
+
+// to_pcm16(in[i] * gain) for `count` samples, little-endian. GCC turns
+// to_pcm16's loop into vector code, but narrows to 16 bits with a dozen
+// shuffles; SSE2 (every x86-64) does the same selects and packs with
+// saturation, which never takes effect as the values are in range already.
+void scaled_to_pcm16(const float* in, float gain, std::size_t count, std::int16_t* out) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 g = _mm_set1_ps(gain);
+  const __m128 minus_one = _mm_set1_ps(-1.0f);
+  const __m128 one = _mm_set1_ps(1.0f);
+  const __m128 positive_scale = _mm_set1_ps(32767.0f);
+  const auto convert4 = [&](const float* at) {
+    const __m128 x = _mm_mul_ps(_mm_loadu_ps(at), g);
+    // max and min answer their second operand when the first is NaN; the
+    // ordered mask then turns NaN into 0.
+    __m128 clamped = _mm_min_ps(_mm_max_ps(x, minus_one), one);
+    clamped = _mm_and_ps(clamped, _mm_cmpord_ps(x, x));
+    const __m128 negative = _mm_cmplt_ps(clamped, _mm_setzero_ps());
+    const __m128 scale = _mm_add_ps(positive_scale, _mm_and_ps(negative, one));
+    return _mm_cvttps_epi32(_mm_mul_ps(clamped, scale));
+  };
+  for (; i + 8 <= count; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(convert4(in + i), convert4(in + i + 4)));
+  }
+#endif
+  for (; i < count; ++i) out[i] = to_pcm16(in[i] * gain);
+  if constexpr (std::endian::native != std::endian::little) to_little_endian(std::span(out, count));
+}
+
 std::array<std::uint8_t, kWavHeaderBytes> wav_header(std::size_t sample_count) {
   const auto data_bytes = static_cast<std::uint32_t>(sample_count * 2);
   std::array<std::uint8_t, kWavHeaderBytes> header{};
@@ -50,15 +92,6 @@ std::array<std::uint8_t, kWavHeaderBytes> wav_header(std::size_t sample_count) {
   std::memcpy(h + 36, "data", 4);
   put_u32(h + 40, data_bytes);
   return header;
-}
-
-// Each sample of `pcm` with its bytes in little-endian order.
-[[maybe_unused]] void to_little_endian(std::span<std::int16_t> pcm) {
-  for (std::int16_t& value : pcm) {
-    std::uint8_t bytes[2];
-    put_u16(bytes, static_cast<std::uint16_t>(value));
-    std::memcpy(&value, bytes, 2);
-  }
 }
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -409,18 +442,14 @@ std::string encode_normalized_wav_base64(std::span<const float> samples, float p
   std::memcpy(pcm, header.data() + kWavHeaderBytes - kCarriedBytes, kCarriedBytes);
   std::size_t start = 0;
   for (; start + kEncodedSamples <= samples.size(); start += kEncodedSamples) {
-    const float* in = samples.data() + start;
-    // A constant count and no branches, so that the loop vectorises; a gain
-    // of 1 leaves every value as it is.
-    for (std::size_t i = 0; i < kEncodedSamples; ++i) pcm[1 + i] = to_pcm16(in[i] * gain);
-    if constexpr (std::endian::native != std::endian::little) to_little_endian(std::span(pcm + 1, kEncodedSamples));
+    // Always scaled: a gain of 1 leaves every value as it is.
+    scaled_to_pcm16(samples.data() + start, gain, kEncodedSamples, pcm + 1);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pcm);
     text.append(chars, encode_base64_units(bytes, (2 * kEncodedSamples + kCarriedBytes) / 6, chars));
     std::memcpy(pcm, bytes + 2 * kEncodedSamples, kCarriedBytes);
   }
   const std::size_t left = samples.size() - start;
-  for (std::size_t i = 0; i < left; ++i) pcm[1 + i] = to_pcm16(samples[start + i] * gain);
-  if constexpr (std::endian::native != std::endian::little) to_little_endian(std::span(pcm + 1, left));
+  scaled_to_pcm16(samples.data() + start, gain, left, pcm + 1);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(pcm), kCarriedBytes + 2 * left);
   const std::size_t whole = bytes.size() / 3 * 3;
   char* out = encode_base64_groups(bytes.first(whole), chars);

@@ -193,6 +193,15 @@ TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
     EXPECT_EQ(encode_normalized_wav_base64(samples, peak_of(samples)),
               encode_base64(encode_wav_pcm16(normalize_peak(samples))));
   }
+  // A gain of 1 (a peak near 0.92 given) leaves clamping, NaN and signed
+  // zeros to the encoding, in whole blocks as well as in the last one.
+  std::vector<float> extremes = sine(3 * 1536 + 11, 440, 16000, 0.5f);
+  const float specials[] = {2.0f, -3.0f, 1.0f, -1.0f, -0.0f, nan, inf, -inf, 0.99999f, -0.99999f, 1.5e-5f};
+  for (std::size_t i = 0; i < std::size(specials); ++i) {
+    for (std::size_t at : {i, 1536 + 3 * i, extremes.size() - 1 - i}) extremes[at] = specials[i];
+  }
+  EXPECT_EQ(encode_normalized_wav_base64(extremes, 0.92f), encode_base64(encode_wav_pcm16(extremes)));
+
   // Lengths around the measured pieces and resampled blocks at the usual rates.
   for (std::uint32_t rate : {44100u, 48000u}) {
     for (std::size_t n : {4095u, 4096u, 4097u, 8191u, 8192u, 8193u, 12288u, 12289u}) {
