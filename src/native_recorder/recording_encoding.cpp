@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -311,7 +312,12 @@ class InPlaceResampler {
         ratio_(static_cast<double>(rate) / kWavRate),
         step_(rate % kWavRate == 0 ? rate / kWavRate : 0),
         length_(resampled_length(samples.size(), rate)),
-        unclamped_(reading_below(samples.size())) {}
+        // Interpolated positions go through 32-bit integers (vector
+        // instructions have no 64-bit conversion): past that, every value
+        // takes the bounded way.
+        unclamped_(step_ == 0 && samples.size() > std::numeric_limits<std::int32_t>::max()
+                       ? 0
+                       : reading_below(samples.size())) {}
 
   std::size_t size() const { return length_; }
 
@@ -328,16 +334,12 @@ class InPlaceResampler {
   // still be the captured ones.
   void fill(std::size_t first, std::size_t n, float* out) const {
     const std::size_t fast = first < unclamped_ ? std::min(n, unclamped_ - first) : 0;
-    const float* s = samples_.data();
-    if (fast == kResampledBlock) {
-      // A constant count, so that the loops vectorise.
-      fill_unclamped<kResampledBlock>(first, out);
-    } else {
-      for (std::size_t i = 0; i < fast; ++i) fill_unclamped<1>(first + i, out + i);
-    }
-    for (std::size_t i = fast; i < n; ++i) {
-      out[i] = resampled_value(std::span<const float>(s, samples_.size()), first + i, ratio_);
-    }
+    // Runs of a constant length, so that the loops vectorise.
+    constexpr std::size_t kRun = 16;
+    std::size_t i = 0;
+    for (; i + kRun <= fast; i += kRun) fill_unclamped<kRun>(first + i, out + i);
+    for (; i < fast; ++i) fill_unclamped<1>(first + i, out + i);
+    for (; i < n; ++i) out[i] = resampled_value(std::span<const float>(samples_), first + i, ratio_);
   }
 
  private:
@@ -360,10 +362,11 @@ class InPlaceResampler {
       for (std::size_t i = 0; i < kCount; ++i) out[i] = at[i * step_] + 0.0f * at[i * step_ + 1];
       return;
     }
-    for (std::size_t i = 0; i < kCount; ++i) {
-      const double pos = static_cast<double>(first + i) * ratio_;
-      const auto j = static_cast<std::int64_t>(pos);
-      const auto f = static_cast<float>(pos - static_cast<double>(j));
+    const auto base = static_cast<double>(first);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(kCount); ++i) {
+      const double pos = (base + i) * ratio_;
+      const auto j = static_cast<std::int32_t>(pos);
+      const auto f = static_cast<float>(pos - j);
       out[i] = (1.0f - f) * s[j] + f * s[j + 1];
     }
   }
@@ -372,7 +375,7 @@ class InPlaceResampler {
   double ratio_;
   std::size_t step_;  // samples per value when whole, else 0
   std::size_t length_;
-  std::size_t unclamped_;  // the values before the last sample's
+  std::size_t unclamped_;  // the values that read no clamped sample
 };
 
 RecordingMeasures downsample_in_place(std::vector<float>& samples, std::uint32_t rate) {
