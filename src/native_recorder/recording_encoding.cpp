@@ -439,9 +439,9 @@ std::string encode_normalized_wav_base64(std::span<const float> samples, float p
   text.append(chars, encode_base64_groups(std::span<const std::uint8_t>(header).first(kWavHeaderBytes - kCarriedBytes),
                                           chars));
 
-  // The carried bytes, then the block's samples, then room for the 8-byte
-  // reads of the last unit.
-  std::int16_t pcm[1 + kEncodedSamples + 3];
+  // The carried bytes, then the block's samples: 512 units, the last of
+  // which reads up to the end of the buffer.
+  std::int16_t pcm[1 + kEncodedSamples];
   std::memcpy(pcm, header.data() + kWavHeaderBytes - kCarriedBytes, kCarriedBytes);
   std::size_t start = 0;
   for (; start + kEncodedSamples <= samples.size(); start += kEncodedSamples) {
