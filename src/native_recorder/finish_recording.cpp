@@ -22,11 +22,10 @@ std::uint64_t duration_ms(std::uint64_t n, std::uint32_t rate) {
   return n / rate * 1000 + n % rate * 1000 / rate;
 }
 
-// Both must hold: a peak below 0.001 and an rms below 0.0002. The peak
-// settles nearly every real recording on its own.
-bool is_silent(const std::vector<float>& samples, float peak) {
-  if (peak >= 0.001f) return false;
-  return std::sqrt(sum_of_squares(samples) / static_cast<double>(samples.size())) < 0.0002;
+// Both must hold: a peak below 0.001 and an rms below 0.0002. The sum of
+// squares counts only for a peak that low.
+bool is_silent(float peak, double quiet_sum_of_squares, std::uint64_t n) {
+  return peak < kQuietPeak && std::sqrt(quiet_sum_of_squares / static_cast<double>(n)) < 0.0002;
 }
 
 }  // namespace
@@ -38,20 +37,25 @@ std::string disconnected_text(const std::optional<std::string>& device_name) {
          "try again.";
 }
 
-Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recording) {
+Result<NativeRecordingStopped> finish_captured(CapturedRecording recording) {
   if (recording.disconnected) return fail(ErrorKind::kDisconnected, disconnected_text(recording.device_name));
-  const std::uint64_t n = recording.samples.size();
+  std::vector<float>& samples = recording.samples;
+  const std::uint64_t n = samples.size();
   if (recording.sample_rate == 0 || n == 0) return fail(kNothingCaptured);
   const std::uint64_t duration = duration_ms(n, recording.sample_rate);
   if (duration < kMinimumRecordingMs) return fail(kNothingCaptured);
-  const RecordingPeaks peaks = recording_peaks(recording.samples, recording.sample_rate);
-  if (is_silent(recording.samples, peaks.recording)) return fail(kSilent);
 
   // The WAV header's sizes are 32-bit: past about 37 hours they would wrap
   // and describe a different file.
-  if (resampled_length(n, recording.sample_rate) > kMaxWavSamples) return fail(kTooLong);
+  if (resampled_length(n, recording.sample_rate) > kMaxWavSamples) {
+    const float peak = peak_of(samples);
+    return fail(is_silent(peak, peak < kQuietPeak ? sum_of_squares(samples) : 0.0, n) ? kSilent : kTooLong);
+  }
+  // From here on `samples` holds the recording at 16 kHz.
+  const RecordingMeasures measures = resample_to_16k_in_place(samples, recording.sample_rate);
+  if (is_silent(measures.peak, measures.quiet_sum_of_squares, n)) return fail(kSilent);
   return NativeRecordingStopped{
-      .audio_base64 = encode_recording_base64_wav(recording.samples, recording.sample_rate, peaks.resampled),
+      .audio_base64 = encode_normalized_wav_base64(samples, measures.resampled_peak),
       .started_at = recording.started_at,
       .duration_ms = duration,
   };

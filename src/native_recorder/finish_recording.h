@@ -27,8 +27,9 @@ inline constexpr std::uint64_t kMinimumRecordingMs = 300;
 
 // The recording as a base64 16 kHz WAV, or the first failing check's text,
 // in this order: the device was lost (kDisconnected); no rate, no samples or under 300 ms;
-// silence (peak below 0.001 and rms below 0.0002).
-Result<NativeRecordingStopped> finish_captured(const CapturedRecording& recording);
+// silence (peak below 0.001 and rms below 0.0002). The samples are converted
+// in their own storage.
+Result<NativeRecordingStopped> finish_captured(CapturedRecording recording);
 
 // The disconnection sentence (kind kDisconnected).
 std::string disconnected_text(const std::optional<std::string>& device_name);

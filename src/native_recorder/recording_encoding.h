@@ -1,7 +1,7 @@
 // Turns a finished recording (mono floats at the device's rate) into the
-// answer's audio: 16 kHz, peak-normalised, 16-bit PCM WAV, base64. Pure
-// functions; each of the steps is one pass and allocates its result at its
-// final size.
+// answer's audio: 16 kHz, peak-normalised, 16-bit PCM WAV, base64. The steps
+// one by one, each allocating its result, and the same conversion in two
+// passes that read the capture once and allocate only the text.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +14,26 @@ namespace sevanto::native_recorder {
 inline constexpr std::uint32_t kWavRate = 16000;
 inline constexpr std::size_t kWavHeaderBytes = 44;
 
+// Below this peak a recording counts as quiet: normalize_peak leaves it as it
+// is, and it is silent when its rms is tiny as well.
+inline constexpr float kQuietPeak = 0.001f;
+
 // The largest |sample| (NaN ignored), 0 for no samples.
 float peak_of(std::span<const float> samples);
 
 // The sum of the squares, each sample widened to double first.
 double sum_of_squares(std::span<const float> samples);
+
+// sum_of_squares fed in pieces: its exact value when every piece but the
+// last holds a multiple of 4 samples.
+class SquareSum {
+ public:
+  void add(std::span<const float> samples);
+  double total() const;
+
+ private:
+  double lane_[4] = {0.0, 0.0, 0.0, 0.0};
+};
 
 // Linear interpolation to 16000 Hz; a copy when `rate` is already 16000.
 // Precondition: at least one sample and rate > 0. Output length:
@@ -41,18 +56,22 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples);
 // Standard base64 (A-Z a-z 0-9 + /) with "=" padding and no line breaks.
 std::string encode_base64(std::span<const std::uint8_t> bytes);
 
-// The two peaks the answer's audio depends on, found in one pass: the
-// recording's (peak_of(samples)) and that of resample_to_16k(samples, rate).
-struct RecordingPeaks {
-  float recording = 0.0f;
-  float resampled = 0.0f;
+// What the conversion finds on its way through a recording.
+struct RecordingMeasures {
+  float peak = 0.0f;                  // peak_of(the samples as captured)
+  double quiet_sum_of_squares = 0.0;  // sum_of_squares(the samples as captured) when peak < kQuietPeak
+  float resampled_peak = 0.0f;        // peak_of(the samples at 16 kHz)
 };
-RecordingPeaks recording_peaks(std::span<const float> samples, std::uint32_t rate);
 
-// encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(samples, rate)))),
-// the same text in one more pass, given recording_peaks(samples, rate).resampled:
-// the intermediate forms are never kept whole, only the answer is allocated.
-// Same preconditions.
-std::string encode_recording_base64_wav(std::span<const float> samples, std::uint32_t rate, float resampled_peak);
+// Turns `samples` at `rate` into resample_to_16k(samples, rate) and measures
+// both forms. Above 16000 Hz the values are written over the samples, which
+// are each read once, and the vector keeps its storage. Preconditions as for
+// resample_to_16k.
+RecordingMeasures resample_to_16k_in_place(std::vector<float>& samples, std::uint32_t rate);
+
+// encode_base64(encode_wav_pcm16(normalize_peak(samples))) in one pass, given
+// peak_of(samples): only the text is allocated. Same precondition as
+// encode_wav_pcm16.
+std::string encode_normalized_wav_base64(std::span<const float> samples, float peak);
 
 }  // namespace sevanto::native_recorder

@@ -123,8 +123,16 @@ TEST(EncodeBase64, AgreesWithGLibsEncoderOnEveryTailAndByte) {
   }
 }
 
-// The two-pass encoding must give exactly the text of the steps one after
-// another: blocks and the header's carried bytes meet at every length.
+// The bits of each value, so that NaNs and signed zeros compare too.
+std::vector<std::uint32_t> bits_of(const std::vector<float>& samples) {
+  std::vector<std::uint32_t> bits(samples.size());
+  std::memcpy(bits.data(), samples.data(), samples.size() * sizeof(float));
+  return bits;
+}
+
+// The two-pass conversion must give exactly what the steps one after another
+// give: the in-place resampling's pieces and blocks, and the encoding's
+// blocks and the header's carried bytes, meet at every length.
 TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
@@ -137,31 +145,73 @@ TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
   spiky[17] = nan;
   spiky[2000] = 3.5f;
   spiky[4800] = -inf;
+  std::vector<float> spiky_44k = sine(13000, 300, 44100, 0.2f);
+  spiky_44k[4095] = inf;  // the last sample of a measured piece, read by the next piece's first value
+  spiky_44k[4097] = nan;
+  spiky_44k[12999] = -0.0f;
+  std::vector<float> quiet_then_loud = sine(20000, 200, 48000, 0.0004f);
+  quiet_then_loud[9000] = 0.7f;  // the quiet stretch ends within a piece
   const Case cases[] = {
       {"one sample", {0.5f}, 48000},
+      {"two samples, upsampled", {0.25f, -0.75f}, 8000},
+      {"three samples at 44.1 kHz", {0.1f, 0.2f, 0.3f}, 44100},
+      {"digital silence", std::vector<float>(9000, 0.0f), 48000},
+      {"negative zeros", std::vector<float>(9001, -0.0f), 44100},
       {"quiet, left as it is", sine(48000, 200, 48000, 0.0005f), 48000},
+      {"quiet, then loud", quiet_then_loud, 48000},
       {"soft, raised at most sixfold", sine(44100, 440, 44100, 0.01f), 44100},
       {"at the target already", sine(16000, 100, 16000, 0.915f), 16000},
       {"loud, lowered", sine(22050, 1000, 22050, 1.7f), 22050},
+      {"clipped at full scale", sine(30001, 700, 48000, 1.0f), 48000},
       {"upsampled", sine(8000, 50, 8000, 0.4f), 8000},
+      {"96 kHz, odd length", sine(96003, 440, 96000, 0.6f), 96000},
+      {"just above 16 kHz", sine(20011, 440, 16001, 0.5f), 16001},
+      {"an odd rate", sine(12289, 440, 32777, 0.5f), 32777},
       {"NaN and infinities", spiky, 48000},
+      {"NaN and infinities at 44.1 kHz", spiky_44k, 44100},
       {"a block and one over at 16 kHz", sine(1537, 100, 16000, 0.3f), 16000},
       {"NaN and infinities at 16 kHz", {0.1f, nan, inf, -inf, 0.2f}, 16000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string steps = encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(c.samples, c.rate))));
-    const RecordingPeaks peaks = recording_peaks(c.samples, c.rate);
-    EXPECT_EQ(peaks.recording, peak_of(c.samples));
-    EXPECT_EQ(peaks.resampled, peak_of(resample_to_16k(c.samples, c.rate)));
-    EXPECT_EQ(encode_recording_base64_wav(c.samples, c.rate, peaks.resampled), steps);
-    EXPECT_EQ(resampled_length(c.samples.size(), c.rate), resample_to_16k(c.samples, c.rate).size());
+    const std::vector<float> resampled = resample_to_16k(c.samples, c.rate);
+    const std::string steps = encode_base64(encode_wav_pcm16(normalize_peak(resampled)));
+    std::vector<float> in_place = c.samples;
+    const RecordingMeasures measures = resample_to_16k_in_place(in_place, c.rate);
+    EXPECT_EQ(bits_of(in_place), bits_of(resampled));
+    EXPECT_EQ(measures.peak, peak_of(c.samples));
+    EXPECT_EQ(measures.resampled_peak, peak_of(resampled));
+    if (measures.peak < kQuietPeak) {
+      EXPECT_EQ(measures.quiet_sum_of_squares, sum_of_squares(c.samples));
+    }
+    EXPECT_EQ(encode_normalized_wav_base64(in_place, measures.resampled_peak), steps);
+    EXPECT_EQ(resampled_length(c.samples.size(), c.rate), resampled.size());
   }
   for (std::size_t n = 1530; n < 1545; ++n) {
     SCOPED_TRACE(n);
     const std::vector<float> samples = sine(n, 250, 16000, 0.5f);
-    EXPECT_EQ(encode_recording_base64_wav(samples, 16000, recording_peaks(samples, 16000).resampled),
-              encode_base64(encode_wav_pcm16(normalize_peak(resample_to_16k(samples, 16000)))));
+    EXPECT_EQ(encode_normalized_wav_base64(samples, peak_of(samples)),
+              encode_base64(encode_wav_pcm16(normalize_peak(samples))));
+  }
+  // A gain of 1 (a peak near 0.92 given) leaves clamping, NaN and signed
+  // zeros to the encoding, in whole blocks as well as in the last one.
+  std::vector<float> extremes = sine(3 * 1536 + 11, 440, 16000, 0.5f);
+  const float specials[] = {2.0f, -3.0f, 1.0f, -1.0f, -0.0f, nan, inf, -inf, 0.99999f, -0.99999f, 1.5e-5f};
+  for (std::size_t i = 0; i < std::size(specials); ++i) {
+    for (std::size_t at : {i, 1536 + 3 * i, extremes.size() - 1 - i}) extremes[at] = specials[i];
+  }
+  EXPECT_EQ(encode_normalized_wav_base64(extremes, 0.92f), encode_base64(encode_wav_pcm16(extremes)));
+
+  // Lengths around the measured pieces and resampled blocks at the usual rates.
+  for (std::uint32_t rate : {44100u, 48000u}) {
+    for (std::size_t n : {4095u, 4096u, 4097u, 8191u, 8192u, 8193u, 12288u, 12289u}) {
+      SCOPED_TRACE(testing::Message() << rate << " Hz, " << n);
+      std::vector<float> samples = sine(n, 330, rate, 0.25f);
+      samples[n - 1] = inf;
+      const std::vector<float> resampled = resample_to_16k(samples, rate);
+      resample_to_16k_in_place(samples, rate);
+      EXPECT_EQ(bits_of(samples), bits_of(resampled));
+    }
   }
 }
 
