@@ -36,10 +36,12 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dictation_latency import Bench, load_note  # noqa: E402
-from startup import descendants  # noqa: E402
+from startup import descendants, memory_kib  # noqa: E402
 
 BLOCK = 20
 GOAL_MIB = 10
+# The tools the benchmark runs and WebKit's sandbox helpers.
+IGNORED = ("whisper-cli", "xdotool", "bash", "bwrap", "xdg-dbus-proxy")
 
 # Registers every argument and answer object of a native command call, and
 # every finished recording the recorder hands over, with a
@@ -90,14 +92,11 @@ return [...made.keys()].sort().map((name) => [name, made.get(name), live.get(nam
 """
 
 
-def memory_kib(pid):
-    """(name, private, pss) in KiB, or None when the process is gone."""
+def private_kib(pid):
+    """The process's private memory (clean and dirty) in KiB, or None when it is gone."""
     try:
-        with open(f"/proc/{pid}/comm") as f:
-            name = f.read().strip()
         with open(f"/proc/{pid}/smaps_rollup") as f:
-            values = {line.split(":")[0]: int(line.split()[1]) for line in f if line.split()[-1] == "kB"}
-        return name, values.get("Private_Clean", 0) + values.get("Private_Dirty", 0), values.get("Pss", 0)
+            return sum(int(line.split()[1]) for line in f if line.startswith("Private_"))
     except OSError:
         return None
 
@@ -106,9 +105,9 @@ def sample(root):
     """{(pid, name): (private KiB, pss KiB)} of the application's processes."""
     found = {}
     for pid in descendants(root):
-        memory = memory_kib(pid)
-        if memory is not None and memory[0] not in ("whisper-cli", "xdotool", "bash", "bwrap", "xdg-dbus-proxy"):
-            found[(pid, memory[0])] = memory[1:]
+        memory, private = memory_kib(pid), private_kib(pid)
+        if memory is not None and private is not None and memory[0] not in IGNORED:
+            found[(pid, memory[0])] = (private, memory[2])
     return found
 
 
