@@ -9,18 +9,19 @@ and the WebKit web and network processes. Memory of a garbage-collected page
 rises and falls; the low point of each block of 20 dictations is what stays.
 The page's element count is printed alongside.
 
-Also printed: which of the page's native command answers and arguments
-(a recording's bytes come as one) are still reachable after the run. Every
-one is registered with a FinalizationRegistry as it passes the bridge; at the
-end the page makes garbage until the collector has run, and the count of
-each command's objects not yet collected is read. A page that keeps something
-of every dictation shows it there, whatever the noise of the memory figures.
-
 Two figures per process: its private memory (pages no other process maps),
 which is what the process itself holds, and its proportional set size (PSS).
 PSS also moves when other programs that map the same libraries start or end
 (other WebKit applications on the machine), by several MiB at once, so the
 goal is judged on private memory.
+
+Also printed: which objects of the measured dictations are still reachable
+after the run: the native commands' arguments and answers (a recording's bytes
+come as one) and the recordings the recorder hands over. Each is registered
+with a FinalizationRegistry as it passes; at the end the page makes garbage
+until the collector has run, and the count of each kind not yet collected is
+read. A page that keeps something of every dictation shows it there, whatever
+the noise of the memory figures.
 
 Goal: every process's private memory grows by under 10 MiB from the low point
 of dictations 21-40 to that of the last block (the first 20 warm the caches
