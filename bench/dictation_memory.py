@@ -4,13 +4,28 @@
 Runs many dictations in the real application the way bench/dictation_latency.py
 does (toggle mode, a PulseAudio virtual microphone, the shipped whisper-cli
 with an echo model, the text pasted into another process) and, after each,
-reads the proportional set size (PSS) of every process of the application's
-tree: the UI process and the WebKit web and network processes. Memory of a
-garbage-collected page rises and falls; the low point of each block of 20
-dictations is what stays. The page's element count is printed alongside.
+reads the memory of every process of the application's tree: the UI process
+and the WebKit web and network processes. Memory of a garbage-collected page
+rises and falls; the low point of each block of 20 dictations is what stays.
+The page's element count is printed alongside.
 
-Goal: every process grows by under 10 MiB from the low point of dictations
-21-40 to that of the last block (the first 20 warm the caches up).
+Two figures per process: its private memory (pages no other process maps),
+which is what the process itself holds, and its proportional set size (PSS).
+PSS also moves when other programs that map the same libraries start or end
+(other WebKit applications on the machine), by several MiB at once, so the
+goal is judged on private memory.
+
+Also printed: which objects of the measured dictations are still reachable
+after the run: the native commands' arguments and answers (a recording's bytes
+come as one) and the recordings the recorder hands over. Each is registered
+with a FinalizationRegistry as it passes; at the end the page makes garbage
+until the collector has run, and the count of each kind not yet collected is
+read. A page that keeps something of every dictation shows it there, whatever
+the noise of the memory figures.
+
+Goal: every process's private memory grows by under 10 MiB from the low point
+of dictations 21-40 to that of the last block (the first 20 warm the caches
+up).
 
     scripts/lib/with-test-services python3 bench/dictation_memory.py [--dictations 200] [--seconds 1.5]
 """
@@ -26,15 +41,74 @@ from startup import descendants, memory_kib  # noqa: E402
 
 BLOCK = 20
 GOAL_MIB = 10
+# The tools the benchmark runs and WebKit's sandbox helpers.
+IGNORED = ("whisper-cli", "xdotool", "bash", "bwrap", "xdg-dbus-proxy")
+
+# Registers every argument and answer object of a native command call, and
+# every finished recording the recorder hands over, with a
+# FinalizationRegistry, counted per kind.
+TRACK_SCRIPT = """
+const { core } = window.__SEVANTO_TEST_HOOKS__;
+const made = new Map();
+const live = new Map();
+const registry = new FinalizationRegistry((name) => live.set(name, live.get(name) - 1));
+const note = (name, value) => {
+  if (value === null || typeof value !== 'object') return;
+  registry.register(value, name);
+  made.set(name, (made.get(name) ?? 0) + 1);
+  live.set(name, (live.get(name) ?? 0) + 1);
+};
+const invoke = core.bridge.invoke.bind(core.bridge);
+core.bridge.invoke = async (command, args) => {
+  note(`${command} arguments`, args);
+  const answer = await invoke(command, args);
+  note(`${command} answer`, answer);
+  return answer;
+};
+const startRecorder = core.startRecorder;
+core.startRecorder = async (options) => {
+  const handle = await startRecorder(options);
+  const stop = handle.stop.bind(handle);
+  handle.stop = async () => {
+    const recording = await stop();
+    note('recording', recording);
+    return recording;
+  };
+  return handle;
+};
+window.__sevantoReachable = { made, live };
+return true;
+"""
+
+# Makes garbage until the collector has run and its finalizers have had time.
+REACHABLE_SCRIPT = """
+for (let round = 0; round < 40; round++) {
+  let garbage = [];
+  for (let i = 0; i < 20000; i++) garbage.push({ i, text: `garbage ${i}`, pair: [i, i] });
+  garbage = null;
+  await new Promise((resolve) => setTimeout(resolve, 25));
+}
+const { made, live } = window.__sevantoReachable;
+return [...made.keys()].sort().map((name) => [name, made.get(name), live.get(name)]);
+"""
+
+
+def private_kib(pid):
+    """The process's private memory (clean and dirty) in KiB, or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as f:
+            return sum(int(line.split()[1]) for line in f if line.startswith("Private_"))
+    except OSError:
+        return None
 
 
 def sample(root):
-    """{(pid, name): pss KiB} of the application's processes."""
+    """{(pid, name): (private KiB, pss KiB)} of the application's processes."""
     found = {}
     for pid in descendants(root):
-        memory = memory_kib(pid)
-        if memory is not None and memory[0] not in ("whisper-cli", "xdotool", "bash"):
-            found[(pid, memory[0])] = memory[2]
+        memory, private = memory_kib(pid), private_kib(pid)
+        if memory is not None and private is not None and memory[0] not in IGNORED:
+            found[(pid, memory[0])] = (private, memory[2])
     return found
 
 
@@ -46,18 +120,20 @@ def main():
 
     scratch = tempfile.mkdtemp(prefix="sevanto-memory-")
     load_before = load_note()
-    samples, elements = [], []
+    samples, elements, reachable = [], [], []
     try:
         bench = Bench(scratch, options.seconds)
         try:
             bench.start(options.dictations + 1)
             expected = bench.dictate()
+            bench.eval(TRACK_SCRIPT)
             for index in range(options.dictations):
                 bench.dictate(expected)
                 samples.append(sample(bench.app.process.pid))
                 if index % BLOCK == BLOCK - 1:
                     elements.append(bench.eval("return document.getElementsByTagName('*').length"))
                     print(f"{index + 1} dictations", flush=True)
+            reachable = bench.eval(REACHABLE_SCRIPT)
         finally:
             bench.close()
     finally:
@@ -66,27 +142,33 @@ def main():
     blocks = [samples[i:i + BLOCK] for i in range(0, len(samples), BLOCK)]
     processes = sorted({key for block in blocks for s in block for key in s}, key=lambda key: key[0])
     print()
-    print(f"Memory over {len(samples)} dictations of {options.seconds:g} s: each process's lowest PSS "
-          f"in each block of {BLOCK} (MiB)")
-    header = f"{'dictations':<14}" + "".join(f"{name[:15] + ' ' + str(pid):>24}" for pid, name in processes)
+    print(f"Memory over {len(samples)} dictations of {options.seconds:g} s: each process's lowest private memory "
+          f"and lowest PSS in each block of {BLOCK} (MiB)")
+    header = f"{'dictations':<14}" + "".join(f"{name[:15] + ' ' + str(pid):>26}" for pid, name in processes)
     print(header + f"{'page elements':>16}")
+    print(f"{'':<14}" + f"{'private      PSS':>26}" * len(processes))
     lows = {key: [] for key in processes}
     for number, block in enumerate(blocks):
         line = f"{number * BLOCK + 1:>4}-{number * BLOCK + len(block):<9}"
         for key in processes:
             values = [s[key] for s in block if key in s]
-            low = min(values) / 1024 if values else None
+            low = tuple(min(v[i] for v in values) / 1024 for i in range(2)) if values else None
             lows[key].append(low)
-            line += f"{low:24.1f}" if low is not None else f"{'—':>24}"
+            line += f"{low[0]:17.1f}{low[1]:9.1f}" if low is not None else f"{'—':>26}"
         print(line + (f"{elements[number]:16d}" if number < len(elements) else ""))
-    print(f"growth from dictations {BLOCK + 1}-{2 * BLOCK} to the last block; goal: under {GOAL_MIB} MiB each")
+    print(f"growth from dictations {BLOCK + 1}-{2 * BLOCK} to the last block; goal: private memory under "
+          f"{GOAL_MIB} MiB each")
     for key in processes:
         values = lows[key]
         if len(values) >= 3 and values[1] is not None and values[-1] is not None:
-            growth = values[-1] - values[1]
+            growth, pss_growth = (values[-1][i] - values[1][i] for i in range(2))
             verdict = "met" if growth < GOAL_MIB else "missed"
-            print(f"  {key[1]} {key[0]}: {growth:+.1f} MiB ({verdict}), "
-                  f"{growth * 1024 / (BLOCK * (len(values) - 2)):.0f} KiB per dictation")
+            print(f"  {key[1]} {key[0]}: private {growth:+.1f} MiB ({verdict}), "
+                  f"{growth * 1024 / (BLOCK * (len(values) - 2)):.0f} KiB per dictation; PSS {pss_growth:+.1f} MiB")
+    print("objects of the measured dictations: made, and still reachable at the end "
+          "(the window keeps its latest engine status)")
+    for name, made, live in reachable:
+        print(f"  {name:<50}{made:6d}{live:6d}")
     print(f"machine: before {load_before}; after {load_note()}")
 
 
