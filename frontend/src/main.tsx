@@ -2,7 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { installTestHooks } from './app/installTestHooks';
 import { previewViewOf } from './app/preview/previewViews';
-import { RootView } from './app/RootView';
+import { loadRootView } from './app/loadRootView';
 import { chooseBridge } from './core/app/chooseBridge';
 import { createAppCore } from './core/app/createAppCore';
 import { startWindow } from './core/app/startWindow';
@@ -21,8 +21,7 @@ if (rootElement === null) {
   throw new Error('The page has no #root element.');
 }
 
-createRoot(rootElement).render(
-  <StrictMode>
-    <RootView windowLabel={windowLabel} core={core} previewView={previewViewOf(location.search)} search={location.search} />
-  </StrictMode>,
-);
+const root = createRoot(rootElement);
+void loadRootView({ windowLabel, core, previewView: previewViewOf(location.search), search: location.search }).then((view) => {
+  root.render(<StrictMode>{view}</StrictMode>);
+});

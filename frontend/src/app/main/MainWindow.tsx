@@ -1,7 +1,7 @@
 // Window "main": the root of the whole window. It builds the main window's
 // root once, starts it after the first render and lays out the consent
 // dialog, the onboarding or the main shell from the root's stores.
-import { useEffect, useState } from 'react';
+import { useLayoutEffect, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import { createMainRoot } from '../../core/app/createMainRoot';
 import type { MainRoot } from '../../core/app/mainRootTypes';
@@ -65,8 +65,9 @@ function MainRootView({ core, root, statistics }: BuiltRoot & { core: AppCore })
 export default function MainWindow({ core }: MainWindowProps) {
   const [built, setBuilt] = useState<BuiltRoot | null>(null);
   // Built inside the effect so that a second mount (development's strict
-  // mode) gets a root of its own instead of one already disposed.
-  useEffect(() => {
+  // mode) gets a root of its own instead of one already disposed; a layout
+  // effect, so that the built view is in the window's first paint.
+  useLayoutEffect(() => {
     const made = buildRoot(core);
     setBuilt(made);
     made.root.start();
