@@ -142,7 +142,9 @@ TEST_F(HardwareProbesTest, AStaleFileIsAnsweredAtOnceAndRefreshedOnceInTheBackgr
   EXPECT_EQ(make("0.3.61", 1ms)->detect_gpu(), stored);
   // Without "probed_at" it is as old as can be.
   write_text(file_, R"({"key":")" + std::string(kKey) + R"(","gpus":[{"name":"AMD Radeon old"}]})");
-  auto probes = make("0.3.61", 20ms);
+  // The delay leaves room for the two reads below, which must come before
+  // the refresh, even on a machine that holds this thread up for a while.
+  auto probes = make("0.3.61", 500ms);
   const std::string fingerprint = probes->current_fingerprint();
   EXPECT_EQ(probes->detect_gpu(), stored);
   EXPECT_TRUE(probes->refresh_scheduled_for_testing());
