@@ -170,6 +170,14 @@ float resampled_value(std::span<const float> samples, std::size_t index, double 
   return (1.0f - f) * samples[j] + f * samples[k];
 }
 
+// The gain that brings `peak` to 0.92, at most 6; 1 (no change) for a quiet
+// recording or a gain within 1% of 1.
+float normalizing_gain(float peak) {
+  if (peak < kQuietPeak) return 1.0f;
+  const float gain = std::min(0.92f / peak, 6.0f);
+  return std::fabs(gain - 1.0f) < 0.01f ? 1.0f : gain;
+}
+
 }  // namespace
 
 float peak_of(std::span<const float> samples) {
@@ -229,10 +237,8 @@ std::vector<float> resample_to_16k(std::span<const float> samples, std::uint32_t
 }
 
 std::vector<float> normalize_peak(std::vector<float> samples) {
-  const float peak = peak_of(samples);
-  if (peak < kQuietPeak) return samples;
-  const float gain = std::min(0.92f / peak, 6.0f);
-  if (std::fabs(gain - 1.0f) < 0.01f) return samples;
+  const float gain = normalizing_gain(peak_of(samples));
+  if (gain == 1.0f) return samples;
   for (float& sample : samples) sample *= gain;
   return samples;
 }
@@ -271,13 +277,6 @@ std::string encode_base64(std::span<const std::uint8_t> bytes) {
 }
 
 namespace {
-
-// normalize_peak's gain, or 1 where it leaves the samples unchanged.
-float normalizing_gain(float peak) {
-  if (peak < kQuietPeak) return 1.0f;
-  const float gain = std::min(0.92f / peak, 6.0f);
-  return std::fabs(gain - 1.0f) < 0.01f ? 1.0f : gain;
-}
 
 // The peak of a recording fed in pieces, and its sum of squares for as long
 // as the peak stays below kQuietPeak: only a recording that quiet needs it,
