@@ -45,6 +45,22 @@ describe('finishing a dictation', () => {
     });
   });
 
+  it('stops and transcribes before the marker answers, and pastes with that marker once it does', async () => {
+    const marker = deferred<{ kind: 'text'; signature: string }>();
+    const fake = createFakePorts();
+    fake.ports.clipboardMarker.mockReturnValueOnce(marker.promise);
+    const controller = createDictationController(fake.ports);
+    await controller.startDictation();
+    const stopping = controller.stopDictation();
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(fake.ports.clipboardMarker).toHaveBeenCalledOnce();
+    expect(fake.log).toEqual(expect.arrayContaining(['stop', 'transcribe']));
+    expect(fake.ports.pasteText).not.toHaveBeenCalled();
+    marker.resolve({ kind: 'text', signature: 'fedcba9876543210' });
+    await stopping;
+    expect(fake.ports.pasteText).toHaveBeenCalledWith('Hello world.', { kind: 'text', signature: 'fedcba9876543210' });
+  });
+
   it('shows "Pasting and saving..." while it delivers, and pastes with no marker when none was taken', async () => {
     const paint = deferred<void>();
     const fake = createFakePorts({ transcriptionMode: 'nimbrel' });

@@ -92,19 +92,20 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
   const texts = ports.texts.dictation();
   const isHistoryOn = settings.historyRetention !== 'off';
 
-  let marker: ClipboardMarker | null = null;
-  try {
-    marker = await ports.clipboardMarker();
-  } catch {
-    marker = null;
-  }
+  // The marker is asked for first and the stop follows at once; the marker
+  // is awaited only for the paste. The page paints the new phase meanwhile
+  // and answers wait for that paint, so waiting for one answer before the
+  // next call would add a frame each time.
+  const markerTaken: Promise<ClipboardMarker | null> = ports.clipboardMarker().catch(() => null);
+  const audioTaken = (async () => handle.stop())();
+  audioTaken.catch(() => {});
 
   let result: TranscriptResult;
   let durationSeconds: number;
   try {
     let audio: Blob;
     try {
-      audio = await handle.stop();
+      audio = await audioTaken;
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('recording', reason), ...identity });
       ports.noteRecordingOutcome(reason);
@@ -146,7 +147,7 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
   let copyFailure = '';
   if (shouldPaste) {
     try {
-      paste = await ports.pasteText(finalText, marker);
+      paste = await ports.pasteText(finalText, await markerTaken);
     } catch (reason) {
       pasteError = rejectionText(reason) || texts.pasteFailed;
       try {
