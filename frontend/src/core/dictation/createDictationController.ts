@@ -239,16 +239,21 @@ export function createDictationController(ports: DictationPorts): DictationContr
 
     playStopCueOnce();
     isRecordingActive = false;
-    const message = transcribingMessage(ports.texts.dictation(), recording.engine);
-    dispatch({
-      type: 'transcribing',
-      message,
-      limitNotice: isManual ? null : { kind: 'stopped', engine: recording.engine, transcript: null },
-    });
-    push('processing', { statusMessage: message, activeEngine: recording.engine });
+    let isTranscribingShown = false;
+    const showTranscribing = () => {
+      if (isTranscribingShown) return;
+      isTranscribingShown = true;
+      const message = transcribingMessage(ports.texts.dictation(), recording.engine);
+      dispatch({
+        type: 'transcribing',
+        message,
+        limitNotice: isManual ? null : { kind: 'stopped', engine: recording.engine, transcript: null },
+      });
+      push('processing', { statusMessage: message, activeEngine: recording.engine });
+    };
 
     try {
-      await finishDictation({ recording, handle, shouldPaste: isManual }, { ports, dispatch, getState: state, cue, push });
+      await finishDictation({ recording, handle, shouldPaste: isManual, showTranscribing }, { ports, dispatch, getState: state, cue, push });
     } finally {
       if (limitStopped === recording) limitStopped = null;
       if (current === recording) {

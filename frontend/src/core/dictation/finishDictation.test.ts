@@ -61,6 +61,29 @@ describe('finishing a dictation', () => {
     expect(fake.ports.pasteText).toHaveBeenCalledWith('Hello world.', { kind: 'text', signature: 'fedcba9876543210' });
   });
 
+  it('keeps showing the recording until the transcription is asked for, then shows it under way', async () => {
+    const stopped = deferred<Blob>();
+    const fake = createFakePorts();
+    fake.ports.startRecorder.mockResolvedValueOnce(fakeHandle(fake.log, { stop: () => stopped.promise }));
+    const controller = createDictationController(fake.ports);
+    await controller.startDictation();
+    const stopping = controller.stopDictation();
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(controller.getSnapshot()).toMatchObject({ phase: 'recording', isDictating: true });
+    expect(controller.hotkeyInputs()).toEqual({ isRecording: false, isStartPending: false });
+    expect(fake.ports.pushCompanion).not.toHaveBeenCalledWith('processing', expect.anything());
+
+    fake.ports.transcribe.mockImplementationOnce(() => {
+      expect(controller.getSnapshot().phase).toBe('recording');
+      return new Promise(() => {});
+    });
+    stopped.resolve(new Blob([]));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(controller.getSnapshot()).toMatchObject({ phase: 'processing', isDictating: false, statusMessage: 'Transcribing with local engine...' });
+    expect(fake.ports.pushCompanion).toHaveBeenLastCalledWith('processing', expect.objectContaining({ activeEngine: 'local' }));
+    void stopping;
+  });
+
   it('shows "Pasting and saving..." while it delivers, and pastes with no marker when none was taken', async () => {
     const paint = deferred<void>();
     const fake = createFakePorts({ transcriptionMode: 'nimbrel' });
@@ -188,7 +211,7 @@ describe('finishing failures', () => {
         ports.transcribe.mockImplementationOnce(async () => { throw await reason(); });
       }
     });
-    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null, failure });
+    expect(state).toMatchObject({ phase: 'error', statusMessage: expected, liveText: '', pasteOutcome: null, activeEngine: null, failure, isDictating: false });
     expect(log.filter((entry) => entry.startsWith('cue:'))).toEqual(['cue:stop', 'cue:error']);
     expect(ports.pasteText).not.toHaveBeenCalled();
     expect(ports.storeSession).not.toHaveBeenCalled();

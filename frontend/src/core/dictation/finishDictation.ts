@@ -19,6 +19,12 @@ export interface FinishingJob {
   readonly handle: RecorderHandle;
   /** False after the automatic stop at the length limit. */
   readonly shouldPaste: boolean;
+  /**
+   * Shows that the recording is being transcribed. Called once, right after
+   * the transcription is asked for, or when the stop fails: the new phase's
+   * paint then no longer holds back the answers that lead to the transcription.
+   */
+  readonly showTranscribing: () => void;
 }
 
 export interface FinishingHost {
@@ -84,7 +90,7 @@ function timeOfDay(now: number): string {
 }
 
 /** Runs to the end whatever fails; every outcome is a change of the dictation's state. */
-export async function finishDictation({ recording, handle, shouldPaste }: FinishingJob, host: FinishingHost): Promise<void> {
+export async function finishDictation({ recording, handle, shouldPaste, showTranscribing }: FinishingJob, host: FinishingHost): Promise<void> {
   const { ports, dispatch } = host;
   const { engine } = recording;
   const identity = kByEngine[engine];
@@ -115,13 +121,16 @@ export async function finishDictation({ recording, handle, shouldPaste }: Finish
     const capturedMs = handle.capturedDurationMs ?? ports.clock.now() - handle.startedAt;
     durationSeconds = Math.max(1, Math.round(capturedMs / 1000));
     try {
-      result = await ports.transcribe(engine, audio, durationSeconds);
+      const transcription = ports.transcribe(engine, audio, durationSeconds);
+      showTranscribing();
+      result = await transcription;
     } catch (reason) {
       ports.track('dictation_failed', { errorCode: analyticsErrorCode('transcription', reason), ...identity });
       throw new StageFailure(reason, 'transcription');
     }
     if (engine === 'local') ignoreFailure(() => ports.refreshEngineStatus());
   } catch (failure) {
+    showTranscribing();
     const reason = failure instanceof StageFailure ? failure.reason : failure;
     const message = dictationErrorText(ports, engine, reason);
     const cause = failureOf(engine, failure instanceof StageFailure ? failure.stage : null, reason);
