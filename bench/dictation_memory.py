@@ -23,6 +23,14 @@ until the collector has run, and the count of each kind not yet collected is
 read. A page that keeps something of every dictation shows it there, whatever
 the noise of the memory figures.
 
+Each process's private memory at the low points is also split by mapping
+(/proc/<pid>/smaps): glibc malloc, the other anonymous memory (libpas, which
+holds JavaScript objects and most of WebKit's own allocations), JavaScriptCore's
+reserved regions and JIT code, thread stacks, shared memory (paint buffers),
+and mapped files. That shows which allocator a growth comes from. A library's
+pages count as private while no other process maps them, so that part moves
+when other WebKit programs on the machine start or end.
+
 The CPU time each process used per dictation is printed too: a collector that
 works harder to keep memory down shows there.
 

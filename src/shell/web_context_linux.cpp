@@ -11,7 +11,7 @@ namespace sevanto::shell {
 namespace {
 
 constexpr const char* kDisableCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
-constexpr const char* kGenerationalCollector = "JSC_useGenerationalGC";
+constexpr const char* kFullCollectionBail = "JSC_customFullGCCallbackBailThreshold";
 
 void answer_scheme_request(WebKitURISchemeRequest* request, gpointer /*unused*/) {
   SchemeResponse response = serve_app_request(webkit_uri_scheme_request_get_uri(request));
@@ -44,15 +44,16 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   // link) do not inherit it. A value the user set stays as it is.
   const bool leave_variable_alone = g_getenv(kDisableCompositing) != nullptr || views_composite;
   if (!leave_variable_alone) g_setenv(kDisableCompositing, "1", TRUE);
-  // JavaScriptCore's young collections keep whatever is alive at that moment
-  // (a dictation under way) until a full collection, and with our page's
-  // small steady garbage that comes only after the heap has grown by tens of
-  // MiB: the web process's low point climbed about 0.2 MiB with every
-  // dictation. With every collection a full one it stays at the page's live
-  // size. The web process reads it from the environment it is started with,
-  // which may be again later (after a crash), so it stays set. A value the
-  // user set stays as it is.
-  g_setenv(kGenerationalCollector, "0", FALSE);
+  // JavaScriptCore collects the whole heap on a timer once a page has
+  // allocated for a while, unless it finds the heap paged out; here it found
+  // that every time (also without swap) and never ran one. Young collections
+  // alone keep whatever was alive when they ran (a dictation under way) until
+  // the heap has grown by tens of MiB, so the web process's low point climbed
+  // by 0.1-0.2 MiB with every dictation. With the check off the timed full
+  // collections run and the page stays at its live size. The web process
+  // reads it from the environment it is started with, which may be again
+  // later (after a crash), so it stays set. A value the user set stays.
+  g_setenv(kFullCollectionBail, "1", FALSE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data_manager_);

@@ -42,11 +42,11 @@ def environment(pid):
 
 class WebProcessTest(unittest.TestCase):
     def web_processes(self, app):
-        """The web processes, each checked to collect garbage with full collections only."""
+        """The web processes, each checked to run its timed full collections."""
         web = [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]
         self.assertTrue(web, "no web process found")
         for pid in web:
-            self.assertEqual(environment(pid).get("JSC_useGenerationalGC"), "0")
+            self.assertEqual(environment(pid).get("JSC_customFullGCCallbackBailThreshold"), "1")
         return web
 
     def test_a_killed_web_process_comes_back(self):
