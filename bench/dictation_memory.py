@@ -52,6 +52,7 @@ from startup import descendants, memory_kib  # noqa: E402
 
 BLOCK = 20
 GOAL_MIB = 10
+MAX_FAILED = 5  # dictations that may fail before the run ends
 # The tools the benchmark runs and WebKit's sandbox helpers.
 IGNORED = ("whisper-cli", "xdotool", "bash", "bwrap", "xdg-dbus-proxy")
 
@@ -224,6 +225,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="sevanto-memory-")
     load_before = load_note()
     samples, elements, reachable = [], [], []
+    failed = 0
     try:
         bench = Bench(scratch, options.seconds)
         try:
@@ -231,7 +233,15 @@ def main():
             expected = bench.dictate()
             bench.eval(TRACK_SCRIPT)
             for index in range(options.dictations):
-                bench.dictate(expected)
+                try:
+                    bench.dictate(expected)
+                except RuntimeError as error:
+                    # A heavily loaded machine can starve the virtual
+                    # microphone now and then; that does not end a long run.
+                    failed += 1
+                    print(f"dictation {index + 1} failed: {error}", flush=True)
+                    if failed > MAX_FAILED:
+                        raise
                 samples.append(sample(bench.app.process.pid))
                 if index % BLOCK == BLOCK - 1:
                     elements.append(bench.eval("return document.getElementsByTagName('*').length"))
@@ -282,6 +292,8 @@ def main():
           "(the window keeps its latest engine status)")
     for name, made, live in reachable:
         print(f"  {name:<50}{made:6d}{live:6d}")
+    if failed:
+        print(f"{failed} of the dictations failed (their memory is counted like the others')")
     print(f"machine: before {load_before}; after {load_note()}")
 
 
