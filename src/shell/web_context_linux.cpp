@@ -48,11 +48,13 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   // allocated for a while, unless it finds the heap paged out; here it found
   // that every time (also without swap) and never ran one. Young collections
   // alone keep whatever was alive when they ran (a dictation under way) until
-  // the heap has grown by tens of MiB, so the web process's low point climbed
-  // by 0.1-0.2 MiB with every dictation. With the check off the timed full
-  // collections run and the page stays at its live size. The web process
-  // reads it from the environment it is started with, which may be again
-  // later (after a crash), so it stays set. A value the user set stays.
+  // the heap has grown by tens of MiB: the web process's low point climbed by
+  // up to 0.2 MiB with every dictation. With the check off the timed full
+  // collections run and the JavaScript heap stays at its live size. The web
+  // process reads it from the environment it is started with, which may be
+  // again later (after a crash), so it stays set; programs we start inherit
+  // it, which changes no more than when a JavaScriptCore program collects.
+  // A value the user set stays as it is.
   g_setenv(kFullCollectionBail, "1", FALSE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
