@@ -23,6 +23,17 @@ until the collector has run, and the count of each kind not yet collected is
 read. A page that keeps something of every dictation shows it there, whatever
 the noise of the memory figures.
 
+Each process's private memory at the low points is also split by mapping
+(/proc/<pid>/smaps): glibc malloc, the other anonymous memory (libpas, which
+holds JavaScript objects and most of WebKit's own allocations), JavaScriptCore's
+reserved regions and JIT code, thread stacks, shared memory (paint buffers),
+and mapped files. That shows which allocator a growth comes from. A library's
+pages count as private while no other process maps them, so that part moves
+when other WebKit programs on the machine start or end.
+
+The CPU time each process used per dictation is printed too: a collector that
+works harder to keep memory down shows there.
+
 Goal: every process's private memory grows by under 10 MiB from the low point
 of dictations 21-40 to that of the last block (the first 20 warm the caches
 up).
@@ -41,6 +52,7 @@ from startup import descendants, memory_kib  # noqa: E402
 
 BLOCK = 20
 GOAL_MIB = 10
+MAX_FAILED = 5  # dictations that may fail before the run ends
 # The tools the benchmark runs and WebKit's sandbox helpers.
 IGNORED = ("whisper-cli", "xdotool", "bash", "bwrap", "xdg-dbus-proxy")
 
@@ -93,23 +105,115 @@ return [...made.keys()].sort().map((name) => [name, made.get(name), live.get(nam
 """
 
 
-def private_kib(pid):
-    """The process's private memory (clean and dirty) in KiB, or None when it is gone."""
+ARENA = 64 << 20  # glibc's malloc arenas: heaps of 64 MiB, each aligned to its size
+GUARD_MAX = 64 << 10  # the widest guard page below a thread's stack
+RESERVATION = 1 << 30  # JavaScriptCore's reserved regions (array buffers, structures) are larger
+# The parts of a process's private memory, in the order printed.
+PARTS = ("malloc", "JS/WebKit heap", "JS reserved", "JIT code", "stacks", "shared memory", "libraries",
+         "other files")
+PART_NOTES = {
+    "malloc": "glibc malloc: [heap] and the 64 MiB-aligned arenas of other threads",
+    "JS/WebKit heap": "other anonymous memory: libpas (JS objects, WebKit's own allocations), "
+                      "malloc's large blocks",
+    "JS reserved": "anonymous memory in regions of 1 GiB or more (array buffer contents, structures)",
+    "JIT code": "executable anonymous memory",
+    "stacks": "thread stacks",
+    "shared memory": "memfd, /dev/shm and SysV mappings: paint buffers and other shared buffers",
+    "libraries": "private pages of mapped .so files (relocations, touched code)",
+    "other files": "other mapped files: fonts, caches",
+}
+
+
+def mappings(pid):
+    """[(start, end, perms, path, private KiB)] from /proc/<pid>/smaps, or None when the process is gone."""
+    found = []
     try:
-        with open(f"/proc/{pid}/smaps_rollup") as f:
-            return sum(int(line.split()[1]) for line in f if line.startswith("Private_"))
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                first = line.split(None, 1)[0]
+                if not first.endswith(":"):
+                    fields = line.split(None, 5)
+                    start, end = (int(x, 16) for x in fields[0].split("-"))
+                    found.append([start, end, fields[1], fields[5].strip() if len(fields) > 5 else "", 0])
+                elif first in ("Private_Clean:", "Private_Dirty:"):
+                    found[-1][4] += int(line.split()[1])
+    except OSError:
+        return None
+    return found
+
+
+def part(maps, index):
+    """Which of PARTS the mapping at `index` belongs to."""
+    start, end, perms, path, _ = maps[index]
+    before = maps[index - 1] if index > 0 and maps[index - 1][1] == start and not maps[index - 1][3] else None
+    after = maps[index + 1] if index + 1 < len(maps) and maps[index + 1][0] == end and not maps[index + 1][3] else None
+    if path == "[heap]":
+        return "malloc"
+    if path.startswith("[stack"):
+        return "stacks"
+    if perms[3] == "s" or path.startswith(("/memfd:", "/dev/shm/", "SYSV")):
+        return "shared memory"
+    if path and not path.startswith("["):
+        return "libraries" if ".so" in os.path.basename(path) else "other files"
+    if path:
+        return "other files"  # [vdso], [vvar] and the like: nothing private
+    if "x" in perms:
+        return "JIT code"
+    if end - start >= RESERVATION:
+        return "JS reserved"
+    if before is not None and before[2].startswith("---") and before[1] - before[0] <= GUARD_MAX:
+        return "stacks"
+    # An arena's heap starts on its alignment and what it has not grown into
+    # yet is kept inaccessible up to the next one. The kernel merges a heap's
+    # used part with an adjacent one (another arena's full heap).
+    if (start % ARENA == 0 and end % ARENA == 0) or (
+            after is not None and after[2].startswith("---") and after[1] % ARENA == 0):
+        return "malloc"
+    return "JS/WebKit heap"
+
+
+def split_kib(maps):
+    """{part: private KiB} of a process's mappings."""
+    totals = dict.fromkeys(PARTS, 0)
+    for index, mapping in enumerate(maps):
+        totals[part(maps, index)] += mapping[4]
+    return totals
+
+
+def cpu_seconds(pid):
+    """User and system CPU time the process has used, or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
     except OSError:
         return None
 
 
 def sample(root):
-    """{(pid, name): (private KiB, pss KiB)} of the application's processes."""
+    """{(pid, name): (private KiB, pss KiB, {part: private KiB}, CPU s)} of the application's processes."""
     found = {}
     for pid in descendants(root):
-        memory, private = memory_kib(pid), private_kib(pid)
-        if memory is not None and private is not None and memory[0] not in IGNORED:
-            found[(pid, memory[0])] = (private, memory[2])
+        memory, maps, cpu = memory_kib(pid), mappings(pid), cpu_seconds(pid)
+        if memory is not None and maps is not None and cpu is not None and memory[0] not in IGNORED:
+            split = split_kib(maps)
+            found[(pid, memory[0])] = (sum(split.values()), memory[2], split, cpu)
     return found
+
+
+def print_split(key, blocks):
+    """The process's private memory by part at the low point of each block, and each part's growth."""
+    lows = []
+    for block in blocks:
+        values = [s[key] for s in block if key in s]
+        lows.append(min(values, key=lambda v: v[0])[2] if values else None)
+    print(f"{key[1]} {key[0]}: private memory by part at each block's low point (MiB)")
+    print(f"{'dictations':<14}" + "".join(f"{name:>15}" for name in PARTS))
+    for number, low in enumerate(lows):
+        line = f"{number * BLOCK + 1:>4}-{number * BLOCK + len(blocks[number]):<9}"
+        print(line + "".join(f"{low[name] / 1024:15.1f}" if low else f"{'—':>15}" for name in PARTS))
+    if len(lows) >= 3 and lows[1] is not None and lows[-1] is not None:
+        print(f"{'growth':<14}" + "".join(f"{(lows[-1][name] - lows[1][name]) / 1024:+15.1f}" for name in PARTS))
 
 
 def main():
@@ -121,6 +225,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="sevanto-memory-")
     load_before = load_note()
     samples, elements, reachable = [], [], []
+    failed = 0
     try:
         bench = Bench(scratch, options.seconds)
         try:
@@ -128,7 +233,15 @@ def main():
             expected = bench.dictate()
             bench.eval(TRACK_SCRIPT)
             for index in range(options.dictations):
-                bench.dictate(expected)
+                try:
+                    bench.dictate(expected)
+                except RuntimeError as error:
+                    # A heavily loaded machine can starve the virtual
+                    # microphone now and then; that does not end a long run.
+                    failed += 1
+                    print(f"dictation {index + 1} failed: {error}", flush=True)
+                    if failed > MAX_FAILED:
+                        raise
                 samples.append(sample(bench.app.process.pid))
                 if index % BLOCK == BLOCK - 1:
                     elements.append(bench.eval("return document.getElementsByTagName('*').length"))
@@ -165,10 +278,22 @@ def main():
             verdict = "met" if growth < GOAL_MIB else "missed"
             print(f"  {key[1]} {key[0]}: private {growth:+.1f} MiB ({verdict}), "
                   f"{growth * 1024 / (BLOCK * (len(values) - 2)):.0f} KiB per dictation; PSS {pss_growth:+.1f} MiB")
+    print("CPU time per dictation from the first to the last (collections included)")
+    for key in processes:
+        cpus = [s[key][3] for s in samples if key in s]
+        if len(cpus) >= 2:
+            print(f"  {key[1]} {key[0]}: {(cpus[-1] - cpus[0]) * 1000 / (len(cpus) - 1):.0f} ms")
+    for key in processes:
+        print_split(key, blocks)
+    print("parts:")
+    for name in PARTS:
+        print(f"  {name + ':':<16}{PART_NOTES[name]}")
     print("objects of the measured dictations: made, and still reachable at the end "
           "(the window keeps its latest engine status)")
     for name, made, live in reachable:
         print(f"  {name:<50}{made:6d}{live:6d}")
+    if failed:
+        print(f"{failed} of the dictations failed (their memory is counted like the others')")
     print(f"machine: before {load_before}; after {load_note()}")
 
 

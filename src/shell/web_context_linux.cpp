@@ -11,6 +11,7 @@ namespace sevanto::shell {
 namespace {
 
 constexpr const char* kDisableCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
+constexpr const char* kFullCollectionBail = "JSC_customFullGCCallbackBailThreshold";
 
 void answer_scheme_request(WebKitURISchemeRequest* request, gpointer /*unused*/) {
   SchemeResponse response = serve_app_request(webkit_uri_scheme_request_get_uri(request));
@@ -43,6 +44,18 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   // link) do not inherit it. A value the user set stays as it is.
   const bool leave_variable_alone = g_getenv(kDisableCompositing) != nullptr || views_composite;
   if (!leave_variable_alone) g_setenv(kDisableCompositing, "1", TRUE);
+  // JavaScriptCore collects the whole heap on a timer once a page has
+  // allocated for a while, unless it finds the heap paged out; here it found
+  // that every time (also without swap) and never ran one. Young collections
+  // alone keep whatever was alive when they ran (a dictation under way) until
+  // the heap has grown by tens of MiB: the web process's low point climbed by
+  // up to 0.2 MiB with every dictation. With the check off the timed full
+  // collections run and the JavaScript heap stays at its live size. The web
+  // process reads it from the environment it is started with, which may be
+  // again later (after a crash), so it stays set; programs we start inherit
+  // it, which changes no more than when a JavaScriptCore program collects.
+  // A value the user set stays as it is.
+  g_setenv(kFullCollectionBail, "1", FALSE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data_manager_);

@@ -35,12 +35,24 @@ def descendants(pid):
     return found
 
 
+def environment(pid):
+    with open(f"/proc/{pid}/environ", "rb") as f:
+        return dict(entry.decode(errors="replace").split("=", 1) for entry in f.read().split(b"\0") if b"=" in entry)
+
+
 class WebProcessTest(unittest.TestCase):
+    def web_processes(self, app):
+        """The web processes, each checked to run its timed full collections."""
+        web = [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]
+        self.assertTrue(web, "no web process found")
+        for pid in web:
+            self.assertEqual(environment(pid).get("JSC_customFullGCCallbackBailThreshold"), "1")
+        return web
+
     def test_a_killed_web_process_comes_back(self):
         with App() as app:
             app.wait_loaded()
-            web = [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]
-            self.assertTrue(web, "no web process found")
+            web = self.web_processes(app)
             before = app.state()["windows"]["main"]["loadFinishedEpochMs"]
             for pid in web:
                 os.kill(pid, signal.SIGKILL)
@@ -57,6 +69,7 @@ class WebProcessTest(unittest.TestCase):
             app.wait_until(answers, timeout=30, what="the reloaded page to answer a dictation request")
             self.assertIn("[shell] the page of the main window ended (it crashed); reloading it", app.stderr())
             self.assertIsNone(app.process.poll())
+            self.assertTrue(set(self.web_processes(app)).isdisjoint(web))
 
 
 class CarelessPageTest(AppTestCase):
