@@ -99,7 +99,7 @@ async function watchTexts(page: Page) {
       const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
       for (let current: Node | null = walker.currentNode; current !== null; current = walker.nextNode()) {
         if (current.nodeType === Node.TEXT_NODE) seen.push((current.textContent ?? '').trim());
-        else for (const name of ['aria-label', 'title', 'placeholder']) seen.push(((current as Element).getAttribute(name) ?? '').trim());
+        else if (current instanceof Element) for (const name of ['aria-label', 'title', 'placeholder']) seen.push((current.getAttribute(name) ?? '').trim());
       }
     };
     new MutationObserver((records) => {
