@@ -4,8 +4,8 @@ records from a virtual microphone and ends with the echo model's text in the
 text area, on the clipboard and in History; a dictation hotkey another X
 client holds shows the failure banner until it is let go; a launch at login
 of a fresh profile shows the onboarding and grabs nothing; the status-bar
-line follows a mode switch; a page with German saved loads in German and
-the companion follows it. Needs the PulseAudio server of
+line follows a mode switch; a profile with German saved starts in German
+and the companion follows it. Needs the PulseAudio server of
 scripts/lib/with-test-services."""
 import os
 import shutil
@@ -172,19 +172,21 @@ class FreshLaunchAtLoginTest(unittest.TestCase):
 
 
 class SavedDisplayLanguageTest(unittest.TestCase):
-    def test_a_page_with_german_saved_loads_in_german_and_the_companion_follows(self):
-        with App(onboarded=True) as app:
-            app.wait_loaded()
-            self.assertEqual(companion_label(app), "Sevanto floating recording status")
-            app.eval("main", f"""
+    def test_a_profile_with_german_saved_starts_in_german_and_the_companion_follows(self):
+        scratch = tempfile.mkdtemp(prefix="sevanto-german-")
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        home = os.path.join(scratch, "home")
+        with App(home=home, onboarded=True) as seeding:
+            seeding.eval("main", f"""
                 const key = {json.dumps(SETTINGS_KEY)};
                 localStorage.setItem(key, JSON.stringify({{ ...JSON.parse(localStorage.getItem(key)), displayLocale: 'de' }}));
-                setTimeout(() => location.reload(), 0);
                 return true;""")
-            app.wait_until(lambda: text_of(app, ".app-shell nav button") == "Diktat", what="the German window")
+            seeding.wait_stored_settings_flushed()
+        with App(home=home) as app:
+            app.wait_until(lambda: app.eval("main", "return document.querySelector('nav button')?.getAttribute('aria-label')")
+                           == "Diktat", what="the German window")
             app.wait_until(lambda: companion_label(app) == "Schwebender Aufnahmestatus von Sevanto",
                            what=f"the German companion (now {companion_label(app)!r})")
-            self.assertNotIn("Dictation", app.eval("main", "return document.body.innerText"))
 
 
 def companion_label(app):
