@@ -243,7 +243,7 @@ def main():
 
     print(f"Sevanto (both windows) against a bare WebKitGTK window (one view): medians (range), ratio of the\n"
           f"medians, and the ratios of the alternating pairs (median, IQR); {options.runs} timed starts of each,\n"
-          f"{options.memory_runs} more for memory")
+          f"{options.memory_runs} more for memory; load average {' '.join(f'{load:.2f}' for load in os.getloadavg())}")
     print(f"{'':<26}{'Sevanto':>22}{'bare':>22}{'ratio':>9}{'pairs':>20}{'goal':>8}")
     for title, key, goal in (("start to load-finished", "load", "≤ 0.9×"), ("start to first content", "content", "≤ 1.0×")):
         row(title, [r[key] for r in timed["sevanto"]], [r[key] for r in timed["bare"]], "ms", goal)

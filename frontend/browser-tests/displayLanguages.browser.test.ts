@@ -7,7 +7,7 @@ import { displayLocaleNames, type DisplayLocale } from '../src/core/texts/displa
 import type { InterfaceTexts } from '../src/core/texts/InterfaceTexts';
 import { en } from '../src/core/texts/locales/en';
 import { shownTextsOf } from '../src/core/texts/textLeaves';
-import { interfaceTexts } from '../src/core/texts/textsForLocale';
+import { interfaceTexts } from '../src/core/texts/allInterfaceTexts';
 import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
@@ -17,9 +17,10 @@ const kSettingsKey = 'sevanto-settings-v4';
 const translations = (Object.entries(interfaceTexts) as [DisplayLocale, InterfaceTexts][]).filter(([locale]) => locale !== 'en');
 const kScreenshotLocales: readonly DisplayLocale[] = ['de', 'fr', 'zh', 'ja', 'ko'];
 
-/** A fresh profile in `locale`, with `extra` settings, opened at its first screen. */
-async function openIn(locale: DisplayLocale, extra: Record<string, unknown> = {}): Promise<Page> {
+/** A fresh profile in `locale`, with `extra` settings, opened at its first screen; `prepare` goes first. */
+async function openIn(locale: DisplayLocale, extra: Record<string, unknown> = {}, prepare?: (page: Page) => Promise<void>): Promise<Page> {
   const page = await browser.newPage();
+  await prepare?.(page);
   page.setDefaultTimeout(5000);
   await page.setViewportSize({ width: 1240, height: 800 });
   await page.goto(`${origin}/`);
@@ -87,6 +88,27 @@ async function shoot(page: Page, name: string) {
 
 async function openView(page: Page, label: string) {
   await page.getByRole('navigation').first().getByRole('button', { name: label, exact: true }).click();
+}
+
+/** Keeps every text the page puts into its document, from the first one on, in `window.textsSeen`. */
+async function watchTexts(page: Page) {
+  await page.addInitScript(() => {
+    const seen: string[] = [];
+    (window as unknown as { textsSeen: string[] }).textsSeen = seen;
+    const note = (node: Node) => {
+      const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
+      for (let current: Node | null = walker.currentNode; current !== null; current = walker.nextNode()) {
+        if (current.nodeType === Node.TEXT_NODE) seen.push((current.textContent ?? '').trim());
+        else if (current instanceof Element) for (const name of ['aria-label', 'title', 'placeholder']) seen.push((current.getAttribute(name) ?? '').trim());
+      }
+    };
+    new MutationObserver((records) => {
+      for (const record of records) {
+        if (record.type === 'childList') record.addedNodes.forEach(note);
+        else note(record.target);
+      }
+    }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
+  });
 }
 
 describe('each display language', () => {
@@ -157,6 +179,25 @@ describe('each display language', () => {
     }
     expect(leftInEnglish).toEqual({ dictation: [], settings: [], history: [], dictionary: [] });
     expect(historyScreen).toContain(texts.historyView.empty);
+    expect(browser.pageErrors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe('a saved display language', () => {
+  const onboarding = { extra: {}, selector: '.onboarding', shows: (texts: InterfaceTexts) => texts.onboardingWizard.skipSetup };
+  const dictation = { extra: { onboardingCompleted: true }, selector: '.dictation-workspace', shows: (texts: InterfaceTexts) => texts.nav.dictation };
+  it.each([
+    ['de', 'onboarding', onboarding],
+    ['de', 'dictation', dictation],
+    ['ja', 'dictation', dictation],
+  ] as const)('%s is the %s screen\'s first paint: no English table text is ever shown before it', async (locale, _screen, { extra, selector, shows }) => {
+    const page = await openIn(locale, extra, watchTexts);
+    await page.locator(selector).waitFor();
+    const seen = await page.evaluate(() => (window as unknown as { textsSeen: string[] }).textsSeen);
+    const texts = interfaceTexts[locale];
+    expect(seen.filter((text) => englishOnlyTexts(texts).has(text))).toEqual([]);
+    expect(seen).toContain(shows(texts));
     expect(browser.pageErrors).toEqual([]);
     await page.close();
   });

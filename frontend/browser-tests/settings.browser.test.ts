@@ -95,6 +95,8 @@ describe('the settings screen in the browser preview', () => {
     // General: the display language, last, as the window speaks it after the reload.
     await openSection(page, 'General');
     await page.getByRole('combobox', { name: 'Display language' }).selectOption({ label: 'Deutsch' });
+    // The window switches once the German texts have loaded, and stores the choice with the switch.
+    await page.getByRole('combobox', { name: de.settingsDisplayTitle }).waitFor();
     await page.reload();
     await page.getByRole('button', { name: de.nav.settings, exact: true }).click();
     await page.locator('.settings-screen').getByRole('button', { name: de.settingsSections.appearance, exact: true }).click();

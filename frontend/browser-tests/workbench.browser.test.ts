@@ -1,6 +1,6 @@
 import { describe, expect, inject, it } from 'vitest';
+import { interfaceTexts } from '../src/core/texts/allInterfaceTexts';
 import type { DisplayLocale } from '../src/core/texts/displayLocales';
-import { textsForLocale } from '../src/core/texts/textsForLocale';
 import { usePreviewBrowser } from './usePreviewBrowser';
 
 const origin = inject('previewOrigin');
@@ -40,7 +40,7 @@ describe('the hint under the microphone button', () => {
     const hint = page.locator('.capture-hint');
     const key = (await hint.locator('kbd.key-cap').textContent()) ?? '';
     expect(key).not.toBe('');
-    expect(await hint.textContent()).toBe(textsForLocale(locale).captureHint.tapMicOrPress(key));
+    expect(await hint.textContent()).toBe(interfaceTexts[locale].captureHint.tapMicOrPress(key));
     await page.close();
   });
 });

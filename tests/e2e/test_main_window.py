@@ -4,7 +4,8 @@ records from a virtual microphone and ends with the echo model's text in the
 text area, on the clipboard and in History; a dictation hotkey another X
 client holds shows the failure banner until it is let go; a launch at login
 of a fresh profile shows the onboarding and grabs nothing; the status-bar
-line follows a mode switch. Needs the PulseAudio server of
+line follows a mode switch; a profile with German saved starts in German
+and the companion follows it. Needs the PulseAudio server of
 scripts/lib/with-test-services."""
 import os
 import shutil
@@ -12,9 +13,10 @@ import subprocess
 import sys
 import tempfile
 import time
+import json
 import unittest
 
-from harness import App, AppTestCase
+from harness import SETTINGS_KEY, App, AppTestCase
 from key_holder import KeyHolder
 from road_audio import Microphone, has_pulseaudio, speech_file
 from test_clipboard import PasteTarget, xclip_out
@@ -167,6 +169,28 @@ class FreshLaunchAtLoginTest(unittest.TestCase):
                 self.assertTrue(holder.held, "Sevanto holds the dictation hotkey before the onboarding ended")
             with KeyHolder("v", control=True, shift=True) as holder:
                 self.assertTrue(holder.held, "Sevanto holds the paste-last hotkey before the onboarding ended")
+
+
+class SavedDisplayLanguageTest(unittest.TestCase):
+    def test_a_profile_with_german_saved_starts_in_german_and_the_companion_follows(self):
+        scratch = tempfile.mkdtemp(prefix="sevanto-german-")
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        home = os.path.join(scratch, "home")
+        with App(home=home, onboarded=True) as seeding:
+            seeding.eval("main", f"""
+                const key = {json.dumps(SETTINGS_KEY)};
+                localStorage.setItem(key, JSON.stringify({{ ...JSON.parse(localStorage.getItem(key)), displayLocale: 'de' }}));
+                return true;""")
+            seeding.wait_stored_settings_flushed()
+        with App(home=home) as app:
+            app.wait_until(lambda: app.eval("main", "return document.querySelector('nav button')?.getAttribute('aria-label')")
+                           == "Diktat", what="the German window")
+            app.wait_until(lambda: companion_label(app) == "Schwebender Aufnahmestatus von Sevanto",
+                           what=f"the German companion (now {companion_label(app)!r})")
+
+
+def companion_label(app):
+    return app.eval("companion", "return document.querySelector('.companion-shell')?.getAttribute('aria-label') ?? null")
 
 
 if __name__ == "__main__":

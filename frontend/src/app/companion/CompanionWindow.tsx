@@ -6,8 +6,8 @@ import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { elapsedText } from '../../core/companion/companionContent';
 import { companionDepsFromCore } from '../../core/companion/companionDepsFromCore';
 import { initialCompanionSnapshot } from '../../core/companion/companionWindowStore';
-import { textsForLocale } from '../../core/texts/textsForLocale';
 import { createCompanionWindow, type CompanionWindow as CompanionLogic, type CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
+import { useInterfaceTexts } from '../useInterfaceTexts';
 import { useStore } from '../useStore';
 import { CompanionCard } from './CompanionCard';
 import { CompanionMenu } from './CompanionMenu';
@@ -67,7 +67,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
   };
   const elapsed = elapsedText(now, snapshot.recordingStartedAt);
   const hide = () => companion.hideCompanion();
-  const texts = textsForLocale(snapshot.displayLocale);
+  const texts = useInterfaceTexts(snapshot.displayLocale);
 
   return (
     <main

@@ -9,9 +9,9 @@ import type { Statistics } from '../../core/statistics/createStatistics';
 import { pageClock } from '../../core/clock/clock';
 import { createSettingsStore } from '../../core/settings/createSettingsStore';
 import { createSettingsStorage } from '../../core/settings/settingsStorage';
-import { textsForLocale } from '../../core/texts/textsForLocale';
 import { NimbrelConsentDialog } from '../dialogs/NimbrelConsentDialog';
 import { OnboardingWizard } from '../onboarding/OnboardingWizard';
+import { useInterfaceTexts } from '../useInterfaceTexts';
 import { useStore } from '../useStore';
 import { MainShell } from './MainShell';
 
@@ -49,7 +49,8 @@ function buildRoot(core: AppCore): BuiltRoot {
 function MainRootView({ core, root, statistics }: BuiltRoot & { core: AppCore }) {
   const settings = useStore(root.settings);
   const state = useStore(root.state);
-  const texts = textsForLocale(settings.displayLocale);
+  // Here, above every screen of the window: a set that arrives renders them all again.
+  const texts = useInterfaceTexts(settings.displayLocale);
   return (
     <>
       <NimbrelConsentDialog isOpen={state.consentDialogOpen} texts={texts.consent} onAnswer={(choice) => root.consent.answer(choice)} />

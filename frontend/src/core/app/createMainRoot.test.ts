@@ -4,6 +4,7 @@ import { deferred } from '../testing/deferred';
 import { recordedFailure } from '../testing/recordedEnvelopes';
 import * as samples from '../testing/sampleAnswers';
 import { SETTINGS_KEY } from '../settings/settingsStorage';
+import { de } from '../texts/locales/de';
 import { en } from '../texts/locales/en';
 
 const kEngineReads = ['quorvel_status', 'quorvel_models', 'hardware_profile', 'request_permissions'];
@@ -100,6 +101,18 @@ describe('start-up of the main window', () => {
     };
     root.actions.changeSettings({ companionMotion: 'lively' });
     expect(root.dictation.getSnapshot().statusMessage).toBe('Your settings could not be saved: The quota has been exceeded.');
+  });
+});
+
+describe('a change of display language', () => {
+  it('switches once the new language\'s texts are there; the other keys of the change apply at once', async () => {
+    const { root, bridge, settle } = await createRootHarness();
+    root.actions.changeSettings({ displayLocale: 'de', companionMotion: 'lively' });
+    expect(root.settings.getSnapshot()).toMatchObject({ displayLocale: 'en', companionMotion: 'lively' });
+    await settle();
+    expect(root.settings.getSnapshot().displayLocale).toBe('de');
+    const lines = bridge.calls.filter((call) => call.command === 'tray_set_status').map((call) => call.args['statusLine']);
+    expect(lines.at(-1)).toBe(de.tray.idleLocal);
   });
 });
 

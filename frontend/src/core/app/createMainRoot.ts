@@ -11,7 +11,7 @@ import { recordingLimitsByEngine } from '../recorder/recordingLimits';
 import { supportEmailAddress } from '../services/serviceAddresses';
 import type { SettingsRecord } from '../settings/settingsRecord';
 import { createStore } from '../store/createStore';
-import { textsForLocale } from '../texts/textsForLocale';
+import { interfaceTextsLoader, textsForLocale } from '../texts/textsForLocale';
 import { createCompanionSync } from './companionSync';
 import { createConsentGate } from './consentGate';
 import { createMainDictation } from './createMainDictation';
@@ -257,7 +257,14 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
     showCompanionFromSidebar: companionSync.showFromSidebar,
     switchCompanionOff: () => settings.change({ companionEnabled: false }),
     dismissLimitNotice: () => dictation.dismissLimitNotice(),
-    changeSettings: (change) => settings.change(change),
+    changeSettings({ displayLocale, ...rest }) {
+      if (Object.keys(rest).length > 0) settings.change(rest);
+      // The new language's texts are loaded first, so the window switches in one step.
+      if (displayLocale === undefined) return;
+      void interfaceTextsLoader.switchTo(displayLocale, (locale) => {
+        if (isAlive) settings.change({ displayLocale: locale });
+      });
+    },
   };
 
   let hotkeys: HotkeyRegistration | null = null;

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { interfaceTexts, textsForLocale } from '../texts/textsForLocale';
+import { interfaceTexts } from '../texts/allInterfaceTexts';
+import { textsForLocale } from '../texts/textsForLocale';
 import { nimbrelErrorText, nimbrelReplyErrorText, withRetryAdvice } from './nimbrelErrorText';
 
 const kLocalAdvice = ' Try again, or switch to Local if you need the transcript now.';

@@ -3,7 +3,8 @@ import { displayLocales } from './displayLocales';
 import { textPlaceholders, type InterfaceTexts } from './InterfaceTexts';
 import { en } from './locales/en';
 import { neverTranslatedNames } from './neverTranslatedNames';
-import { interfaceTexts, textsForLocale } from './textsForLocale';
+import { interfaceTexts } from './allInterfaceTexts';
+import { textsForLocale } from './textsForLocale';
 import { kFunctionSamples, leavesOf, shownTexts } from './textLeaves';
 
 // Leaves per section (top-level texts under ''), 560 in all.

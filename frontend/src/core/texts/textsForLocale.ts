@@ -1,25 +1,27 @@
 // The interface texts of each display language, and the lookup every screen
-// of window "main" reads its texts through.
-import { isDisplayLocale, type DisplayLocale } from './displayLocales';
+// reads its texts through. Each language other than English is a chunk of
+// its own, loaded on first need.
+import type { DisplayLocale } from './displayLocales';
 import type { InterfaceTexts } from './InterfaceTexts';
-import { de } from './locales/de';
+import { createTextsLoader } from './createTextsLoader';
 import { en } from './locales/en';
-import { es } from './locales/es';
-import { fr } from './locales/fr';
-import { it } from './locales/it';
-import { ja } from './locales/ja';
-import { ko } from './locales/ko';
-import { nl } from './locales/nl';
-import { pt } from './locales/pt';
-import { zh } from './locales/zh';
 
-/**
- * The text set of each display language that has one. A language without a
- * set of its own reads English.
- */
-export const interfaceTexts: Readonly<Partial<Record<DisplayLocale, InterfaceTexts>>> = { en, de, fr, es, it, nl, pt, zh, ja, ko };
+const importers: Readonly<Record<Exclude<DisplayLocale, 'en'>, () => Promise<InterfaceTexts>>> = {
+  de: () => import('./locales/de').then((module) => module.de),
+  fr: () => import('./locales/fr').then((module) => module.fr),
+  es: () => import('./locales/es').then((module) => module.es),
+  it: () => import('./locales/it').then((module) => module.it),
+  nl: () => import('./locales/nl').then((module) => module.nl),
+  pt: () => import('./locales/pt').then((module) => module.pt),
+  zh: () => import('./locales/zh').then((module) => module.zh),
+  ja: () => import('./locales/ja').then((module) => module.ja),
+  ko: () => import('./locales/ko').then((module) => module.ko),
+};
 
-/** The texts of a display language; English for an unknown language or one without texts. */
+/** The page's one loader of interface texts. */
+export const interfaceTextsLoader = createTextsLoader((locale) => (locale === 'en' ? Promise.resolve(en) : importers[locale]()));
+
+/** The texts of a display language once loaded; English for an unknown language or while its texts load. */
 export function textsForLocale(locale: unknown): InterfaceTexts {
-  return (isDisplayLocale(locale) ? interfaceTexts[locale] : undefined) ?? en;
+  return interfaceTextsLoader.textsFor(locale);
 }

@@ -4,7 +4,7 @@ import { glossaries } from './glossary';
 import type { InterfaceTexts } from './InterfaceTexts';
 import { de } from './locales/de';
 import { en } from './locales/en';
-import { interfaceTexts } from './textsForLocale';
+import { interfaceTexts } from './allInterfaceTexts';
 import { pluralPicker } from './textArguments';
 import {
   englishLeftProblems,
