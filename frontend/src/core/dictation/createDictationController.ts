@@ -239,10 +239,7 @@ export function createDictationController(ports: DictationPorts): DictationContr
 
     playStopCueOnce();
     isRecordingActive = false;
-    let isTranscribingShown = false;
     const showTranscribing = () => {
-      if (isTranscribingShown) return;
-      isTranscribingShown = true;
       const message = transcribingMessage(ports.texts.dictation(), recording.engine);
       dispatch({
         type: 'transcribing',

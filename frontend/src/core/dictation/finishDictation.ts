@@ -90,8 +90,14 @@ function timeOfDay(now: number): string {
 }
 
 /** Runs to the end whatever fails; every outcome is a change of the dictation's state. */
-export async function finishDictation({ recording, handle, shouldPaste, showTranscribing }: FinishingJob, host: FinishingHost): Promise<void> {
+export async function finishDictation({ recording, handle, shouldPaste, showTranscribing: show }: FinishingJob, host: FinishingHost): Promise<void> {
   const { ports, dispatch } = host;
+  let isTranscribingShown = false;
+  const showTranscribing = () => {
+    if (isTranscribingShown) return;
+    isTranscribingShown = true;
+    show();
+  };
   const { engine } = recording;
   const identity = kByEngine[engine];
   const settings = ports.settings();
