@@ -22,7 +22,8 @@ parts:
  - whisper-cli's own run, taken by a small bash wrapper named by
    SEVANTO_WHISPER_CLI that notes the time before and after running the real
    program and then keeps a copy of its input for the bare run (its own cost
-   is measured and printed; the copy's time is taken off the whole wait);
+   is measured on a program that does nothing and taken off the whole wait
+   and the app's share, like the copy's time; the parts keep it);
  - the steps around it, from the native commands the page calls (a wrapper
    around the page's message handler notes each call and answer), the
    animation frames it asks for and the dictation phase it shows.
@@ -375,6 +376,15 @@ def load_note():
     return f"load average {one:.2f} (1 min), {five:.2f} (5 min) on {os.cpu_count()} cores"
 
 
+def take_off_wrapper(parts, overhead, outside):
+    """The wrapper is the benchmark's own instrument: a user's whisper-cli runs without it."""
+    if parts["whole_from_press"] is not None:
+        parts["whole_from_press"] -= overhead
+        parts["share"] -= outside
+    parts["figure"] -= outside
+    parts["whole"] -= overhead
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=10, help="timed dictations of each length")
@@ -398,6 +408,7 @@ def main():
                 for seconds in options.seconds:
                     moments, trace = bench.dictate(expected, seconds)
                     parts, calls = analyse(moments, trace)
+                    take_off_wrapper(parts, overhead, outside)
                     parts["bare"] = bench.bare_run_ms()
                     parts["ratio"] = parts["whole_from_press"] / parts["bare"]
                     results[seconds].append((parts, calls))
@@ -420,7 +431,9 @@ def main():
     print(f"Dictation latency, toggle mode, {options.runs} dictations of each length (after "
           f"{max(1, options.warmup)} untimed), whisper-cli {bench.program}")
     print(f"  the whisper-cli wrapper adds {overhead:.1f} ms to a run, {outside:.1f} ms of it outside its notes "
-          "(in 'transcribe_quorvel called -> whisper-cli started' and 'ended -> answered')")
+          "(in 'transcribe_quorvel called -> whisper-cli started' and 'ended -> answered');\n"
+          f"  the whole wait and its ratio are taken without the {overhead:.1f} ms, the app's share and the figure "
+          f"from the release without the {outside:.1f} ms; the parts keep it")
     for seconds in options.seconds:
         print_length(seconds, results[seconds])
     print(f"machine: before {load_before}; after {load_note()}")
