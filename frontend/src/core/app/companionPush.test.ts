@@ -56,6 +56,28 @@ describe('pushing a snapshot', () => {
     expect(companion.send.mock.calls.map(([snapshot]) => snapshot.phase)).toEqual(['processing']);
   });
 
+  it('sends the snapshot again without showing the window, unless a newer push has started', async () => {
+    const releases: (() => void)[] = [];
+    const companion = {
+      place: vi.fn(async () => {}),
+      show: vi.fn(() => new Promise<void>((resolve) => releases.push(resolve))),
+      send: vi.fn(async (_: CompanionSnapshot) => {}),
+    };
+    const pushes = pusher({}, companion);
+    const snapshot = pushes.snapshotFor('idle', {});
+    await pushes.resend(snapshot);
+    expect(companion.send).toHaveBeenCalledWith(snapshot);
+    expect(companion.show).not.toHaveBeenCalled();
+    expect(companion.place).not.toHaveBeenCalled();
+
+    const resent = pushes.resend(snapshot);
+    const newer = pushes.push('recording', { recordingStartedAt: 1 });
+    await vi.waitFor(() => expect(releases).toHaveLength(1));
+    releases[0]!();
+    await Promise.all([resent, newer]);
+    expect(companion.send.mock.calls.map(([sent]) => sent.phase)).toEqual(['idle', 'recording']);
+  });
+
   it('does nothing without a companion window', async () => {
     await expect(pusher().push('recording', {})).resolves.toBeUndefined();
   });
