@@ -31,8 +31,8 @@ class WebShell final : public EventSink, public WindowControl, public NativeWind
     // Once, on the main thread, for what the first screen does not need: when
     // the first window's page has painted its first content, or
     // kLaterSetupDelayMs after setup, whichever comes first. The other
-    // windows' pages start loading just before (or when one of those windows
-    // is shown). Its errors stop the process as setup's do.
+    // windows' pages start loading just before; a window shown earlier stays
+    // blank until then. Its errors stop the process as setup's do.
     std::function<Result<void>(WebShell&)> later_setup;
     // Another launch of the application, handed over to this one.
     std::function<void(WebShell&)> second_launch;

@@ -15,9 +15,9 @@ const kTimerRefreshMs = 500;
 const kMenuCloseMs = 450;
 const kHitShapeRecheckMs = 260;
 
-/** Everything the companion reaches outside its page through. */
 type CompanionRequest = 'companion-show-main' | 'companion-open-settings' | 'companion-hide-requested';
 
+/** Everything the companion reaches outside its page through. */
 export interface CompanionWindowDeps extends GestureShell {
   onSnapshot(handler: (snapshot: CompanionSnapshot) => void): ReleaseListener;
   onLevels(handler: (bands: number[]) => void): ReleaseListener;
