@@ -122,11 +122,11 @@ describe('the companion window in the browser preview', () => {
     await page.locator('.companion-menu').waitFor();
     await expect.poll(() => windowState(page)).toMatchObject({ size: [220, 230], shapes: { shapes: [], solid: true } });
     await page.getByRole('menuitem', { name: 'Show Sevanto' }).click();
-    await expect.poll(() => windowState(page)).toMatchObject({ size: [360, 118], sent: ['companion-show-main'] });
+    await expect.poll(() => windowState(page)).toMatchObject({ size: [360, 118], sent: ['companion-ready', 'companion-show-main'] });
     expect(await page.locator('.companion-menu').count()).toBe(0);
 
     await page.getByRole('button', { name: 'Hide companion' }).click();
-    await expect.poll(() => windowState(page)).toMatchObject({ sent: ['companion-show-main', 'companion-hide-requested'] });
+    await expect.poll(() => windowState(page)).toMatchObject({ sent: ['companion-ready', 'companion-show-main', 'companion-hide-requested'] });
     expect(browser.pageErrors).toEqual([]);
     await page.close();
   });

@@ -143,11 +143,19 @@ int run_until_quit(int argc, char** argv, RestartRequest& restart) {
   std::unique_ptr<tray::Tray> tray;
   std::unique_ptr<companion::CompanionPanel> companion;
   std::unique_ptr<SettlingExit> settling_exit;
+  autostart::LaunchKind launch_kind = autostart::LaunchKind::kManual;
+  const auto setup_targets = [&](shell::WebShell& s) {
+    return SetupTargets{s, *tray, *companion, s, *http, runtime, lifecycle.cancellation()};
+  };
   shell::WebShell shell({
       .setup =
-          [&](shell::WebShell& s) {
-            return run_setup_step({s, *tray, *companion, s, *http, runtime, lifecycle.cancellation()});
+          [&](shell::WebShell& s) -> Result<void> {
+            Result<autostart::LaunchKind> kind = run_setup_step(setup_targets(s));
+            if (!kind) return kind.failure();
+            launch_kind = kind.value();
+            return {};
           },
+      .later_setup = [&](shell::WebShell& s) { return run_later_setup_step(setup_targets(s), launch_kind); },
       .second_launch = [](shell::WebShell& s) { s.show_window("main"); },
       .commands =
           [&](shell::WebShell&, shell::AppWindow& from, BridgeCall call, BridgeReply reply) {

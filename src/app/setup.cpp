@@ -11,16 +11,20 @@
 
 namespace sevanto {
 
-Result<void> run_setup_step(const SetupTargets& targets) {
+Result<autostart::LaunchKind> run_setup_step(const SetupTargets& targets) {
   const autostart::LaunchKind launch_kind = autostart::current_launch_kind();
-  if (Result<void> history = storage::init_database(); !history) return history;
-  if (Result<void> tray = targets.tray.build(); !tray) return tray;
+  if (Result<void> history = storage::init_database(); !history) return history.failure();
   if (launch_kind == autostart::LaunchKind::kManual) targets.windows.show_window("main");
   if (Result<std::string> panel = targets.companion.promote(); panel) {
     std::cerr << "[companion] setup-time " << panel.value() << std::endl;
   } else {
     std::cerr << "[companion] setup-time panel promotion failed: " << panel.error() << std::endl;
   }
+  return launch_kind;
+}
+
+Result<void> run_later_setup_step(const SetupTargets& targets, autostart::LaunchKind launch_kind) {
+  if (Result<void> tray = targets.tray.build(); !tray) return tray;
   targets.companion.start_poller();
   const updater::UpdaterParts updates{targets.http, targets.runtime, targets.events, updater::updater_settings(), {}};
   updater::schedule_initial_update_check(

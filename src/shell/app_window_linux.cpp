@@ -13,6 +13,19 @@ namespace sevanto::shell {
 namespace {
 
 constexpr const char* kMessageHandler = "sevanto";
+constexpr const char* kFirstContentHandler = "sevantoFirstContent";
+
+// Tells the shell when the page has painted its first content, so that work
+// the first screen does not need can wait until then.
+constexpr const char* kFirstContentScript = R"JS((() => {
+  const handler = window.webkit.messageHandlers.sevantoFirstContent;
+  new PerformanceObserver((list, observer) => {
+    if (list.getEntries().some((entry) => entry.name === 'first-contentful-paint')) {
+      observer.disconnect();
+      handler.postMessage(null);
+    }
+  }).observe({ type: 'paint', buffered: true });
+})();)JS";
 
 // "main" is often hidden while the page's controller keeps working (hotkeys,
 // recording timers), so nothing may slow down or suspend a hidden page.
@@ -102,7 +115,7 @@ bool shows_see_through(const config::WindowConfig& config) {
 }
 
 AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
-                     WebKitWebContext* context, WebKitWebView* related, WindowCallbacks callbacks)
+                     WebKitWebContext* context, WebKitWebView* related, WindowCallbacks callbacks, bool load_later)
     : label_(config.label), callbacks_(std::move(callbacks)) {
   content_manager_ = webkit_user_content_manager_new();
   const std::string script = bridge_script(config.label, kMessageHandler);
@@ -115,6 +128,16 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
                                                                          kMessageHandler, nullptr);
   const std::string signal = std::string("script-message-with-reply-received::") + kMessageHandler;
   g_signal_connect(content_manager_, signal.c_str(), G_CALLBACK(on_script_message), this);
+  if (callbacks_.first_content) {
+    WebKitUserScript* first_content = webkit_user_script_new(
+        kFirstContentScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+        nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_manager_, first_content);
+    webkit_user_script_unref(first_content);
+    const std::string painted = std::string("script-message-received::") + kFirstContentHandler;
+    g_signal_connect(content_manager_, painted.c_str(), G_CALLBACK(on_first_content), this);
+    webkit_user_content_manager_register_script_message_handler(content_manager_, kFirstContentHandler);
+  }
 
   // Asked once: the view, its background and the window must agree.
   const bool see_through = shows_see_through(config);
@@ -157,6 +180,12 @@ AppWindow::AppWindow(GtkApplication* app, const config::WindowConfig& config,
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
   page_url_ = app_page_url(config.page);
+  if (!load_later) load_page();
+}
+
+void AppWindow::load_page() {
+  if (page_requested_) return;
+  page_requested_ = true;
   webkit_web_view_load_uri(view_, page_url_.c_str());
 }
 
@@ -230,6 +259,7 @@ void AppWindow::toggle_fullscreen() {
 }
 
 void AppWindow::deliver_event(std::string_view event, const nlohmann::ordered_json& payload) {
+  if (!page_requested_) return;  // no page to listen yet; running a script would start an empty one
   const std::string event_name(event);
   const std::string payload_text = payload.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   GVariantBuilder arguments;
@@ -389,6 +419,11 @@ gboolean AppWindow::on_script_message(WebKitUserContentManager* /*manager*/, JSC
   }
   self->callbacks_.bridge(*self, std::move(call).value(), std::move(answer));
   return TRUE;
+}
+
+void AppWindow::on_first_content(WebKitUserContentManager* /*manager*/, gpointer /*message*/, gpointer self) {
+  auto* window = static_cast<AppWindow*>(self);
+  window->callbacks_.first_content(*window);
 }
 
 }  // namespace sevanto::shell

@@ -28,6 +28,8 @@ struct WindowCallbacks {
   // A close request (close button, Ctrl+W): answers whether the window may
   // really close; otherwise the request is dropped.
   std::function<bool(AppWindow& window)> close_requested;
+  // The page's first painted content, once per page load; optional.
+  std::function<void(AppWindow& window)> first_content;
 };
 
 // The event a window's page receives when the window has moved; payload
@@ -43,9 +45,10 @@ bool shows_see_through(const config::WindowConfig& config);
 class AppWindow {
  public:
   // `related` (may be null) shares its web process with the new view, which
-  // saves a whole web process for the second window.
+  // saves a whole web process for the second window. With `load_later` the
+  // page loads at load_page(); shown before, the window stays blank until then.
   AppWindow(GtkApplication* app, const config::WindowConfig& config, WebKitWebContext* context,
-            WebKitWebView* related, WindowCallbacks callbacks);
+            WebKitWebView* related, WindowCallbacks callbacks, bool load_later = false);
   ~AppWindow();
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;
@@ -54,6 +57,8 @@ class AppWindow {
   GtkWindow* gtk_window() const { return window_; }
   WebKitWebView* web_view() const { return view_; }
 
+  // Starts loading the page unless it has been started before.
+  void load_page();
   void show();
   void hide();
   void unminimize();
@@ -93,6 +98,7 @@ class AppWindow {
   static gboolean on_first_map(GtkWidget* widget, GdkEvent* event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* message,
                                     WebKitScriptMessageReply* reply, gpointer self);
+  static void on_first_content(WebKitUserContentManager* manager, gpointer message, gpointer self);
   static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                         gpointer self);
 
@@ -114,6 +120,7 @@ class AppWindow {
   int last_y_ = -1;
   std::optional<std::chrono::steady_clock::time_point> load_finished_at_;
   std::string page_url_;
+  bool page_requested_ = false;
   ReloadBudget reloads_{5, std::chrono::seconds(60)};
 };
 

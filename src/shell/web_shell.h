@@ -24,9 +24,16 @@ class AppWindow;
 class WebShell final : public EventSink, public WindowControl, public NativeWindows {
  public:
   struct Handlers {
-    // Once, on the main thread, right after both windows exist (hidden). An
-    // error text stops the process with "Failed to setup app: {error}".
+    // Once, on the main thread, right after both windows exist (hidden) and
+    // the first window's page has started loading. An error text stops the
+    // process with "Failed to setup app: {error}".
     std::function<Result<void>(WebShell&)> setup;
+    // Once, on the main thread, for what the first screen does not need: when
+    // the first window's page has painted its first content, or
+    // kLaterSetupDelayMs after setup, whichever comes first. The other
+    // windows' pages start loading just before; a window shown earlier stays
+    // blank until then. Its errors stop the process as setup's do.
+    std::function<Result<void>(WebShell&)> later_setup;
     // Another launch of the application, handed over to this one.
     std::function<void(WebShell&)> second_launch;
     // Every command call of a page (the application's and the shell's own).
@@ -37,6 +44,10 @@ class WebShell final : public EventSink, public WindowControl, public NativeWind
     // The Quit shortcut (Ctrl+Q).
     std::function<void(WebShell&)> quit;
   };
+
+  // How long later_setup waits at most for the first window's first content:
+  // a window started hidden never paints.
+  static constexpr unsigned kLaterSetupDelayMs = 2000;
 
   explicit WebShell(Handlers handlers);
   ~WebShell() override;

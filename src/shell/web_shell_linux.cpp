@@ -44,9 +44,13 @@ struct WebShell::Impl {
   std::unique_ptr<PageDownloads> downloads;
   std::unique_ptr<TestControl> test_control;
   bool started = false;
+  bool later_setup_done = false;
+  guint later_setup_timer = 0;
   int exit_status = 0;
 
   void create_windows();
+  void run_later_setup();
+  void stop_on_failure(const Result<void>& setup);
   void install_shortcuts();
   void route(AppWindow& from, BridgeCall call, BridgeReply reply);
   AppWindow* active_window();
@@ -82,10 +86,16 @@ void WebShell::Impl::create_windows() {
       .close_requested = [this](AppWindow& window) {
         return !handlers.allow_close || handlers.allow_close(window);
       },
+      .first_content = [this](AppWindow& window) {
+        if (&window == windows.front().get()) run_later_setup();
+      },
   };
+  // Only the first window's page loads now: the others share its web process
+  // and would hold up its first screen.
   WebKitWebView* first_view = nullptr;
   for (const config::WindowConfig& window_config : config::windows()) {
-    windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, callbacks));
+    windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, callbacks,
+                                                  first_view != nullptr));
     if (first_view == nullptr) first_view = windows.back()->web_view();
   }
   downloads = std::make_unique<PageDownloads>(
@@ -97,6 +107,23 @@ void WebShell::Impl::create_windows() {
         return std::string();
       },
       *owner);
+}
+
+void WebShell::Impl::run_later_setup() {
+  if (later_setup_done) return;
+  later_setup_done = true;
+  if (later_setup_timer != 0) g_source_remove(later_setup_timer);
+  later_setup_timer = 0;
+  for (auto& window : windows) window->load_page();
+  if (handlers.later_setup) stop_on_failure(handlers.later_setup(*owner));
+}
+
+void WebShell::Impl::stop_on_failure(const Result<void>& setup) {
+  if (setup) return;
+  later_setup_done = true;  // nothing more starts in a process on its way out
+  std::cerr << "Failed to setup app: " << setup.error() << "\n";
+  exit_status = 1;
+  g_application_quit(G_APPLICATION(app));
 }
 
 std::optional<std::string> WebShell::saved_download(const std::string& shown_path) const {
@@ -166,11 +193,19 @@ void WebShell::Impl::on_activate(GtkApplication* /*app*/, gpointer data) {
   if (self->handlers.setup) {
     Result<void> setup = self->handlers.setup(*self->owner);
     if (!setup) {
-      std::cerr << "Failed to setup app: " << setup.error() << "\n";
-      self->exit_status = 1;
-      g_application_quit(G_APPLICATION(self->app));
+      self->stop_on_failure(setup);
+      return;
     }
   }
+  self->later_setup_timer = g_timeout_add(
+      kLaterSetupDelayMs,
+      [](gpointer impl_data) {
+        auto* impl = static_cast<Impl*>(impl_data);
+        impl->later_setup_timer = 0;
+        impl->run_later_setup();
+        return G_SOURCE_REMOVE;
+      },
+      self);
 }
 
 WebShell::WebShell(Handlers handlers) : impl_(std::make_unique<Impl>()) {
@@ -179,6 +214,7 @@ WebShell::WebShell(Handlers handlers) : impl_(std::make_unique<Impl>()) {
 }
 
 WebShell::~WebShell() {
+  if (impl_->later_setup_timer != 0) g_source_remove(impl_->later_setup_timer);
   impl_->test_control.reset();
   impl_->windows.clear();
   impl_->context.reset();

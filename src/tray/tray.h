@@ -32,15 +32,16 @@ class Tray {
   Tray& operator=(const Tray&) = delete;
 
   // Builds the item with its menu and installs the status line's setter into
-  // status(). Main thread only; call once. Fails with the system's text when
+  // status(); the latest status line and tooltip set before show at once.
+  // Main thread only; call once. Fails with the system's text when
   // the glyph cannot be written where the tray host can read it.
   Result<void> build();
 
   TrayStatus& status() { return status_; }
 
   // Sets the item's tooltip. Any thread: the change is posted to the main
-  // thread, after every change posted before it; nothing happens when the
-  // item does not exist (yet) or no longer exists.
+  // thread, after every change posted before it. Before the item exists the
+  // tooltip is kept for it; once it is gone nothing happens.
   void set_tooltip(std::string tooltip);
 
  private:
@@ -49,6 +50,7 @@ class Tray {
   TrayStatus status_;
   std::mutex item_mutex_;
   std::shared_ptr<Item> item_;  // guarded by item_mutex_; shared with changes posted to the main thread
+  std::string tooltip_;         // guarded by item_mutex_; the latest one set
 };
 
 }  // namespace sevanto::tray

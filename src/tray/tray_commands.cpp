@@ -21,6 +21,7 @@ Result<nlohmann::ordered_json> tray_set_status(TrayStatus& status, const std::fu
   std::string line = tray_text_or_default(status_line);
   std::string tip = tray_text_or_default(tooltip);
   std::lock_guard lock(status.mutex);
+  status.line = line;
   if (status.set_status_line) (*status.set_status_line)(line);
   set_tooltip(std::move(tip));
   return nullptr;

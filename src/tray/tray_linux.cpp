@@ -108,13 +108,15 @@ Result<void> Tray::build() {
   built->menu = GTK_WIDGET(g_object_ref_sink(menu));
   built->indicator = app_indicator_new(std::string(kTrayId).c_str(), icon->c_str(),
                                        APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
-  app_indicator_set_title(built->indicator, std::string(kTrayDefaultText).c_str());
   app_indicator_set_menu(built->indicator, GTK_MENU(menu));
-  app_indicator_set_status(built->indicator, APP_INDICATOR_STATUS_ACTIVE);
   {
+    // A tooltip set from now on is posted after this one.
     std::lock_guard item_lock(item_mutex_);
     item_ = built;
+    app_indicator_set_title(built->indicator, tooltip_.empty() ? std::string(kTrayDefaultText).c_str()
+                                                                : tooltip_.c_str());
   }
+  app_indicator_set_status(built->indicator, APP_INDICATOR_STATUS_ACTIVE);
 
   // The setter runs on the command thread and posts; the status entry lives
   // as long as the menu that the posted change holds.
@@ -124,6 +126,7 @@ Result<void> Tray::build() {
       if (std::shared_ptr<Item> item = weak.lock()) gtk_menu_item_set_label(status_entry, label.c_str());
     });
   };
+  if (status_.line) (*status_.set_status_line)(*status_.line);
   return {};
 }
 
@@ -131,6 +134,7 @@ void Tray::set_tooltip(std::string tooltip) {
   std::weak_ptr<Item> weak;
   {
     std::lock_guard lock(item_mutex_);
+    tooltip_ = tooltip;
     weak = item_;
   }
   // The StatusNotifierItem's title is what hosts show when hovering the item.

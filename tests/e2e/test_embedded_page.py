@@ -44,11 +44,11 @@ class CountingServer:
 class EmbeddedPageTest(AppTestCase):
     pass
 
-    def test_both_windows_load_the_page_and_only_main_is_shown(self):
+    # That the start itself leaves the companion hidden (the main page shows it) is test_lifecycle's.
+    def test_both_windows_load_the_page_and_main_is_shown(self):
         for label in ("main", "companion"):
             self.assertEqual(self.windows[label]["uri"], "sevanto://localhost/index.html")
         self.assertTrue(self.windows["main"]["visible"])
-        self.assertFalse(self.windows["companion"]["visible"])
         # main asks for 1240 x 820; the test screen is 1280 x 800, so it opens fitted to the screen's height.
         self.assertEqual((self.windows["main"]["width"], self.windows["main"]["height"]), (1240, 800))
         self.assertEqual((self.windows["companion"]["width"], self.windows["companion"]["height"]), (300, 104))

@@ -49,17 +49,20 @@ def visible(app, label):
 
 
 class StartUpTest(unittest.TestCase):
+    # The companion is shown by the main page once it runs; the start itself leaves it hidden.
     def test_manual_start_shows_main_and_keeps_companion_hidden(self):
         with App() as app:
-            windows = app.wait_loaded()
+            windows = app.wait_loaded(labels=("main",))
             self.assertTrue(windows["main"]["visible"])
             self.assertFalse(windows["companion"]["visible"])
 
     def test_autostart_keeps_main_hidden(self):
         with App(args=["--autostart"], onboarded=True) as app:
-            windows = app.wait_loaded()
+            windows = app.wait_loaded(labels=("main",))
             self.assertFalse(windows["main"]["visible"])
             self.assertFalse(windows["companion"]["visible"])
+            # The companion's page loads although "main" never paints.
+            self.assertFalse(app.wait_loaded()["main"]["visible"])
 
     def test_second_launch_ends_and_brings_main_forward(self):
         with App(args=["--autostart"]) as app:

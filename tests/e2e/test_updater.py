@@ -182,7 +182,8 @@ class UpdaterTest(ReleaseFixture):
     def test_installs_the_signed_release_and_restarts_into_it_as_a_manual_launch(self):
         self.server.offer(self.new_archive, self.sign(self.new_archive))
         with self.start(args=["--autostart"]) as app:
-            windows = app.wait_loaded()
+            # Checked before the page runs: a page whose onboarding is not finished shows main itself.
+            windows = app.wait_loaded(labels=("main",))
             self.assertFalse(windows["main"]["visible"], "a launch at login keeps main hidden")
             pid = app.state()["pid"]
             kind, result = app.invoke("main", "updater_check_now")

@@ -46,11 +46,13 @@ TEST(TraySetStatusTest, SetsLineThenTooltipWithTheirDefaults) {
   EXPECT_EQ(calls, (std::vector<std::string>{"line Transcribing", "tooltip Sevanto"}));
 }
 
-TEST(TraySetStatusTest, BeforeTheItemExistsOnlyTheTooltipRequestIsMade) {
+TEST(TraySetStatusTest, BeforeTheItemExistsTheLatestLineIsKeptForIt) {
   TrayStatus status;  // no item: no setter yet
   std::vector<std::string> tips;
   ASSERT_TRUE(tray_set_status(status, [&](std::string tip) { tips.push_back(tip); }, "Ready", " x ").ok());
-  EXPECT_EQ(tips, std::vector<std::string>{"x"});
+  ASSERT_TRUE(tray_set_status(status, [&](std::string tip) { tips.push_back(tip); }, " Recording ", "").ok());
+  EXPECT_EQ(tips, (std::vector<std::string>{"x", "Sevanto"}));
+  EXPECT_EQ(status.line, "Recording");
 }
 
 TEST(TraySetStatusTest, ArgumentsAreCheckedByName) {

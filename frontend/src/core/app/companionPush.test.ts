@@ -36,14 +36,20 @@ describe('companion snapshots of a phase', () => {
   });
 });
 
+/** A companion window whose every show waits until its release is called. */
+function companionWithHeldShows() {
+  const releases: (() => void)[] = [];
+  const companion = {
+    place: vi.fn(async () => {}),
+    show: vi.fn(() => new Promise<void>((resolve) => releases.push(resolve))),
+    send: vi.fn(async (_: CompanionSnapshot) => {}),
+  };
+  return { companion, releases };
+}
+
 describe('pushing a snapshot', () => {
   it('places the window once, then shows it and sends the snapshot; a newer push overtakes an older one', async () => {
-    const releases: (() => void)[] = [];
-    const companion = {
-      place: vi.fn(async () => {}),
-      show: vi.fn(() => new Promise<void>((resolve) => releases.push(resolve))),
-      send: vi.fn(async (_: CompanionSnapshot) => {}),
-    };
+    const { companion, releases } = companionWithHeldShows();
     const pushes = pusher({}, companion);
     const older = pushes.push('recording', { recordingStartedAt: 1 });
     await vi.waitFor(() => expect(releases).toHaveLength(1));
@@ -54,6 +60,23 @@ describe('pushing a snapshot', () => {
     expect(companion.place).toHaveBeenCalledTimes(1);
     expect(companion.place).toHaveBeenCalledWith({ x: 40, y: 50 });
     expect(companion.send.mock.calls.map(([snapshot]) => snapshot.phase)).toEqual(['processing']);
+  });
+
+  it('sends the snapshot again without showing the window, unless a newer push has started', async () => {
+    const { companion, releases } = companionWithHeldShows();
+    const pushes = pusher({}, companion);
+    const snapshot = pushes.snapshotFor('idle', {});
+    await pushes.resend(snapshot);
+    expect(companion.send).toHaveBeenCalledWith(snapshot);
+    expect(companion.show).not.toHaveBeenCalled();
+    expect(companion.place).not.toHaveBeenCalled();
+
+    const resent = pushes.resend(snapshot);
+    const newer = pushes.push('recording', { recordingStartedAt: 1 });
+    await vi.waitFor(() => expect(releases).toHaveLength(1));
+    releases[0]!();
+    await Promise.all([resent, newer]);
+    expect(companion.send.mock.calls.map(([sent]) => sent.phase)).toEqual(['idle', 'recording']);
   });
 
   it('does nothing without a companion window', async () => {

@@ -43,6 +43,12 @@ export interface CompanionPusher {
    * there is no companion window; failures reach the caller.
    */
   present(snapshot: CompanionSnapshot | null): Promise<boolean>;
+  /**
+   * Sends a snapshot to the window again without showing or placing it (a
+   * companion page that started after the last push); dropped once a newer
+   * push or presentation has started.
+   */
+  resend(snapshot: CompanionSnapshot): Promise<void>;
 }
 
 export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher {
@@ -115,5 +121,10 @@ export function createCompanionPusher(deps: CompanionPushDeps): CompanionPusher 
       await present(snapshotFor(phase, push));
     },
     present,
+    async resend(snapshot) {
+      const current = sequence;
+      const companion = await deps.findCompanion();
+      if (companion !== null && current === sequence) await companion.send(snapshot);
+    },
   };
 }

@@ -9,7 +9,7 @@ import type { InterfaceTexts } from '../texts/InterfaceTexts';
 import type { CompanionPusher } from './companionPush';
 
 export interface CompanionSyncDeps {
-  readonly companion: Pick<CompanionPusher, 'snapshotFor' | 'present'>;
+  readonly companion: Pick<CompanionPusher, 'snapshotFor' | 'present' | 'resend'>;
   readonly dictation: Pick<DictationController, 'getSnapshot' | 'showStatusMessage'>;
   readonly settings: Pick<SettingsStore, 'getSnapshot' | 'change'>;
   isDesktopShell(): boolean;
@@ -39,6 +39,13 @@ export function createCompanionSync(deps: CompanionSyncDeps) {
       const enabled = settings.getSnapshot().companionEnabled;
       const shown = enabled && !deps.isHidden() ? snapshot(true) : null;
       deps.companion.present(shown).catch((reason: unknown) => failed(reason, deps.texts().syncFailed, true));
+    },
+
+    /** The companion's page has started: it gets what it would show, and is neither shown nor hidden. */
+    resend(): void {
+      if (!deps.isDesktopShell() || !deps.isAlive()) return;
+      if (!settings.getSnapshot().companionEnabled || deps.isHidden()) return;
+      deps.companion.resend(snapshot(true)).catch((reason: unknown) => failed(reason, deps.texts().syncFailed, true));
     },
 
     /** The sidebar's mascot: the companion on again and shown now. */

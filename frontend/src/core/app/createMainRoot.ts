@@ -308,6 +308,7 @@ export function createMainRoot(options: MainRootOptions): MainRoot {
         showStatusMessage,
         openSettingsView: () => openView('settings'),
         onHideRequested: () => dispatch({ type: 'companion-hidden', hidden: true }),
+        onCompanionReady: () => companionSync.resend(),
         texts: () => texts().characters,
       }),
     );

@@ -12,7 +12,7 @@ function follow(inShell = true, texts?: () => InterfaceTexts['characters']) {
     answer: (call) => (call.command === 'plugin:window|get_all_windows' ? ['main', 'companion'] : null),
   });
   const core = createAppCore(bridge, createFakePage(), {});
-  const options = { core, settings: { change: vi.fn() }, showStatusMessage: vi.fn(), openSettingsView: vi.fn(), texts };
+  const options = { core, settings: { change: vi.fn() }, showStatusMessage: vi.fn(), openSettingsView: vi.fn(), onCompanionReady: vi.fn(), texts };
   const release = followCompanionRequests(options);
   const windowCalls = () => bridge.calls.filter((call) => call.command !== 'plugin:window|get_all_windows').map((call) => `${call.command.split('|')[1]}:${String(call.args['label'])}`);
   return { bridge, options, release, windowCalls };
@@ -30,6 +30,10 @@ describe('the companion window asks the main window', () => {
     bridge.deliver('companion-open-settings', {});
     expect(options.openSettingsView).toHaveBeenCalled();
     await vi.waitFor(() => expect(windowCalls().slice(1)).toEqual(['show:main', 'unminimize:main', 'set_focus:main']));
+
+    // A companion page that starts listening gets the current snapshot pushed again.
+    bridge.deliver('companion-ready', {});
+    expect(options.onCompanionReady).toHaveBeenCalledTimes(1);
 
     bridge.deliver('companion-position-changed', { x: 10.6, y: 20.4 });
     expect(options.settings.change).toHaveBeenCalledWith({ companionPosition: { x: 11, y: 20 } });

@@ -16,6 +16,8 @@ export interface CompanionRequestOptions {
   openSettingsView(): void;
   /** The companion asked to stay hidden until the next dictation. */
   onHideRequested?(): void;
+  /** The companion's page has started listening (also again after a reload). */
+  onCompanionReady?(): void;
   /** The current display language's texts; English when none is given. */
   texts?(): InterfaceTexts['characters'];
 }
@@ -45,6 +47,7 @@ export function followCompanionRequests(options: CompanionRequestOptions): () =>
       openSettingsView();
       ignoreFailure(showMain);
     }),
+    core.listen('companion-ready', () => options.onCompanionReady?.()),
     core.listen('companion-position-changed', ({ x, y }) => {
       if (Number.isFinite(x) && Number.isFinite(y)) settings.change({ companionPosition: { x: Math.round(x), y: Math.round(y) } });
     }),

@@ -22,6 +22,8 @@ export const appEvents = {
   'companion-open-settings': emptyObject,
   'companion-show-main': emptyObject,
   'companion-position-changed': windowPositionSchema,
+  // The companion's page listens: the main window's pushes before it were lost.
+  'companion-ready': emptyObject,
   'quorvel-download-progress': downloadProgressPayloadSchema,
   'quorvel-download-done': downloadOutcomePayloadSchema,
   'quorvel-download-failed': downloadOutcomePayloadSchema.required({ message: true }),
@@ -45,7 +47,8 @@ export type WindowEventName =
   | 'companion-hide-requested'
   | 'companion-open-settings'
   | 'companion-show-main'
-  | 'companion-position-changed';
+  | 'companion-position-changed'
+  | 'companion-ready';
 
 export interface ListenOptions {
   /** Told about a delivery whose payload has the wrong shape; it is not handed on. */

@@ -25,6 +25,8 @@ function setUp(initial: Partial<CompanionSnapshotInput> = {}) {
     sizes: [] as [number, number][],
     shapes: [] as unknown[],
     sent: [] as [string, unknown][],
+    /** Each 'companion-ready' sent: whether the snapshot listener was in place by then. */
+    ready: [] as boolean[],
     moves: [] as [number, number][],
     hidden: 0,
     drags: 0,
@@ -46,7 +48,8 @@ function setUp(initial: Partial<CompanionSnapshotInput> = {}) {
       record.moves.push([x, y]);
       position = { x, y };
     },
-    sendToMain: async (event, payload) => void record.sent.push([event, payload]),
+    sendToMain: async (event, payload) =>
+      void (event === 'companion-ready' ? record.ready.push(handlers.snapshot !== undefined) : record.sent.push([event, payload])),
     sendPosition: async (at) => void record.sent.push(['companion-position-changed', at]),
     info: vi.fn(),
     warn: vi.fn(),
@@ -189,6 +192,8 @@ describe('the companion window', () => {
       ['companion-open-settings', {}],
       ['companion-hide-requested', {}],
     ]);
+    // Told once, at the start, with its snapshot listener already in place.
+    expect(record.ready).toEqual([true]);
     expect(companion.store.getSnapshot().isMenuOpen).toBe(false);
     expect(deps.info).toHaveBeenCalledWith('[companion] companion panel: type popup');
   });

@@ -15,6 +15,8 @@ const kTimerRefreshMs = 500;
 const kMenuCloseMs = 450;
 const kHitShapeRecheckMs = 260;
 
+type CompanionRequest = 'companion-show-main' | 'companion-open-settings' | 'companion-hide-requested';
+
 /** Everything the companion reaches outside its page through. */
 export interface CompanionWindowDeps extends GestureShell {
   onSnapshot(handler: (snapshot: CompanionSnapshot) => void): ReleaseListener;
@@ -26,7 +28,7 @@ export interface CompanionWindowDeps extends GestureShell {
   /** Logical points. */
   setSize(width: number, height: number): Promise<void>;
   hide(): Promise<void>;
-  sendToMain(event: 'companion-show-main' | 'companion-open-settings' | 'companion-hide-requested', payload: Record<string, never>): Promise<void>;
+  sendToMain(event: CompanionRequest | 'companion-ready', payload: Record<string, never>): Promise<void>;
   sendPosition(position: Point): Promise<void>;
   info(message: string): void;
   warn(message: string): void;
@@ -135,6 +137,9 @@ export function createCompanionWindow(deps: CompanionWindowDeps, initial: Compan
     deps.onPointerInside((isInside) => (isInside ? cancelMenuClose() : startMenuClose())),
     deps.onMoved(() => gestures.windowMoved()),
   );
+  // The main window's pushes sent before this page listened were lost: it
+  // pushes the current snapshot again on this.
+  deps.sendToMain('companion-ready', {}).catch(() => {});
   deps.applyNativePanel().then(
     (report) => deps.info(`[companion] ${report}`),
     () => deps.warn('[companion] native panel apply failed'),
@@ -142,8 +147,7 @@ export function createCompanionWindow(deps: CompanionWindowDeps, initial: Compan
   resizeForLayout();
   followRecording();
 
-  const send = (event: 'companion-show-main' | 'companion-open-settings' | 'companion-hide-requested') =>
-    deps.sendToMain(event, {}).catch(() => {});
+  const send = (event: CompanionRequest) => deps.sendToMain(event, {}).catch(() => {});
 
   return {
     store,
