@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kDisableCompositing = "WEBKIT_DISABLE_COMPOSITING_MODE";
 constexpr const char* kFullCollectionBail = "JSC_customFullGCCallbackBailThreshold";
+constexpr const char* kDisableMemoryMonitor = "WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR";
 
 void answer_scheme_request(WebKitURISchemeRequest* request, gpointer /*unused*/) {
   SchemeResponse response = serve_app_request(webkit_uri_scheme_request_get_uri(request));
@@ -56,6 +57,15 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   // it, which changes no more than when a JavaScriptCore program collects.
   // A value the user set stays as it is.
   g_setenv(kFullCollectionBail, "1", FALSE);
+  // WebKit's memory-pressure monitor wakes the idle application every one to
+  // five seconds to read /proc/meminfo a byte at a time, and each web process
+  // reads its whole /proc/self/smaps every 30 s; together they cost the idle
+  // application more than everything else. Our pages stay far below the
+  // limits it acts on, so it is left off. WebKit reads the setting when the
+  // context is made; it is then taken away, like the compositing one, so that
+  // programs we start keep their own. A value the user set stays as it is.
+  const bool leave_monitor_alone = g_getenv(kDisableMemoryMonitor) != nullptr;
+  if (!leave_monitor_alone) g_setenv(kDisableMemoryMonitor, "1", TRUE);
   data_manager_ = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data_manager_);
@@ -71,6 +81,7 @@ WebContextHost::WebContextHost(const std::string& data_dir, const std::string& c
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   if (!leave_variable_alone) g_unsetenv(kDisableCompositing);
+  if (!leave_monitor_alone) g_unsetenv(kDisableMemoryMonitor);
 }
 
 WebContextHost::~WebContextHost() {

@@ -84,6 +84,59 @@ class CompanionLevelsTest(unittest.TestCase):
         self.assertEqual(bar_heights(self.app), ["4px"] * 7)
 
 
+RING_AT_REST = "rgba(255, 111, 97, 0.18) 0px 0px 0px 0px | rgb(255, 111, 97)"
+RING_AT = r"""
+const ring = document.querySelector('.companion-ring');
+const pulse = ring.getAnimations().find((animation) => animation.animationName === 'companion-ring-pulse');
+// The border's colour as 8-bit sRGB whichever way it is written (a mixed
+// colour reads as color(srgb ...)).
+const bytes = (color) => {
+  const mixed = color.match(/^color\(srgb ([\d.]+) ([\d.]+) ([\d.]+)\)$/);
+  return mixed ? `rgb(${mixed.slice(1).map((part) => Math.round(part * 255)).join(', ')})` : color;
+};
+const at = (time) => {
+  if (time !== null) pulse.currentTime = time;
+  const style = getComputedStyle(ring);
+  return style.boxShadow + ' | ' + bytes(style.borderTopColor);
+};
+if (pulse === undefined) return %s ? null : [at(null)];
+pulse.pause();
+const times = %s;
+return times.map(at);
+"""
+
+
+class CompanionHaloTest(unittest.TestCase):
+    """The listening halo: how it looks at rest and at its peak, and how
+    often it changes (every change repaints the ring and the character)."""
+
+    def setUp(self):
+        self.app = App()
+        self.addCleanup(self.app.close)
+        self.app.wait_loaded()
+        wait_for_view(self.app)
+
+    def ring_at(self, times, pulsing=True):
+        """The ring's halo and colour at `times` (ms) into its pulse; None
+        without a pulse, or, with `pulsing` False, the ring as it stands."""
+        return self.app.eval("companion", RING_AT % (json.dumps(pulsing), json.dumps(times)))
+
+    def test_the_halo_pulses_between_rest_and_peak_in_a_few_steps_and_holds_with_motion_off(self):
+        send_snapshot(self.app, snapshot("recording", recordingStartedAt=int(time.time() * 1000)))
+        # The ring fades into its listening colour first.
+        self.app.wait_until(lambda: self.ring_at([0]) == [RING_AT_REST], what="the listening pulse at rest")
+        peak, back = self.ring_at([600, 1199])
+        self.assertEqual(peak, "rgba(255, 111, 97, 0.18) 0px 0px 0px 6px | rgb(255, 145, 130)")
+        self.assertNotIn(back, (peak, RING_AT_REST))
+        cycle = self.ring_at(list(range(0, 1200, 5)))
+        self.assertLessEqual(len(set(cycle)), 18, "the halo changes 15 times a second, not at every frame")
+        self.assertGreaterEqual(len(set(cycle)), 9)
+        # With motion off the ring holds still at rest (once it has faded there).
+        send_snapshot(self.app, snapshot("recording", motion="off"))
+        self.app.wait_until(lambda: self.ring_at([0], pulsing=False) == [RING_AT_REST], what="the ring still at rest")
+        self.assertIsNone(self.ring_at([0]), "no pulse with motion off")
+
+
 class CompanionClickThroughTest(unittest.TestCase):
     def setUp(self):
         move_pointer((1200, 760))

@@ -40,13 +40,27 @@ def environment(pid):
         return dict(entry.decode(errors="replace").split("=", 1) for entry in f.read().split(b"\0") if b"=" in entry)
 
 
+def thread_names(pid):
+    names = []
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{thread}/comm", encoding="utf-8") as f:
+                names.append(f.read().strip())
+        except OSError:
+            pass  # the thread ended
+    return names
+
+
 class WebProcessTest(unittest.TestCase):
     def web_processes(self, app):
-        """The web processes, each checked to run its timed full collections."""
+        """The web processes, each checked to run its timed full collections,
+        with WebKit's memory-pressure polling left off (it woke the idle
+        application every few seconds)."""
         web = [pid for pid, command in descendants(app.process.pid) if "WebKitWebProcess" in command]
         self.assertTrue(web, "no web process found")
         for pid in web:
             self.assertEqual(environment(pid).get("JSC_customFullGCCallbackBailThreshold"), "1")
+        self.assertNotIn("PressureMonitor", thread_names(app.process.pid))
         return web
 
     def test_a_killed_web_process_comes_back(self):
