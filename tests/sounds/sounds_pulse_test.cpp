@@ -44,6 +44,13 @@ std::vector<Span> loud_spans(const std::vector<float>& samples) {
   return spans;
 }
 
+// How long a span is loud, leaving out quiet stretches inside it.
+double loud_ms(const std::vector<float>& samples, const Span& span) {
+  std::size_t loud = 0;
+  for (std::size_t i = span.from; i < span.to; ++i) if (std::fabs(samples[i]) > kThreshold) ++loud;
+  return static_cast<double>(loud) * 1000.0 / kRate;
+}
+
 // parec writing the default sink's monitor as stereo floats to a pipe that a
 // thread drains into mono samples (the mean of left and right).
 class MonitorRecorder {
@@ -119,7 +126,7 @@ TEST(SoundsPulse, EveryCueOfEveryThemePlaysInFull) {
       for (const StereoFrame& f : sound->frames) mono.push_back((f.left + f.right) * 0.5f);
       const std::vector<Span> spans = loud_spans(mono);
       ASSERT_EQ(spans.size(), 1u);
-      expected_ms.push_back(spans[0].ms());
+      expected_ms.push_back(loud_ms(mono, spans[0]));
 
       Result<void> played = player.play(cue, std::string(variant_id(variant)));
       ASSERT_TRUE(played.ok()) << variant_id(variant) << "/" << cue_name(cue) << ": " << played.error();
@@ -133,7 +140,10 @@ TEST(SoundsPulse, EveryCueOfEveryThemePlaysInFull) {
   ASSERT_EQ(heard.size(), expected_ms.size()) << "one burst of sound per cue";
   for (std::size_t i = 0; i < heard.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(heard[i].ms(), expected_ms[i], 30.0);
+    // Counted by loud samples rather than from first to last: on a starved
+    // machine the server can insert a moment of silence into a cue, which
+    // lengthens it without losing any of it.
+    EXPECT_NEAR(loud_ms(recorded, heard[i]), expected_ms[i], 30.0);
     double energy = 0;
     for (std::size_t s = heard[i].from; s < heard[i].to; ++s) energy += recorded[s] * recorded[s];
     EXPECT_GT(std::sqrt(energy / static_cast<double>(heard[i].to - heard[i].from)), 0.02);
