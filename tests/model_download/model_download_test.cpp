@@ -331,6 +331,9 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
     std::string detail;  // the upstream source's URL replaces {url}
     std::uint64_t partial_size;  // left after all attempts; 0: no partial file
     int requests;
+    // Cases that do not stall get a limit a starved machine cannot reach, so
+    // a late head is not taken for a stall that adds a retry.
+    std::chrono::milliseconds stall = std::chrono::seconds(3);
   };
   const auto status = [](std::string line) {
     return [line](int fd, int, std::optional<std::uint64_t>) {
@@ -340,7 +343,7 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
   };
   const std::vector<Case> cases = {
       {"silent before the head", [](int, int, std::optional<std::uint64_t>) { return true; },
-       "Timed out waiting for server response.", 0, 6},
+       "Timed out waiting for server response.", 0, 6, std::chrono::milliseconds(300)},
       {"stalls mid-body, each attempt resuming",
        [](int fd, int, std::optional<std::uint64_t> range) {
          const std::uint64_t from = range.value_or(0);
@@ -350,7 +353,7 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
          sevanto::testing::write_text(fd, std::string_view(kModel).substr(from, 1000));
          return true;
        },
-       "Download stalled (no data received).", 6000, 6},
+       "Download stalled (no data received).", 6000, 6, std::chrono::milliseconds(300)},
       {"wrong digest", [](int fd, int, std::optional<std::uint64_t> range) { return serve_file(fd, range, kOtherModel); },
        "Checksum mismatch (expected " + quorvel::sha256_hex(kModel) + ", got " + quorvel::sha256_hex(kOtherModel) +
            ").",
@@ -380,6 +383,7 @@ TEST_F(ModelDownloadTest, FailuresEndWithTheirDetailAndNoStrayFile) {
       std::lock_guard lock(mutex_);
       ranges_.clear();
     }
+    settings_.timing.stall = c.stall;
     serve(c.answer);
     std::string detail = c.detail;
     if (detail.starts_with("{url}")) detail = server_->url("/u/resolve/main/ggml-tiny.bin") + detail.substr(5);
