@@ -159,20 +159,26 @@ class App:
         self.wait_test_hooks(("main",))
         # The page saves its record once at start; a write of ours that it overtook is made again.
         for _ in range(3):
+            # Only a load after this reload counts: the page of an earlier one may still be showing.
+            before = self.state()["windows"]["main"]["loadFinishedEpochMs"]
             self.eval("main", f"""
                 const key = {json.dumps(SETTINGS_KEY)};
                 const record = JSON.parse(localStorage.getItem(key) ?? '{{}}');
                 localStorage.setItem(key, JSON.stringify({{ ...record, onboardingCompleted: true }}));
                 setTimeout(() => location.reload(), 0);
                 return true;""")
-            if self.wait_until(self._shows_main_shell_or_onboarding, timeout, what="the page loaded again") == "shell":
+            if self.wait_until(lambda: self._shows_main_shell_or_onboarding(after=before), timeout,
+                               what="the page loaded again") == "shell":
                 return
         raise AppError("the page kept its unfinished onboarding")
 
-    def _shows_main_shell_or_onboarding(self):
-        """"shell" or "onboarding" once a page showing one of them has stayed loaded for a moment."""
+    def _shows_main_shell_or_onboarding(self, after=None):
+        """"shell" or "onboarding" once a page showing one of them has stayed loaded for a moment; with
+        `after`, only a page whose load finished later than that."""
         try:
             loaded = self.state()["windows"]["main"]["loadFinishedEpochMs"]
+            if after is not None and (loaded is None or loaded <= after):
+                return None
             shown = self.eval("main", """
                 if (window.__SEVANTO_TEST_HOOKS__ === undefined) return null;
                 if (document.querySelector('.app-shell') !== null) return 'shell';

@@ -31,7 +31,11 @@ class PrivacyScreenTest(unittest.TestCase):
     def open_privacy(self, with_xdotool):
         app = App(onboarded=True, extra_env={"PATH": bin_folder(with_xdotool)})
         self.addCleanup(app.close)
-        open_settings_section(app, "Privacy")
+        try:
+            open_settings_section(app, "Privacy")
+        except BaseException:
+            app.close()  # the next subtest's start would hand over to it
+            raise
         return app
 
     def test_storage_rows_name_this_runs_folders(self):
