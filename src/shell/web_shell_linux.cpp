@@ -86,17 +86,20 @@ void WebShell::Impl::create_windows() {
       .close_requested = [this](AppWindow& window) {
         return !handlers.allow_close || handlers.allow_close(window);
       },
-      .first_content = [this](AppWindow& window) {
-        if (&window == windows.front().get()) run_later_setup();
-      },
+      .first_content = [this](AppWindow&) { run_later_setup(); },
   };
-  // Only the first window's page loads now: the others share its web process
-  // and would hold up its first screen.
+  // Only the first window's page loads now, and only its first paint is
+  // watched: the others share its web process and would hold up its first
+  // screen.
   WebKitWebView* first_view = nullptr;
   for (const config::WindowConfig& window_config : config::windows()) {
+    const bool is_first = first_view == nullptr;
     windows.push_back(std::make_unique<AppWindow>(app, window_config, context->context(), first_view, callbacks,
-                                                  first_view != nullptr));
-    if (first_view == nullptr) first_view = windows.back()->web_view();
+                                                  !is_first));
+    if (is_first) {
+      first_view = windows.back()->web_view();
+      callbacks.first_content = nullptr;
+    }
   }
   downloads = std::make_unique<PageDownloads>(
       context->context(),
