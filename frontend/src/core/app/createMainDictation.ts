@@ -66,7 +66,7 @@ export function createMainDictation(wiring: MainDictationWiring): MainDictationP
     settledEngineStatus: settledValue(windowState.engineStatus, engineStatus),
     models: () => models() ?? [],
     permissions,
-    refreshEngineStatus: () => void windowState.engineStatus.refresh(),
+    refreshEngineStatus: () => void windowState.engineStatus.revalidate(),
     platform,
     pushCompanion: (phase, push) => companion.push(phase, push),
   });

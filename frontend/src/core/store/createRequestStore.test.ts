@@ -52,4 +52,49 @@ describe('createRequestStore', () => {
     await older;
     expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: 'new' });
   });
+
+  describe('revalidate', () => {
+    const status = (model: string) => ({ ready: true, model });
+
+    it('keeps the ready value shown while asking, and the very snapshot when the answer is equal', async () => {
+      const answer = deferred<{ ready: boolean; model: string }>();
+      const answers = [Promise.resolve(status('tiny')), answer.promise];
+      const store = createRequestStore(() => answers.shift()!);
+      await store.refresh();
+      const ready = store.getSnapshot();
+      const listener = vi.fn();
+      store.subscribe(listener);
+      const asked = store.revalidate();
+      expect(store.getSnapshot()).toBe(ready);
+      answer.resolve(status('tiny'));
+      await asked;
+      expect([store.getSnapshot(), listener.mock.calls.length]).toEqual([ready, 0]);
+    });
+
+    it.each<[string, () => Promise<{ ready: boolean; model: string }>, string]>([
+      ['takes a changed answer', () => Promise.resolve(status('base')), 'base'],
+      ['drops a failure and keeps the value', () => Promise.reject(new Error('Command quorvel_status not found')), 'tiny'],
+    ])('%s', async (_case, second, model) => {
+      const answers = [() => Promise.resolve(status('tiny')), second];
+      const store = createRequestStore(() => answers.shift()!());
+      await store.refresh();
+      await store.revalidate();
+      expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: { model } });
+    });
+
+    it('is a refresh before any value is ready, and loses to a newer request', async () => {
+      const late = deferred<string>();
+      const answers = [Promise.reject(new Error('busy')), Promise.resolve('first'), late.promise, Promise.resolve('newest')];
+      const store = createRequestStore(() => answers.shift()!);
+      await store.revalidate();
+      expect(store.getSnapshot()).toMatchObject({ status: 'failed', message: 'busy' });
+      await store.revalidate();
+      expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: 'first' });
+      const background = store.revalidate();
+      await store.refresh();
+      late.resolve('stale');
+      await background;
+      expect(store.getSnapshot()).toMatchObject({ status: 'ready', value: 'newest' });
+    });
+  });
 });

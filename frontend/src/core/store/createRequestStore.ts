@@ -35,6 +35,17 @@ export interface RequestStore<Value> {
   refresh(): Promise<void>;
   /** Takes a value answered elsewhere (by an operation); a read still under way is superseded. */
   replace(value: Value): void;
+  /**
+   * Asks again in the background: a ready value stays shown while the read is
+   * under way, an equal answer keeps the snapshot (so nothing re-renders) and
+   * a failure is dropped. Without a ready value it is a refresh.
+   */
+  revalidate(): Promise<void>;
+}
+
+// Answers are plain data decoded from JSON, so equal text means equal values.
+function isSameData(a: unknown, b: unknown): boolean {
+  return a === b || JSON.stringify(a) === JSON.stringify(b);
 }
 
 /** A store over `load`; nothing is asked until the first refresh. */
@@ -42,20 +53,34 @@ export interface RequestStore<Value> {
 export function createRequestStore<Value>(load: () => Promise<Value>, failureText?: () => string): RequestStore<Value> {
   const store = createStore(requestReducer<Value>, { status: 'pending', request: 0 } as RequestState<Value>);
   let latest = 0;
+  async function refresh(): Promise<void> {
+    const request = ++latest;
+    store.dispatch({ type: 'started', request });
+    try {
+      store.dispatch({ type: 'succeeded', request, value: await load() });
+    } catch (reason) {
+      store.dispatch({ type: 'failed', request, message: errorText(reason, failureText?.()) });
+    }
+  }
   return {
     getSnapshot: store.getSnapshot,
     subscribe: store.subscribe,
-    async refresh() {
-      const request = ++latest;
-      store.dispatch({ type: 'started', request });
-      try {
-        store.dispatch({ type: 'succeeded', request, value: await load() });
-      } catch (reason) {
-        store.dispatch({ type: 'failed', request, message: errorText(reason, failureText?.()) });
-      }
-    },
+    refresh,
     replace(value) {
       store.dispatch({ type: 'replaced', request: ++latest, value });
+    },
+    async revalidate() {
+      if (store.getSnapshot().status !== 'ready') return refresh();
+      const request = ++latest;
+      let value: Value;
+      try {
+        value = await load();
+      } catch {
+        return;
+      }
+      const current = store.getSnapshot();
+      if (request !== latest || (current.status === 'ready' && isSameData(current.value, value))) return;
+      store.dispatch({ type: 'replaced', request, value });
     },
   };
 }
