@@ -6,7 +6,7 @@ import { createFakePage } from '../testing/createFakePage';
 import { recordedFailure } from '../testing/recordedEnvelopes';
 import * as samples from '../testing/sampleAnswers';
 import { createNativeApi, type NativeApi } from './createNativeApi';
-import { KeptRecording } from './keptRecording';
+import { KeptRecording } from './recording';
 
 const wav = new Blob([new Uint8Array([82, 73, 70, 70])], { type: 'audio/wav' });
 
@@ -232,7 +232,7 @@ describe('transcribeWithQuorvel', () => {
     { case: 'the recorder dropped it', failure: 'notFound', sent: ['id', 'bytes'], settles: 'resolves' },
     { case: 'the engine failed otherwise', failure: 'notStarted', sent: ['id'], settles: 'rejects' },
   ] as const)('names a kept recording by its id when $case', async ({ failure, sent, settles }) => {
-    const kept = new KeptRecording([new Uint8Array([82, 73, 70, 70])], 'audio/wav', 'recording-7');
+    const kept = new KeptRecording('UklGRg==', 'audio/wav', 'recording-7');
     const { api, bridge } = shellApi(() => {
       if (failure !== null && bridge.calls.length === 1) throw recordedFailure(failure);
       return samples.sampleTranscript;

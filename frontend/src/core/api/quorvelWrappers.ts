@@ -9,13 +9,12 @@ import type {
   TranscriptionProfile,
 } from '../bridge/types/quorvelTypes';
 import { errorKind } from '../bridge/commandError';
-import { KeptRecording } from './keptRecording';
+import { KeptRecording, recordingBase64, type Recording } from './recording';
 import { refuse, type WrapperContext } from './wrapperContext';
 import { en } from '../texts/locales/en';
 
 export const WAV_EXPECTED_MESSAGE = en.failures.wavExpected;
 
-const kBase64BlockBytes = 32_768;
 const kPromptTermLimit = 80;
 
 export interface LocalTranscriptionOptions {
@@ -25,16 +24,6 @@ export interface LocalTranscriptionOptions {
   mode: string;
   source: string;
   profile: TranscriptionProfile;
-}
-
-/** A recording's bytes as standard base64, built in blocks so large recordings do not overflow the call stack. */
-export async function blobToBase64(recording: Blob): Promise<string> {
-  const bytes = new Uint8Array(await recording.arrayBuffer());
-  let binary = '';
-  for (let start = 0; start < bytes.length; start += kBase64BlockBytes) {
-    binary += String.fromCharCode(...bytes.subarray(start, start + kBase64BlockBytes));
-  }
-  return btoa(binary);
 }
 
 /** The dictionary values worth sending as prompt terms: trimmed, longer than one character, the first 80. */
@@ -113,7 +102,7 @@ export function createQuorvelWrappers({ bridge }: WrapperContext) {
      * Answers the transcript's text alone. A recording the recorder still keeps
      * is named by its id; its bytes go only when the recorder no longer has it.
      */
-    async transcribeWithQuorvel(recording: Blob, options: LocalTranscriptionOptions): Promise<string> {
+    async transcribeWithQuorvel(recording: Recording, options: LocalTranscriptionOptions): Promise<string> {
       if (!recording.type.includes('wav')) refuse(WAV_EXPECTED_MESSAGE);
       const transcribe = async (audio: { audioBase64: string } | { recordingId: string }) => (await callCommand(bridge, 'transcribe_quorvel', {
         ...audio,
@@ -124,7 +113,7 @@ export function createQuorvelWrappers({ bridge }: WrapperContext) {
         profile: options.profile,
         ...(typeof options.modelId === 'string' && options.modelId !== '' ? { modelId: options.modelId } : {}),
       })).text;
-      const bytes = async () => transcribe({ audioBase64: await blobToBase64(recording) });
+      const bytes = async () => transcribe({ audioBase64: await recordingBase64(recording) });
       if (!(recording instanceof KeptRecording)) return bytes();
       try {
         return await transcribe({ recordingId: recording.recordingId });

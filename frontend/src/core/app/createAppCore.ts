@@ -1,5 +1,6 @@
 // Everything a window's views reach the outside world through, built once
 // per page from the injected bridge and page facilities.
+import type { Recording } from '../api/recording';
 import { createNativeApi } from '../api/createNativeApi';
 import type { NativeBridge, ReleaseListener, WindowLabel } from '../bridge/nativeBridge';
 import {
@@ -47,13 +48,13 @@ export function createAppCore(bridge: NativeBridge, page: PageFacilities, cueAss
     /** The texts `useTexts` was given; English before. */
     texts,
     /** A local dictation: one pass, a fast retry where it helps, then the clean-up. */
-    transcribeLocally: (recording: Blob, request: LocalTranscriptionRequest) =>
+    transcribeLocally: (recording: Recording, request: LocalTranscriptionRequest) =>
       transcribeLocally({ transcribe: (audio, options) => native.transcribeWithQuorvel(audio, options), now: () => page.now() }, recording, request),
     /**
      * A Nimbrel dictation. `previewTimeoutMs` limits the browser preview's own
      * request; without it the preview waits as long as the browser does.
      */
-    transcribeWithNimbrel: (recording: Blob, options: NimbrelTranscriptionOptions, limits: { previewTimeoutMs?: number } = {}) =>
+    transcribeWithNimbrel: (recording: Recording, options: NimbrelTranscriptionOptions, limits: { previewTimeoutMs?: number } = {}) =>
       transcribeWithNimbrel(
         {
           isDesktopShell: () => bridge.isDesktopShell(),

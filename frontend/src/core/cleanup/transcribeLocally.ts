@@ -1,5 +1,6 @@
 // One local dictation through the on-device engine: a failed "balanced" or
 // "quality" pass is retried once with "fast", then the text is cleaned up.
+import type { Recording } from '../api/recording';
 import type { LocalTranscriptionOptions } from '../api/quorvelWrappers';
 import type { TranscriptionProfile } from '../bridge/types/quorvelTypes';
 import { errorKind } from '../bridge/commandError';
@@ -34,7 +35,7 @@ export interface LocalTranscriptionResult {
 
 export interface LocalTranscriber {
   /** The engine's wrapper: answers the transcript's text or rejects with the engine's error. */
-  transcribe(recording: Blob, options: LocalTranscriptionOptions): Promise<string>;
+  transcribe(recording: Recording, options: LocalTranscriptionOptions): Promise<string>;
   /** Milliseconds on any steady clock. */
   now(): number;
 }
@@ -54,7 +55,7 @@ export function isEngineStartFailure(error: unknown): boolean {
  */
 export async function transcribeLocally(
   engine: LocalTranscriber,
-  recording: Blob,
+  recording: Recording,
   request: LocalTranscriptionRequest,
 ): Promise<LocalTranscriptionResult> {
   const pass = (profile: TranscriptionProfile) =>

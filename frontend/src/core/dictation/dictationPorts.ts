@@ -1,5 +1,6 @@
 // What the dictation controller and finishing need from the rest of the
 // front end, passed in so both run (and are tested) without a page.
+import type { Recording } from '../api/recording';
 import type { ClipboardMarker, PasteResult, CopyResult } from '../bridge/types/shellTypes';
 import type { Clock } from '../clock/clock';
 import type { SoundCue } from '../bridge/types/audioTypes';
@@ -94,7 +95,7 @@ export interface DictationPorts {
   clipboardMarker(): Promise<ClipboardMarker | null>;
   /** The newest history entry's text, or empty. */
   newestHistoryText(): string;
-  transcribe(engine: Engine, audio: Blob, durationSeconds: number): Promise<TranscriptResult>;
+  transcribe(engine: Engine, audio: Recording, durationSeconds: number): Promise<TranscriptResult>;
   /** Re-reads the on-device engine's status in the background. */
   refreshEngineStatus(): Promise<void> | void;
   /** Stores the entry (adding id and creation time) and prunes by the retention setting without waiting. */

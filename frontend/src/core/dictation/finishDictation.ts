@@ -1,5 +1,6 @@
 // Turns a stopped recording into delivered text: marker, stop, transcription,
 // the paint wait, paste (or copy), history and the closing cue.
+import type { Recording } from '../api/recording';
 import { errorKind, type CommandErrorKind } from '../bridge/commandError';
 import type { SoundCue } from '../bridge/types/audioTypes';
 import type { ClipboardMarker } from '../bridge/types/shellTypes';
@@ -115,7 +116,7 @@ export async function finishDictation({ recording, handle, shouldPaste, showTran
   let result: TranscriptResult;
   let durationSeconds: number;
   try {
-    let audio: Blob;
+    let audio: Recording;
     try {
       audio = await audioTaken;
     } catch (reason) {

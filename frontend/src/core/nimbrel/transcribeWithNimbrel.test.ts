@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createNativeApi } from '../api/createNativeApi';
+import { KeptRecording } from '../api/recording';
 import { createFakeBridge, type Answer } from '../testing/createFakeBridge';
 import { createFakePage, type FakePage } from '../testing/createFakePage';
 import { NimbrelError } from './NimbrelError';
@@ -86,6 +87,15 @@ describe('transcribeWithNimbrel inside the shell', () => {
     expect(Object.keys(call?.args.body as object)).toEqual([
       'clientSessionId', 'audioBase64', 'mimeType', 'durationSeconds', 'language', 'mode', 'platform', 'appVersion',
     ]);
+  });
+
+  it('sends a kept recording as the base64 text it came in, without decoding it', async () => {
+    const { context, nimbrelCalls } = shellContext(reply(200, { text: 'ok' }));
+    const decode = vi.spyOn(globalThis, 'atob');
+    await transcribeWithNimbrel(context, new KeptRecording('UklGRiQAAAA=', 'audio/wav', 'recording-2'), options);
+    expect(nimbrelCalls()[0]?.args.body).toMatchObject({ audioBase64: 'UklGRiQAAAA=', mimeType: 'audio/wav' });
+    expect(decode).not.toHaveBeenCalled();
+    decode.mockRestore();
   });
 
   it('leaves out an unknown platform, names a typeless recording WAV and sends no identity for an empty identifier', async () => {

@@ -1,7 +1,7 @@
 // One dictation through the Nimbrel service: the request body is built here,
 // sent by the shell's native client inside the desktop app or by the page
 // itself in the browser preview, and the reply is read and cleaned up.
-import { blobToBase64 } from '../api/quorvelWrappers';
+import { recordingBase64, type Recording } from '../api/recording';
 import type { NimbrelIdentity } from '../api/serviceWrappers';
 import type { NimbrelHttpResponse } from '../bridge/types/serviceTypes';
 import { cleanUpTranscript } from '../cleanup/cleanUpTranscript';
@@ -74,10 +74,10 @@ export interface NimbrelContext {
   readonly texts?: () => InterfaceTexts['nimbrel'];
 }
 
-export async function buildNimbrelRequestBody(recording: Blob, options: NimbrelTranscriptionOptions): Promise<NimbrelRequestBody> {
+export async function buildNimbrelRequestBody(recording: Recording, options: NimbrelTranscriptionOptions): Promise<NimbrelRequestBody> {
   return {
     clientSessionId: options.clientSessionId,
-    audioBase64: await blobToBase64(recording),
+    audioBase64: await recordingBase64(recording),
     mimeType: recording.type !== '' ? recording.type : 'audio/wav',
     durationSeconds: options.durationSeconds,
     language: options.language,
@@ -151,7 +151,7 @@ function replyObject(body: unknown): Readonly<Record<string, unknown>> {
  */
 export async function transcribeWithNimbrel(
   context: NimbrelContext,
-  recording: Blob,
+  recording: Recording,
   options: NimbrelTranscriptionOptions,
 ): Promise<NimbrelTranscriptionResult> {
   const identity = await nimbrelIdentity(context);

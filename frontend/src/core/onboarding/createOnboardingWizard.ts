@@ -3,6 +3,7 @@
 // recorder, clock and statistics are injected. Every answer that arrives
 // after the wizard went away, or for a hotkey test no longer current, is
 // dropped.
+import type { Recording } from '../api/recording';
 import type { NativeApi } from '../api/createNativeApi';
 import type { QuorvelStatus, RunnableTiers } from '../bridge/types/quorvelTypes';
 import type { Clock, TimerId } from '../clock/clock';
@@ -68,7 +69,7 @@ export interface OnboardingDeps {
   readonly statistics: OnboardingStatistics;
   startRecorder(deviceName: string | null): Promise<RecorderHandle>;
   /** The wizard's model, or the engine's selected one for null. */
-  transcribe(recording: Blob, modelId: string | null): Promise<{ readonly rawText: string; readonly finalizedText: string }>;
+  transcribe(recording: Recording, modelId: string | null): Promise<{ readonly rawText: string; readonly finalizedText: string }>;
   texts(): InterfaceTexts['onboardingWizard'];
 }
 

@@ -1,6 +1,7 @@
 // One run of the onboarding's hotkey test: the shortcut opens a recording,
 // the second press (or the release) stops it, and the recording is turned
 // into text on this device. A disposed test reports nothing more.
+import type { Recording } from '../api/recording';
 import type { Clock, TimerId } from '../clock/clock';
 import type { RecorderHandle } from '../recorder/recorderHandle';
 import type { StopResult } from '../statistics/createPermissionTracker';
@@ -22,7 +23,7 @@ export type HotkeyTestPhase =
 export interface HotkeyTestDeps {
   readonly clock: Clock;
   startRecording(): Promise<RecorderHandle>;
-  transcribe(recording: Blob): Promise<{ readonly rawText: string; readonly finalizedText: string }>;
+  transcribe(recording: Recording): Promise<{ readonly rawText: string; readonly finalizedText: string }>;
   noteRecordingOutcome(outcome: StopResult): void;
   onPhase(phase: HotkeyTestPhase): void;
   onText(text: string): void;
@@ -87,7 +88,7 @@ export function createHotkeyTest(deps: HotkeyTestDeps): HotkeyTest {
     recording = null;
     cancelTimer();
     setPhase('processing');
-    let audio: Blob;
+    let audio: Recording;
     try {
       audio = await handle.stop();
     } catch (error) {

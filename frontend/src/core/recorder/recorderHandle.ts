@@ -1,3 +1,5 @@
+import type { Recording } from '../api/recording';
+
 /** One running recording, from the native recorder or captured in the page. */
 export interface RecorderHandle {
   readonly startedAt: number;
@@ -9,8 +11,8 @@ export interface RecorderHandle {
   readonly requestedDeviceMissing: boolean;
   /** The recorded length that the native recorder reported; set by stop. */
   capturedDurationMs?: number;
-  /** Ends the recording and yields the WAV bytes with their type. Called once. */
-  stop(): Promise<Blob>;
+  /** Ends the recording and yields the WAV with its type. Called once. */
+  stop(): Promise<Recording>;
 }
 
 export type LevelCallback = (levels: number[]) => void;

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createNativeApi } from '../api/createNativeApi';
-import { KeptRecording } from '../api/keptRecording';
+import { KeptRecording, recordingBlob } from '../api/recording';
 import { createFakeAudioContext, createFakeStream } from '../testing/createFakeAudio';
 import { createFakeBridge, type Answer } from '../testing/createFakeBridge';
 import { createFakePage, FIXED_NOW } from '../testing/createFakePage';
@@ -52,7 +52,7 @@ describe('the native recorder inside the shell', () => {
     expect(handle.capturedDurationMs).toBe(captured);
     expect(audio.type).toBe('audio/wav');
     expect(audio instanceof KeptRecording ? audio.recordingId : null).toBe(id);
-    expect(new Uint8Array(await audio.arrayBuffer())).toEqual(Uint8Array.from([82, 73, 70, 70, 36, 0, 0, 0]));
+    expect(new Uint8Array(await recordingBlob(audio).arrayBuffer())).toEqual(Uint8Array.from([82, 73, 70, 70, 36, 0, 0, 0]));
   });
 
   it.each<[string, FailedEnvelope, string | null, string | null]>([
@@ -84,7 +84,7 @@ describe('recording in the page', () => {
     context.feed(new Array(4096).fill(0.25));
     context.feed(new Array(4096).fill(-0.25));
     const audio = await handle.stop();
-    expect(audio.size).toBe(44 + 2 * Math.floor(8192 / 3));
+    expect(recordingBlob(audio).size).toBe(44 + 2 * Math.floor(8192 / 3));
     expect(context.close).toHaveBeenCalled();
     expect(stream.tracks.every((track) => track.stopped)).toBe(true);
   });

@@ -1,7 +1,7 @@
 // The one way the front end records: the native recorder inside the shell,
 // capture in the page in the browser preview.
 import type { NativeApi } from '../api/createNativeApi';
-import { KeptRecording } from '../api/keptRecording';
+import { base64ToBytes, KeptRecording } from '../api/recording';
 import type { NativeBridge } from '../bridge/nativeBridge';
 import type { PageFacilities } from '../page/pageFacilities';
 import type { InterfaceTexts } from '../texts/InterfaceTexts';
@@ -25,13 +25,6 @@ export interface RecorderOptions {
   deviceName?: string | null;
 }
 
-function base64ToBytes(text: string): Uint8Array<ArrayBuffer> {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
-  return bytes;
-}
-
 async function startNativeRecorder({ native, page }: RecorderContext, deviceName: string | null): Promise<RecorderHandle> {
   const started = await native.startNativeRecording(deviceName);
   const handle: RecorderHandle = {
@@ -48,9 +41,9 @@ async function startNativeRecorder({ native, page }: RecorderContext, deviceName
         throw asMicrophoneDisconnected(reason, handle.deviceName) ?? reason;
       }
       if (Number.isFinite(stopped.durationMs) && stopped.durationMs > 0) handle.capturedDurationMs = stopped.durationMs;
-      const bytes = base64ToBytes(stopped.audioBase64);
       const type = stopped.mimeType || 'audio/wav';
-      return stopped.recordingId ? new KeptRecording([bytes], type, stopped.recordingId) : new Blob([bytes], { type });
+      if (stopped.recordingId) return new KeptRecording(stopped.audioBase64, type, stopped.recordingId);
+      return new Blob([base64ToBytes(stopped.audioBase64)], { type });
     },
   };
   return handle;

@@ -1,6 +1,7 @@
 // The microphone panel's state: the devices the shell reports and a three
 // second test recording through the same recorder a dictation uses. Once
 // the panel is gone nothing it started changes anything.
+import { recordingBlob } from '../api/recording';
 import type { InputDeviceList } from '../bridge/types/audioTypes';
 import type { Clock, TimerId } from '../clock/clock';
 import { MicrophoneDisconnectedError } from '../recorder/microphoneDisconnected';
@@ -93,7 +94,7 @@ export function createMicrophoneTest(deps: MicrophoneTestDeps) {
     running = null;
     try {
       const recording = await handle.stop();
-      const loud = await recordingHasSound(recording);
+      const loud = await recordingHasSound(recordingBlob(recording));
       finish(loud, fallback + (loud ? texts.testPassed : texts.testFailed));
     } catch (reason) {
       if (reason instanceof MicrophoneDisconnectedError) finish(false, texts.disconnected(reason.deviceName));
