@@ -118,14 +118,12 @@ class MonitorRecorder {
   }
 
   // When `sample` reached this process: the arrival of the read that held
-  // it, less the samples that came after it in that read.
+  // it. (The server renders ahead in blocks, so a sample's place in a read
+  // says nothing about when it was rendered.)
   Clock::time_point arrival_of(std::size_t sample) {
     std::lock_guard lock(mutex_);
     for (const Arrival& a : arrivals_) {
-      if (a.samples_after > sample) {
-        const auto later = std::chrono::duration<double>(static_cast<double>(a.samples_after - sample) / kMonitorRate);
-        return a.at - std::chrono::duration_cast<Clock::duration>(later);
-      }
+      if (a.samples_after > sample) return a.at;
     }
     return Clock::time_point::max();
   }
