@@ -60,8 +60,8 @@ class AudioOutputHost {
   virtual Result<OutputConfig> default_output_config(const OutputDevice& device) = 0;
   // A stream at `config` (the device's own rate and channels), not started;
   // or the library's text. Its buffer on the sound server holds
-  // `buffer_frames` frames: the first render fills it, so a render thread
-  // that runs late afterwards loses none of what was written.
+  // `buffer_frames` frames, all rendered before playback begins, so a render
+  // thread that runs late afterwards loses none of them.
   virtual Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice& device,
                                                                    const OutputConfig& config,
                                                                    std::size_t buffer_frames,
