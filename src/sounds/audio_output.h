@@ -58,10 +58,13 @@ class AudioOutputHost {
   virtual std::optional<OutputDevice> default_output_device() = 0;
   // Fails with the library's text.
   virtual Result<OutputConfig> default_output_config(const OutputDevice& device) = 0;
-  // A stream at `config` (the device's own rate and channels) with the
-  // device's default buffer size, not started; or the library's text.
+  // A stream at `config` (the device's own rate and channels), not started;
+  // or the library's text. Its buffer on the sound server holds
+  // `buffer_frames` frames, all rendered before playback begins, so a render
+  // thread that runs late afterwards loses none of them.
   virtual Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice& device,
                                                                    const OutputConfig& config,
+                                                                   std::size_t buffer_frames,
                                                                    OutputCallbacks callbacks) = 0;
 };
 

@@ -12,10 +12,6 @@
 namespace sevanto::sounds {
 namespace {
 
-// Pulse's default playback buffer is about 2 s; a short one keeps the cue's
-// start close to the request and well inside its 120 ms of extra hold time.
-constexpr double kPlaybackLatencySeconds = 0.04;
-
 using audio::SampleFormat;
 using audio::SoundioDeviceRef;
 
@@ -124,6 +120,7 @@ class SoundioOutputHost final : public AudioOutputHost {
   }
 
   Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice& device, const OutputConfig& config,
+                                                           std::size_t buffer_frames,
                                                            OutputCallbacks callbacks) override {
     SoundioDeviceRef found = find(device.id);
     if (!found) return fail(kDeviceGoneText);
@@ -134,7 +131,12 @@ class SoundioOutputHost final : public AudioOutputHost {
     if (const SoundIoChannelLayout* layout = audio::layout_for(*found, std::max<int>(1, config.channels))) {
       stream->layout = *layout;
     }
-    stream->software_latency = kPlaybackLatencySeconds;
+    // The server asks for the whole buffer before the stream is uncorked, so
+    // the sound is with it before playback begins. It still starts at once:
+    // the stream does not wait for its buffer to fill (no prebuffering).
+    if (config.sample_rate > 0) {
+      stream->software_latency = static_cast<double>(buffer_frames) / static_cast<double>(config.sample_rate);
+    }
     stream->name = "Sound cue";
     auto made = std::make_unique<SoundioOutputStream>(std::move(found), stream, config.format, std::move(callbacks));
     if (int err = soundio_outstream_open(stream); err != 0) return fail(soundio_strerror(err));

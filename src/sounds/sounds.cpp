@@ -75,8 +75,11 @@ Result<PlayingCue> prepare_sound_stream(SoundCue cue, const std::optional<std::s
     return fail("Unsupported audio output sample format: " + std::string(sample_format_name(config->format)) + ".");
   }
   auto renderer = std::make_shared<CueRenderer>(std::move(frames), config->channels);
-  Result<std::unique_ptr<OutputStream>> stream =
-      host.new_output_stream(*device, *config, render_callbacks(config->format, std::move(renderer)));
+  // The stream's buffer holds everything it will play while held, the sound
+  // and the silence after it, so the whole cue is handed over at the start.
+  const std::size_t buffer_frames = static_cast<std::size_t>(hold_ms * rate / 1000);
+  Result<std::unique_ptr<OutputStream>> stream = host.new_output_stream(
+      *device, *config, buffer_frames, render_callbacks(config->format, std::move(renderer)));
   if (!stream) return fail(stream.error_kind(), "Unable to configure audio output: " + stream.error());
   if (Result<void> played = (*stream)->play(); !played) {
     return fail(played.error_kind(), "Unable to play sound cue: " + played.error());  // the stream is released here

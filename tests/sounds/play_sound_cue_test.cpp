@@ -23,6 +23,7 @@ using audio::SampleFormat;
 struct StreamLog {
   std::mutex mutex;
   OutputConfig config;
+  std::size_t buffer_frames = 0;
   OutputCallbacks callbacks;
   bool playing = false;
   std::chrono::steady_clock::time_point started, released;
@@ -78,10 +79,12 @@ class FakeOutputHost final : public AudioOutputHost {
     return *world_->config;
   }
   Result<std::unique_ptr<OutputStream>> new_output_stream(const OutputDevice&, const OutputConfig& config,
+                                                           std::size_t buffer_frames,
                                                            OutputCallbacks callbacks) override {
     if (world_->build_error) return fail(*world_->build_error);
     auto log = std::make_shared<StreamLog>();
     log->config = config;
+    log->buffer_frames = buffer_frames;
     log->callbacks = std::move(callbacks);
     {
       std::lock_guard lock(world_->mutex);
@@ -170,6 +173,9 @@ TEST_F(PlaySoundCueTest, ResamplesToTheDeviceAndHoldsTheStreamForTheSoundPlus120
   auto log = world_->last();
   ASSERT_TRUE(log->playing);
   EXPECT_EQ(log->config.sample_rate, 44100u);
+  // The server is handed all that the stream plays while held, the 515 ms of
+  // sound and silence after it, before playback begins.
+  EXPECT_EQ(log->buffer_frames, 515u * 44100 / 1000);
   std::vector<std::uint16_t> out(17421);
   log->callbacks.on_render(OutputBuffer{out.data(), out.size()});
   EXPECT_EQ(out[17420], 32768);  // the 17,420 frames, then unsigned silence
