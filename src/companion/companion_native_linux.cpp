@@ -52,6 +52,21 @@ class MainLoopStepPoster final : public StepPoster {
     post_to_main_thread(std::move(step));
     return true;
   }
+
+  // A timer of the default main loop; GLib lets any thread attach it.
+  bool post_every(std::chrono::milliseconds period, std::function<bool()> beat) override {
+    using Beat = std::function<bool()>;
+    GSource* timer = g_timeout_source_new(static_cast<guint>(period.count()));
+    g_source_set_callback(
+        timer,
+        [](gpointer data) -> gboolean {
+          return (*static_cast<Beat*>(data))() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+        },
+        new Beat(std::move(beat)), [](gpointer data) { delete static_cast<Beat*>(data); });
+    g_source_attach(timer, g_main_context_default());
+    g_source_unref(timer);
+    return true;
+  }
 };
 
 class SleepingClock final : public PollClock {

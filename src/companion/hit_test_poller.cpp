@@ -1,5 +1,7 @@
 #include "companion/hit_test_poller.h"
 
+#include <utility>
+
 namespace sevanto::companion {
 namespace {
 
@@ -55,12 +57,36 @@ bool HitTestPoller::rest() {
   // A move (or a source that cannot tell) ends the wait at once; the sleep
   // after it keeps a moving pointer to one poll per interval.
   const int polls = schedule_.polls_before_heartbeat();
-  if (polls > 1 && !shared_->stopped.load() && !pointer_.wait_for_motion(kInterval * polls)) {
-    schedule_.heartbeat_due();
-    return true;
+  const bool after_heartbeat = std::exchange(stood_still_, false);
+  if (polls > 1 && !shared_->stopped.load()) {
+    if (after_heartbeat && rest_until_motion()) {
+      // Moved (or stopped): poll as after any move.
+    } else if (!pointer_.wait_for_motion(kInterval * polls)) {
+      schedule_.heartbeat_due();
+      stood_still_ = true;
+      return true;
+    }
   }
   clock_.sleep_for(kInterval);
   return false;
+}
+
+bool HitTestPoller::rest_until_motion() {
+  const unsigned rest = shared_->rest_number.load();
+  const bool handed = poster_.post_every(kHeartbeatPeriod, [shared = shared_, rest] {
+    if (shared->stopped.load() || shared->rest_number.load() != rest) return false;
+    // Like a posted step, it never runs while one waits in the queue.
+    if (!shared->tick_pending.exchange(true)) {
+      shared->step();
+      shared->tick_pending.store(false);
+    }
+    return true;
+  });
+  if (!handed) return false;
+  while (!shared_->stopped.load() && !pointer_.wait_for_motion(kLongestRest)) {
+  }
+  shared_->rest_number.fetch_add(1);
+  return true;
 }
 
 void HitTestPoller::stop() {

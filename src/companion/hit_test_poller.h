@@ -5,7 +5,10 @@
 // stands still; never more than one step waits at a time. While the pointer
 // stands still and its source can tell when it moves, the poller sleeps until
 // it moves or the heartbeat is due instead of polling, and the heartbeat's
-// poll takes the position the last read found.
+// poll takes the position the last read found. Once a heartbeat has found it
+// still, a main loop that keeps time runs the next heartbeats on its own
+// timer while the poller thread sleeps until the pointer moves: a still
+// pointer then wakes one thread a second, not two.
 //
 // Portable: the pointer, the clock and the main thread are interfaces, so the
 // schedule runs under tests with a virtual clock.
@@ -50,6 +53,10 @@ class StepPoster {
  public:
   virtual ~StepPoster() = default;
   virtual bool post(std::function<void()> step) = 0;
+  // Runs `beat` on the main thread every `period` until it answers false.
+  // Answers false when this main loop keeps no time; the poller then wakes
+  // for every heartbeat itself. Called on the poller thread.
+  virtual bool post_every(std::chrono::milliseconds /*period*/, std::function<bool()> /*beat*/) { return false; }
 };
 
 // Which polls ask for a step: every poll until the first step is posted or
@@ -87,6 +94,12 @@ class HitTestSchedule {
 class HitTestPoller {
  public:
   static constexpr std::chrono::milliseconds kInterval{33};
+  // The main loop's heartbeats come every 31 intervals, as the poller's own.
+  static constexpr std::chrono::milliseconds kHeartbeatPeriod =
+      kInterval * (HitTestSchedule::kUnchangedPollsBeforeHeartbeat + 1);
+  // How long one wait for motion lasts while the main loop keeps the
+  // heartbeat; the wait starts again after it.
+  static constexpr std::chrono::milliseconds kLongestRest{std::chrono::hours(1)};
 
   // `step` is the hit-test step; it runs on the main thread through `poster`.
   // All four must outlive the poller and every step it posted.
@@ -107,18 +120,26 @@ class HitTestPoller {
   // The pause before a poll; answers true when the pointer source saw it
   // stand still up to the heartbeat.
   bool rest();
+  // Hands the heartbeats to the main loop and sleeps until the pointer moves
+  // (or stop()); answers false, at once, when the main loop keeps no time.
+  bool rest_until_motion();
   bool poll(const std::optional<PointerLocation>& location);
 
   PointerSource& pointer_;
   PollClock& clock_;
   StepPoster& poster_;
   HitTestSchedule schedule_;
+  // The last rest ended in a heartbeat: the pointer stood still through it.
+  bool stood_still_ = false;
   // The only state shared with the main thread.
   struct Shared {
     std::function<void()> step;
     // Set by the poller when it posts, cleared by the step after it ran.
     std::atomic<bool> tick_pending{false};
     std::atomic<bool> stopped{false};
+    // Changes when the poller takes the heartbeat back from the main loop;
+    // a main-loop heartbeat of an earlier rest then ends.
+    std::atomic<unsigned> rest_number{0};
   };
   std::shared_ptr<Shared> shared_;
 };

@@ -54,13 +54,42 @@ class VirtualMainLoop final : public StepPoster {
     }
   }
 
+  // With `keeps_time`, it also runs repeating beats when run_timers() is told the time.
+  bool post_every(milliseconds period, std::function<bool()> beat) override {
+    if (!keeps_time) return false;
+    timers_.push_back({clock_.now + period, period, std::move(beat)});
+    return true;
+  }
+  void run_timers(milliseconds now) {
+    for (Timer& timer : timers_) {
+      while (timer.beat && timer.next <= now) {
+        timer.next += timer.period;
+        beats_at.push_back(now.count());
+        if (!timer.beat()) timer.beat = nullptr;
+      }
+    }
+  }
+  int live_timers() const {
+    int live = 0;
+    for (const Timer& timer : timers_) live += timer.beat != nullptr;
+    return live;
+  }
+
   bool hold_steps = false;
+  bool keeps_time = false;
   std::vector<long> posted_at;  // virtual milliseconds
+  std::vector<long> beats_at;   // when a timer's beat ran, virtual milliseconds
 
  private:
   VirtualClock& clock_;
   milliseconds ends_at_;
   std::deque<std::function<void()>> queued_;
+  struct Timer {
+    milliseconds next;
+    milliseconds period;
+    std::function<bool()> beat;
+  };
+  std::vector<Timer> timers_;
 };
 
 struct PollerRun {
@@ -173,6 +202,7 @@ class MotionAwarePointer final : public PointerSource {
   bool wait_for_motion(milliseconds limit) override {
     const Location here = at_(clock_.now);
     for (milliseconds t = clock_.now + milliseconds(1); t <= clock_.now + limit; t += milliseconds(1)) {
+      if (while_waiting) while_waiting(t);
       const Location there = at_(t);
       if (there->x != here->x || there->y != here->y) {
         clock_.now = t;
@@ -183,6 +213,8 @@ class MotionAwarePointer final : public PointerSource {
     return false;
   }
   int reads = 0;
+  // Told each virtual millisecond that passes in a wait (the main loop runs meanwhile).
+  std::function<void(milliseconds)> while_waiting;
 
  private:
   VirtualClock& clock_;
@@ -218,6 +250,49 @@ TEST(HitTestPollerTest, WaitsForMotionWhileThePointerStandsStill) {
     poller.run();
     EXPECT_EQ(loop.posted_at, c.posts) << c.what;
     EXPECT_EQ(pointer.reads, c.reads) << c.what;
+  }
+}
+
+// Once a heartbeat has found the pointer still, the main loop's timer runs
+// the heartbeats and the poller thread only waits for motion: a move takes
+// the heartbeat back, a stop ends both.
+TEST(HitTestPollerTest, AMainLoopThatKeepsTimeRunsTheHeartbeatsOfAStillPointer) {
+  const struct {
+    const char* what;
+    std::function<Location(milliseconds)> pointer;
+    bool stops_at_third_beat;
+    std::vector<long> posts;
+    std::vector<long> beats;
+    int steps;
+  } cases[] = {
+      // Still until 5 s: the poller's own heartbeat at poll 32, then the
+      // main loop's every 1023 ms; the move at 5 s is polled 33 ms later and
+      // the beat due at 5148 ms finds the heartbeat taken back.
+      {"moves at 5 s",
+       [](milliseconds t) { return Location(PointerLocation{t < milliseconds(5000) ? 640.0 : 1.0, 400}); }, false,
+       {33, 1056, 5033}, {2079, 3102, 4125, 5148}, 6},
+      // The beat after the stop ends the timer without a step.
+      {"stopped while resting", [](milliseconds) { return Location(PointerLocation{640, 400}); }, true, {33, 1056},
+       {2079, 3102, 4125, 5148}, 5},
+  };
+  for (const auto& c : cases) {
+    VirtualClock clock;
+    MotionAwarePointer pointer(clock, c.pointer);
+    VirtualMainLoop loop(clock, milliseconds(5500));
+    loop.keeps_time = true;
+    int steps = 0;
+    HitTestPoller poller(pointer, clock, loop, [&] { ++steps; });
+    pointer.while_waiting = [&](milliseconds now) {
+      loop.run_timers(now);
+      if (c.stops_at_third_beat && loop.beats_at.size() == 3) poller.stop();
+    };
+    poller.run();
+    loop.run_timers(clock.now + HitTestPoller::kHeartbeatPeriod);
+    EXPECT_EQ(loop.posted_at, c.posts) << c.what;
+    EXPECT_EQ(loop.beats_at, c.beats) << c.what;
+    EXPECT_EQ(steps, c.steps) << c.what;
+    EXPECT_EQ(loop.live_timers(), 0) << c.what << ": the main loop's heartbeats ended";
+    EXPECT_EQ(pointer.reads, c.posts.size() == 3 ? 2 : 1) << c.what << ": the thread did not poll the still pointer";
   }
 }
 

@@ -153,6 +153,26 @@ class CompanionPanelTest(AppTestCase):
         finally:
             self.app.invoke("companion", "plugin:window|hide")
 
+    def test_a_window_moved_under_a_still_pointer_is_found_by_the_heartbeat(self):
+        # The pointer stands still over where the companion will be; only the
+        # window moves, so only the once-a-second heartbeat can notice.
+        move_pointer(ON_CIRCLE)
+        self.app.invoke("companion", "plugin:window|set_position", {"x": LEFT + 500, "y": TOP})
+        self.app.invoke("companion", "plugin:window|show")
+        try:
+            self.app.wait_until(lambda: self.app.state()["windows"]["companion"]["visible"], what="the companion")
+            time.sleep(3.5)  # a few heartbeats: the pointer has long stood still
+            self.app.eval("companion", "window.pointerEvents.length = 0; return true")
+            self.app.invoke("companion", "plugin:window|set_position", {"x": LEFT, "y": TOP})
+            self.app.wait_until(lambda: pointer_events(self.app) == [True], timeout=5,
+                                what="a heartbeat to find the pointer over the moved window")
+            self.app.invoke("companion", "plugin:window|set_position", {"x": LEFT + 500, "y": TOP})
+            self.app.wait_until(lambda: pointer_events(self.app) == [True, False], timeout=5,
+                                what="a heartbeat to find the pointer off it again")
+        finally:
+            self.app.invoke("companion", "plugin:window|hide")
+            move_pointer(FAR_AWAY)
+
 
 class WindowManager:
     """Openbox on the test display, for the tests of focus and click-through."""
