@@ -15,6 +15,10 @@ alternating pair (median and interquartile range) of:
   - the proportional memory (PSS) of all processes (UI, web, network) once
     every window has loaded and settled: both of Sevanto's windows, the bare
     one's single view;
+  - for Sevanto alone, where its main page's time goes (medians): process
+    start to the page's creation (its time origin), then from there the HTML
+    received, the first script run (DOMContentLoaded), the load event done
+    and first content;
   - the same processes' resident pages with each physical page counted once
     (the group's own footprint). PSS shrinks whenever another program maps
     the same libraries (other WebKit users on a shared machine); this does not.
@@ -117,6 +121,16 @@ def process_memory(root_pid):
     return processes, (len(frames) * PAGE // 1024 if len(frames) > 1 else None)
 
 
+# Where the main page's own time goes: its milestones from its time origin.
+PAGE_PHASES_SCRIPT = """
+const navigation = performance.getEntriesByType('navigation')[0];
+return { origin: performance.timeOrigin, html: navigation.responseEnd,
+         scripts: navigation.domContentLoadedEventStart, loaded: navigation.loadEventEnd };
+"""
+PAGE_PHASES = (("page created", "origin"), ("HTML received", "html"), ("first script run", "scripts"),
+               ("load event done", "loaded"), ("first content", "content"))
+
+
 def run_sevanto(home, extra_env, settle=None):
     """Times one start; with `settle` (seconds) also reads memory after that pause."""
     with App(home=home, extra_env=extra_env) as app:
@@ -124,8 +138,12 @@ def run_sevanto(home, extra_env, settle=None):
         windows = app.wait_loaded(labels=("main",))
         load_ms = windows["main"]["loadFinishedEpochMs"] - started_ms
         app.wait_loaded()
-        content_ms = app.eval("main", FIRST_CONTENT_SCRIPT) - started_ms
-        result = {"load": load_ms, "content": content_ms}
+        content_epoch_ms = app.eval("main", FIRST_CONTENT_SCRIPT)
+        content_ms = content_epoch_ms - started_ms
+        phases = app.eval("main", PAGE_PHASES_SCRIPT)
+        phases["content"] = content_epoch_ms - phases["origin"]
+        phases["origin"] -= started_ms
+        result = {"load": load_ms, "content": content_ms, "phases": phases}
         if settle is not None:
             time.sleep(settle)
             result["memory"], result["footprint"] = process_memory(app.process.pid)
@@ -252,6 +270,9 @@ def main():
     if all(r["footprint"] for name in measured for r in measured[name]):
         row("pages, each counted once", *[[r["footprint"] / 1024 for r in measured[name]]
                                           for name in ("sevanto", "bare")], "MiB", "≤ 1.10×")
+    print("Sevanto's main page, medians (range): process start to the page's creation, then from there:")
+    print("  " + "   ".join(f"{title} {cell([r['phases'][key] for r in timed['sevanto']], 'ms')}"
+                           for title, key in PAGE_PHASES))
     print_processes("Sevanto's processes, last run:", measured["sevanto"][-1]["memory"])
     print_processes("the bare window's processes, last run:", measured["bare"][-1]["memory"])
 
