@@ -28,7 +28,7 @@ export function base64ToBytes(text: string): Uint8Array<ArrayBuffer> {
 const kBase64BlockBytes = 32_768;
 
 /** A recording's bytes as standard base64. */
-export async function blobToBase64(recording: Blob): Promise<string> {
+async function blobToBase64(recording: Blob): Promise<string> {
   const bytes = new Uint8Array(await recording.arrayBuffer());
   let binary = '';
   for (let start = 0; start < bytes.length; start += kBase64BlockBytes) {
