@@ -15,10 +15,10 @@ alternating pair (median and interquartile range) of:
   - the proportional memory (PSS) of all processes (UI, web, network) once
     every window has loaded and settled: both of Sevanto's windows, the bare
     one's single view;
-  - for Sevanto alone, where its main page's time goes (medians): process
-    start to the page's creation (its time origin), then from there the HTML
-    received, the first script run (DOMContentLoaded), the load event done
-    and first content;
+  - for both, where the main page's time goes (medians): process start to
+    the page's creation (its time origin), then from there the HTML received,
+    the first script run (DOMContentLoaded), the load event done and first
+    content;
   - the same processes' resident pages with each physical page counted once
     (the group's own footprint). PSS shrinks whenever another program maps
     the same libraries (other WebKit users on a shared machine); this does not.
@@ -172,13 +172,16 @@ def run_bare(home, extra_env, settle=None):
     process = subprocess.Popen([bare_executable()], env=env, stdout=subprocess.PIPE, text=True)
     try:
         times = {}
-        while len(times) < 2:
+        while len(times) < 3:
             line = process.stdout.readline()
             if not line:
                 raise RuntimeError(f"the bare window exited with {process.wait()} before reporting its times")
-            name, value = line.split()
-            times[name] = float(value) - started_ms
-        result = {"load": times["load-finished"], "content": times["first-content"]}
+            name, *values = line.split()
+            times[name] = [float(value) for value in values]
+        phases = dict(zip(("origin", "html", "scripts", "loaded", "content"), times["page-phases"]))
+        phases["origin"] -= started_ms
+        result = {"load": times["load-finished"][0] - started_ms, "content": times["first-content"][0] - started_ms,
+                  "phases": phases}
         if settle is not None:
             time.sleep(settle)
             result["memory"], result["footprint"] = process_memory(process.pid)
@@ -270,9 +273,10 @@ def main():
     if all(r["footprint"] for name in measured for r in measured[name]):
         row("pages, each counted once", *[[r["footprint"] / 1024 for r in measured[name]]
                                           for name in ("sevanto", "bare")], "MiB", "≤ 1.10×")
-    print("Sevanto's main page, medians (range): process start to the page's creation, then from there:")
-    print("  " + "   ".join(f"{title} {cell([r['phases'][key] for r in timed['sevanto']], 'ms')}"
-                           for title, key in PAGE_PHASES))
+    print("Where the page's time goes, medians (range): process start to the page's creation, then from there:")
+    for name, title in (("sevanto", "Sevanto's main page"), ("bare", "the bare window's page")):
+        print(f"  {title}:\n    " + "   ".join(f"{phase} {cell([r['phases'][key] for r in timed[name]], 'ms')}"
+                                            for phase, key in PAGE_PHASES))
     print_processes("Sevanto's processes, last run:", measured["sevanto"][-1]["memory"])
     print_processes("the bare window's processes, last run:", measured["bare"][-1]["memory"])
 

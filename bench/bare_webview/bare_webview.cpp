@@ -4,10 +4,14 @@
 // compositing switched off while the context is made, as Sevanto does for
 // views that never composite.
 //
-// Prints two lines on standard output, in milliseconds since the epoch,
-// taken the way Sevanto's test build takes them:
+// Prints three lines on standard output, in milliseconds, taken the way
+// Sevanto's test build takes them (the first two since the epoch):
 //   load-finished <ms>   the view's WEBKIT_LOAD_FINISHED, in this process
 //   first-content <ms>   the page's first-contentful-paint entry
+//   page-phases <origin> <html> <scripts> <load> <content>
+//                        the page's time origin (epoch ms), then from there
+//                        its HTML received, DOMContentLoaded, load event done
+//                        and first content
 // then keeps running until it is terminated, so its memory can be read.
 //
 // With --page FILE [--size WxH] it shows that page instead, in an undecorated
@@ -31,7 +35,8 @@ constexpr char kPage[] =
     "font-family:system-ui,sans-serif;background:#f6f5f2;color:#23262b}</style></head>"
     "<body><h1>Bare</h1></body></html>";
 
-// Same script as bench/startup.py runs in Sevanto's page.
+// Same scripts as bench/startup.py runs in Sevanto's page: the epoch of
+// first content, then the page's own milestones from its time origin.
 constexpr char kFirstContentScript[] =
     "const find = (entries) => entries.find((e) => e.name === 'first-contentful-paint');"
     "const entry = find(performance.getEntriesByType('paint')) ?? await new Promise((resolve) => {"
@@ -40,7 +45,11 @@ constexpr char kFirstContentScript[] =
     "    if (found) { observer.disconnect(); resolve(found); }"
     "  }).observe({ type: 'paint', buffered: true });"
     "});"
-    "return performance.timeOrigin + entry.startTime;";
+    "const navigation = performance.getEntriesByType('navigation')[0];"
+    "const phases = [performance.timeOrigin, navigation.responseEnd, navigation.domContentLoadedEventStart,"
+    "                navigation.loadEventEnd, entry.startTime];"
+    "return `first-content ${(performance.timeOrigin + entry.startTime).toFixed(1)}\\n`"
+    "     + `page-phases ${phases.map((value) => value.toFixed(1)).join(' ')}\\n`;";
 
 double now_epoch_ms() { return static_cast<double>(g_get_real_time()) / 1000.0; }
 
@@ -72,7 +81,9 @@ void on_first_content(GObject* view, GAsyncResult* result, gpointer /*unused*/) 
     g_clear_error(&error);
     return;
   }
-  std::printf("first-content %.1f\n", jsc_value_to_double(value));
+  gchar* lines = jsc_value_to_string(value);
+  std::fputs(lines, stdout);
+  g_free(lines);
   std::fflush(stdout);
   g_object_unref(value);
 }

@@ -1,7 +1,8 @@
 // The events the views use, native and between the two windows, with the
-// schema of each payload.
+// schema of each payload, built when the event is first listened to.
 import { z } from 'zod';
 import type { NativeBridge, ReleaseListener, WindowLabel } from './nativeBridge';
+import { builtOnFirstUse } from './builtOnFirstUse';
 import { describeSchemaIssues } from './describeSchemaIssues';
 import { audioLevelsPayloadSchema } from './types/audioTypes';
 import { companionSnapshotSchema, windowPositionSchema } from './types/companionTypes';
@@ -9,34 +10,34 @@ import { downloadOutcomePayloadSchema, downloadProgressPayloadSchema } from './t
 import { updateAnnouncementSchema } from './types/serviceTypes';
 import { en } from '../texts/locales/en';
 
-const emptyObject = z.object({});
+const emptyObject = () => z.object({});
 
-const dictationRequestSchema = z.object({ requestId: z.string() }).nullable();
+const dictationRequestSchema = () => z.object({ requestId: z.string() }).nullable();
 
-export const appEvents = {
-  'companion-state': companionSnapshotSchema,
-  'companion-audio-levels': audioLevelsPayloadSchema,
-  'companion-pointer': z.boolean(),
+export const appEvents = builtOnFirstUse({
+  'companion-state': () => companionSnapshotSchema,
+  'companion-audio-levels': () => audioLevelsPayloadSchema,
+  'companion-pointer': () => z.boolean(),
   // null from the status-bar menu, an empty object from the companion.
-  'companion-hide-requested': z.union([z.null(), emptyObject]),
+  'companion-hide-requested': () => z.union([z.null(), emptyObject()]),
   'companion-open-settings': emptyObject,
   'companion-show-main': emptyObject,
-  'companion-position-changed': windowPositionSchema,
+  'companion-position-changed': () => windowPositionSchema,
   // The companion's page listens: the main window's pushes before it were lost.
   'companion-ready': emptyObject,
-  'quorvel-download-progress': downloadProgressPayloadSchema,
-  'quorvel-download-done': downloadOutcomePayloadSchema,
-  'quorvel-download-failed': downloadOutcomePayloadSchema.required({ message: true }),
-  'quorvel-download-cancelled': downloadOutcomePayloadSchema,
-  'sevanto://update-available': updateAnnouncementSchema,
+  'quorvel-download-progress': () => downloadProgressPayloadSchema,
+  'quorvel-download-done': () => downloadOutcomePayloadSchema,
+  'quorvel-download-failed': () => downloadOutcomePayloadSchema.unwrap().required({ message: true }),
+  'quorvel-download-cancelled': () => downloadOutcomePayloadSchema,
+  'sevanto://update-available': () => updateAnnouncementSchema,
   // The start_dictation and stop_dictation commands, passed on to "main". The
   // page answers the request id with its decision; null asks for no answer.
   'dictation-start-requested': dictationRequestSchema,
   'dictation-stop-requested': dictationRequestSchema,
   // A download of the page (a history export) saved by the shell, or not.
-  'export-saved': z.object({ name: z.string(), folder: z.string(), path: z.string() }),
-  'export-failed': z.object({ name: z.string(), message: z.string() }),
-} as const;
+  'export-saved': () => z.object({ name: z.string(), folder: z.string(), path: z.string() }),
+  'export-failed': () => z.object({ name: z.string(), message: z.string() }),
+});
 
 export type AppEventName = keyof typeof appEvents;
 export type AppEventPayload<Name extends AppEventName> = z.output<(typeof appEvents)[Name]>;

@@ -47,7 +47,8 @@ export type AnalyticsPlatform = (typeof analyticsPlatforms)[number];
 
 const kCatalogueModelIds = ['tiny', 'base', 'small', 'medium-q5_0', 'large-v3-turbo-q5_0', 'large-v3-turbo', 'large-v3'] as const;
 
-export const analyticsPayloadSchema = z.strictObject({
+// Built on first use: most pages send no statistics before their first paint.
+export const analyticsPayloadSchema = z.lazy(() => z.strictObject({
   event: z.enum(analyticsEvents),
   anonymousIdHash: z.string().regex(/^[0-9a-f]{64}$/).optional(),
   platform: z.enum(analyticsPlatforms),
@@ -63,7 +64,7 @@ export const analyticsPayloadSchema = z.strictObject({
   wordCount: z.int().min(0).max(1_000_000).optional(),
   outcome: z.enum(['pasted', 'copied', 'kept', 'discarded']).optional(),
   errorCode: z.enum(analyticsErrorCodes).optional(),
-});
+}));
 
 /** A payload as it is sent; built by buildAnalyticsPayload, checked before it leaves. */
 export type AnalyticsPayload = Readonly<Record<string, unknown>> & { readonly event: AnalyticsEvent };

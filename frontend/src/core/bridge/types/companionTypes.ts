@@ -1,14 +1,16 @@
 // What the two windows send each other.
+// Schemas with parts are built on first use (z.lazy): the first script of a
+// page checks none of them before its first paint.
 import { z } from 'zod';
 
-export const engineBadgeSchema = z.object({
+export const engineBadgeSchema = z.lazy(() => z.object({
   label: z.string(),
   aria: z.string(),
   tone: z.enum(['local', 'local-locked', 'nimbrel']),
-});
+}));
 export type EngineBadge = z.infer<typeof engineBadgeSchema>;
 
-export const companionSnapshotSchema = z.object({
+export const companionSnapshotSchema = z.lazy(() => z.object({
   enabled: z.boolean(),
   displayMode: z.enum(['card', 'pet']),
   avatar: z.string(),
@@ -33,8 +35,8 @@ export const companionSnapshotSchema = z.object({
   nextRecordingLine: z.string(),
   /** The display language of the companion's own controls; English when absent. */
   displayLocale: z.string().optional(),
-});
+}));
 export type CompanionSnapshot = z.infer<typeof companionSnapshotSchema>;
 
-export const windowPositionSchema = z.object({ x: z.number(), y: z.number() });
+export const windowPositionSchema = z.lazy(() => z.object({ x: z.number(), y: z.number() }));
 export type WindowPosition = z.infer<typeof windowPositionSchema>;

@@ -1,4 +1,6 @@
 // What the on-device engine's commands and events carry.
+// Schemas with parts are built on first use (z.lazy): the first script of a
+// page checks none of them before its first paint.
 import { z } from 'zod';
 
 export const transcriptionProfileSchema = z.enum(['fast', 'balanced', 'quality']);
@@ -6,7 +8,7 @@ export type TranscriptionProfile = z.infer<typeof transcriptionProfileSchema>;
 
 export const engineBackendSchema = z.enum(['cpu', 'vulkan', 'metal']);
 
-export const quorvelStatusSchema = z.object({
+export const quorvelStatusSchema = z.lazy(() => z.object({
   ready: z.boolean(),
   binaryPath: z.string().nullish(),
   modelPath: z.string().nullish(),
@@ -19,10 +21,10 @@ export const quorvelStatusSchema = z.object({
   gpuBackendAvailable: z.boolean(),
   message: z.string(),
   setupHint: z.string(),
-});
+}));
 export type QuorvelStatus = z.infer<typeof quorvelStatusSchema>;
 
-export const quorvelModelSchema = z.object({
+export const quorvelModelSchema = z.lazy(() => z.object({
   id: z.string(),
   label: z.string(),
   useCase: z.string(),
@@ -34,28 +36,28 @@ export const quorvelModelSchema = z.object({
   selected: z.boolean(),
   path: z.string().nullish(),
   sizeBytes: z.number().nullish(),
-});
+}));
 export type QuorvelModel = z.infer<typeof quorvelModelSchema>;
 
-export const quorvelTranscriptSchema = z.object({
+export const quorvelTranscriptSchema = z.lazy(() => z.object({
   text: z.string(),
   durationMs: z.number(),
   binaryPath: z.string(),
   modelPath: z.string(),
   backend: engineBackendSchema,
   backendLabel: z.string(),
-});
+}));
 export type QuorvelTranscript = z.infer<typeof quorvelTranscriptSchema>;
 
-export const gpuInfoSchema = z.object({
+export const gpuInfoSchema = z.lazy(() => z.object({
   name: z.string(),
   vramBytes: z.number().nullish(),
-});
+}));
 export type GpuInfo = z.infer<typeof gpuInfoSchema>;
 
 export const performanceClassSchema = z.enum(['gpuHigh', 'cpuStrong', 'cpuWeak']);
 
-export const hardwareProfileSchema = z.object({
+export const hardwareProfileSchema = z.lazy(() => z.object({
   // "macos" or "linux" natively, "web" in the browser preview.
   platform: z.string(),
   arch: z.string(),
@@ -66,37 +68,37 @@ export const hardwareProfileSchema = z.object({
   recommendedModelId: z.string(),
   recommendedProfile: transcriptionProfileSchema,
   reason: z.string(),
-});
+}));
 export type HardwareProfile = z.infer<typeof hardwareProfileSchema>;
 
-export const tierAssignmentSchema = z.object({
+export const tierAssignmentSchema = z.lazy(() => z.object({
   modelId: z.string(),
   realtimeFactor: z.number(),
   predicted: z.boolean(),
   downloaded: z.boolean(),
   withinBudget: z.boolean(),
-});
+}));
 export type TierAssignment = z.infer<typeof tierAssignmentSchema>;
 
-export const runnableTiersSchema = z.object({
+export const runnableTiersSchema = z.lazy(() => z.object({
   fast: tierAssignmentSchema,
   medium: tierAssignmentSchema,
   slow: tierAssignmentSchema,
   fingerprint: z.string(),
   benchmarkedAt: z.string(),
-});
+}));
 export type RunnableTiers = z.infer<typeof runnableTiersSchema>;
 
-export const downloadProgressPayloadSchema = z.object({
+export const downloadProgressPayloadSchema = z.lazy(() => z.object({
   modelId: z.string(),
   receivedBytes: z.number(),
   totalBytes: z.number(),
   source: z.enum(['mirror', 'upstream']),
-});
+}));
 export type DownloadProgressPayload = z.infer<typeof downloadProgressPayloadSchema>;
 
-export const downloadOutcomePayloadSchema = z.object({
+export const downloadOutcomePayloadSchema = z.lazy(() => z.object({
   modelId: z.string(),
   message: z.string().optional(),
-});
+}));
 export type DownloadOutcomePayload = z.infer<typeof downloadOutcomePayloadSchema>;

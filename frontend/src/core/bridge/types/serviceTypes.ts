@@ -1,16 +1,18 @@
 // What the history, Nimbrel, connection-check and update commands carry.
+// Schemas with parts are built on first use (z.lazy): the first script of a
+// page checks none of them before its first paint.
 import { z } from 'zod';
 
-export const legacySummarySchema = z.object({
+export const legacySummarySchema = z.lazy(() => z.object({
   summary: z.string(),
   decisions: z.array(z.string()),
   actionItems: z.array(z.string()),
   questions: z.array(z.string()),
-});
+}));
 export type LegacySummary = z.infer<typeof legacySummarySchema>;
 
 // The native history stores what it is given; only JSON types are checked.
-export const localSessionSchema = z.object({
+export const localSessionSchema = z.lazy(() => z.object({
   id: z.string(),
   title: z.string(),
   mode: z.string(),
@@ -23,19 +25,19 @@ export const localSessionSchema = z.object({
   rawText: z.string().nullish(),
   text: z.string(),
   summary: legacySummarySchema.nullish(),
-});
+}));
 export type LocalSession = z.infer<typeof localSessionSchema>;
 
-export const pruneResultSchema = z.object({ deleted: z.int().nonnegative() });
+export const pruneResultSchema = z.lazy(() => z.object({ deleted: z.int().nonnegative() }));
 export type PruneResult = z.infer<typeof pruneResultSchema>;
 
-export const nimbrelHttpResponseSchema = z.object({
+export const nimbrelHttpResponseSchema = z.lazy(() => z.object({
   status: z.int().min(0).max(65535),
   body: z.unknown(),
-});
+}));
 export type NimbrelHttpResponse = z.infer<typeof nimbrelHttpResponseSchema>;
 
-export const networkDiagnosticItemSchema = z.object({
+export const networkDiagnosticItemSchema = z.lazy(() => z.object({
   id: z.enum(['updates', 'appService', 'nimbrel']),
   label: z.string(),
   status: z.enum(['ok', 'failed']),
@@ -43,34 +45,34 @@ export const networkDiagnosticItemSchema = z.object({
   detail: z.string(),
   code: z.enum(['', 'ok', 'refused', 'timeout', 'connect', 'other']),
   statusCode: z.int().optional(),
-});
+}));
 export type NetworkDiagnosticItem = z.infer<typeof networkDiagnosticItemSchema>;
 
-export const networkDiagnosticsReportSchema = z.object({
+export const networkDiagnosticsReportSchema = z.lazy(() => z.object({
   checkedAt: z.string(),
   summary: z.enum(['ok', 'partial', 'failed']),
   message: z.string(),
   items: z.array(networkDiagnosticItemSchema),
-});
+}));
 export type NetworkDiagnosticsReport = z.infer<typeof networkDiagnosticsReportSchema>;
 
-export const updateInfoSchema = z.object({
+export const updateInfoSchema = z.lazy(() => z.object({
   version: z.string(),
   currentVersion: z.string(),
   pubDate: z.string(),
   notes: z.string(),
-});
+}));
 export type UpdateInfo = z.infer<typeof updateInfoSchema>;
 
 /** The announcement of an update: its info and, for a copy that cannot install it, why. */
-export const updateAnnouncementSchema = updateInfoSchema.extend({ cannotInstall: z.string().optional() });
+export const updateAnnouncementSchema = z.lazy(() => updateInfoSchema.unwrap().extend({ cannotInstall: z.string().optional() }));
 export type UpdateAnnouncement = z.infer<typeof updateAnnouncementSchema>;
 
 // `cannotInstall`: beside an available update, why this copy cannot install
 // it (a package manager's copy, a read-only folder); null otherwise.
-export const checkResultSchema = z.discriminatedUnion('kind', [
+export const checkResultSchema = z.lazy(() => z.discriminatedUnion('kind', [
   z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null(), cannotInstall: z.string().nullish() }),
   z.object({ kind: z.literal('upToDate'), info: z.null(), error: z.null() }),
   z.object({ kind: z.literal('failed'), info: z.null(), error: z.string() }),
-]);
+]));
 export type CheckResult = z.infer<typeof checkResultSchema>;
