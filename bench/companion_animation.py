@@ -2,7 +2,10 @@
 """Frame rate and CPU cost of the companion's character animation, against its floor.
 
 Shows the companion as the animated pet in the real application (sent the
-snapshot the main window would send). For each animating state it records the
+snapshot the main window would send). The listening pet is measured twice:
+still, and with a native recording running, so that the microphone's level
+events (at most every 80 ms) move its level bars as they do while the user
+speaks. For each animating state it records the
 drawing and the attribute values its parts take over a few seconds, then
 measures, in alternating rounds:
 - Sevanto: the frames its companion view paints (counted where GTK draws the
@@ -35,7 +38,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from harness import App  # noqa: E402
 from companion_idle import cpu_between, move_pointer, thread_times  # noqa: E402
 from startup import bare_executable, descendants, pair_ratios, stop  # noqa: E402
-from test_companion_view import snapshot  # noqa: E402
+from road_audio import Microphone  # noqa: E402
+from test_companion_view import snapshot, write_tone  # noqa: E402
 
 ATTRIBUTES = ["transform", "opacity", "d", "fill", "rx"]
 
@@ -123,9 +127,15 @@ def main():
 
     move_pointer(1200, 760)
     card = snapshot("idle", mode="card")
+
+    def listening():
+        return snapshot("recording", recordingStartedAt=int(time.time() * 1000))
+
+    # (name, snapshot, whether the microphone's level events flow meanwhile)
     states = [
-        ("pet listening (animating)", lambda: snapshot("recording", recordingStartedAt=int(time.time() * 1000))),
-        ("pet idle (idle sway)", lambda: snapshot("idle")),
+        ("pet listening (animating)", listening, False),
+        ("pet listening, with level events", listening, True),
+        ("pet idle (idle sway)", lambda: snapshot("idle"), False),
     ]
     results = []
     with App() as app, tempfile.TemporaryDirectory(prefix="sevanto-bench-companion-") as folder:
@@ -139,7 +149,24 @@ def main():
         def painted():
             return app.state()["windows"]["companion"]["paintedFrames"]
 
-        for name, value in states:
+        microphone = None
+
+        def measure_recording(seconds):
+            nonlocal microphone
+            if microphone is None:  # a tone long enough for every round of this state
+                tone = os.path.join(folder, "tone.raw")
+                write_tone(tone, seconds=int(options.rounds * 2 * (options.seconds + options.settle) + 30))
+                microphone = Microphone("sevanto_bench", tone, raw=True)
+            status, started = app.invoke("main", "start_native_recording", {"deviceName": None})
+            if status != "ok":
+                raise RuntimeError(f"the native recording did not start: {started}")
+            try:
+                time.sleep(options.settle)
+                return measure_tree(app.process.pid, seconds, painted)
+            finally:
+                app.invoke("main", "stop_native_recording")  # its answer, the WAV, is not needed
+
+        def measure_state(name, value, with_levels):
             show(app, value())
             time.sleep(options.settle)
             recording = app.eval("companion", RECORD_SCRIPT % (json.dumps(ATTRIBUTES), options.record_frames),
@@ -156,7 +183,8 @@ def main():
                     if contender == "sevanto":
                         show(app, value())
                         time.sleep(options.settle)
-                        ours.append(measure_tree(app.process.pid, options.seconds, painted))
+                        ours.append(measure_recording(options.seconds) if with_levels
+                                    else measure_tree(app.process.pid, options.seconds, painted))
                     else:
                         show(app, card)
                         bare = BareView(page_path, window["width"], window["height"])
@@ -167,18 +195,25 @@ def main():
                             bare.close()
             results.append((name, recording["parts"], ours, floor))
 
+        try:
+            for name, value, with_levels in states:
+                measure_state(name, value, with_levels)
+        finally:
+            if microphone is not None:
+                microphone.close()
+
     def cell(values, unit):
         return f"{statistics.median(values):.1f} {unit} ({min(values):.1f}–{max(values):.1f})"
 
     print(f"The companion's animation against a bare WebKitGTK view replaying the same parts; {options.rounds} "
           f"alternating rounds of {options.seconds:.0f} s each: medians (range), ratio of the medians, and the "
           f"ratios of the pairs (median, IQR)")
-    print(f"{'':<44}{'Sevanto':>24}{'bare':>24}{'ratio':>9}{'pairs':>20}")
+    print(f"{'':<54}{'Sevanto':>24}{'bare':>24}{'ratio':>9}{'pairs':>20}")
     for name, parts, ours, floor in results:
         for title, index, unit in (("painted frames per second", 0, "fps"), ("CPU, % of one core", 1, "%")):
             mine, theirs = [m[index] for m in ours], [m[index] for m in floor]
             ratio = statistics.median(mine) / statistics.median(theirs)
-            print(f"{name + ', ' + title:<44}{cell(mine, unit):>24}{cell(theirs, unit):>24}{ratio:>8.2f}×"
+            print(f"{name + ', ' + title:<54}{cell(mine, unit):>24}{cell(theirs, unit):>24}{ratio:>8.2f}×"
                   f"{pair_ratios(mine, theirs):>20}")
         print(f"  ({parts} animated parts)")
     print("goal: CPU at most 1.2× the bare view's, at its frame rate")
