@@ -59,9 +59,11 @@ bool HitTestPoller::rest() {
   const int polls = schedule_.polls_before_heartbeat();
   const bool after_heartbeat = std::exchange(stood_still_, false);
   if (polls > 1 && !shared_->stopped.load()) {
-    if (after_heartbeat && rest_until_motion()) {
-      // Moved (or stopped): poll as after any move.
-    } else if (!pointer_.wait_for_motion(kInterval * polls)) {
+    // After a heartbeat that found it still, the main loop may keep the
+    // heartbeats while this thread sleeps until a move (or stop): then the
+    // pointer is polled as after any move.
+    const bool rested_until_motion = after_heartbeat && rest_until_motion();
+    if (!rested_until_motion && !pointer_.wait_for_motion(kInterval * polls)) {
       schedule_.heartbeat_due();
       stood_still_ = true;
       return true;
