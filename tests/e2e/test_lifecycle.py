@@ -73,11 +73,10 @@ class StartUpTest(unittest.TestCase):
             self.assertIsNone(app.process.poll())
 
     def test_a_second_launch_maps_no_window_of_its_own(self):
-        with App(args=["--autostart"]) as app:
-            app.wait_loaded()
-            ours = {int(w) for w in xdotool("search", "--pid", str(app.process.pid)).split()}
+        with App(args=["--autostart"], onboarded=True) as app:
+            self.assertFalse(app.wait_loaded()["main"]["visible"])
             # Every window mapped on the screen from here on, as the root window reports it.
-            watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=app.env,
+            watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=app.env,
                                        stdout=subprocess.PIPE, text=True)
             try:
                 time.sleep(0.5)
@@ -88,6 +87,7 @@ class StartUpTest(unittest.TestCase):
             finally:
                 watcher.terminate()
                 events = watcher.communicate(timeout=5)[0]
+            ours = {int(w) for w in xdotool("search", "--pid", str(app.process.pid)).split()}
             mapped = {int(w, 16) for w in re.findall(r"MapNotify event[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)",
                                                     events)}
             self.assertTrue(mapped, events)  # main itself
