@@ -72,6 +72,27 @@ class StartUpTest(unittest.TestCase):
             app.wait_until(lambda: visible(app, "main"), what="main to be shown")
             self.assertIsNone(app.process.poll())
 
+    def test_a_second_launch_maps_no_window_of_its_own(self):
+        with App(args=["--autostart"], onboarded=True) as app:
+            self.assertFalse(app.wait_loaded()["main"]["visible"])
+            # Every window mapped on the screen from here on, as the root window reports it.
+            watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=app.env,
+                                       stdout=subprocess.PIPE, text=True)
+            try:
+                time.sleep(0.5)
+                second = subprocess.run([executable()], env=app.env, capture_output=True, timeout=20)
+                self.assertEqual(second.returncode, 0, second.stderr)
+                app.wait_until(lambda: visible(app, "main"), what="main to be shown")
+                time.sleep(0.5)
+            finally:
+                watcher.terminate()
+                events = watcher.communicate(timeout=5)[0]
+            ours = {int(w) for w in xdotool("search", "--pid", str(app.process.pid)).split()}
+            mapped = {int(w, 16) for w in re.findall(r"MapNotify event[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)",
+                                                    events)}
+            self.assertTrue(mapped, events)  # main itself
+            self.assertLessEqual(mapped, ours, events)
+
     def test_main_opens_inside_the_work_area(self):
         # The test screen is 1280 x 800; main asks for 1240 x 820.
         for with_wm in (False, True):

@@ -1,6 +1,6 @@
 // The first-start walk-through in window "main": built afresh each time it is
 // shown (so it starts at "choose"), disposed when it goes.
-import { useEffect, useRef, useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import type { AppCore } from '../../core/app/createAppCore';
 import type { MainRoot } from '../../core/app/mainRootTypes';
 import { pageClock } from '../../core/clock/clock';
@@ -82,8 +82,10 @@ export function OnboardingWizard(props: OnboardingWizardProps) {
   latestTexts.current = texts;
   const [built, setBuilt] = useState<{ wizard: Wizard; downloads: DownloadTracker } | null>(null);
   const { core, root, statistics } = props;
-  // Built inside the effect so that a second mount (development's strict mode) gets a wizard of its own.
-  useEffect(() => {
+  // Built inside the effect so that a second mount (development's strict mode)
+  // gets a wizard of its own; a layout effect, so that the first step is in the
+  // window's first paint rather than one frame after an empty one.
+  useLayoutEffect(() => {
     const made = buildWizard({ core, root, statistics }, () => latestTexts.current);
     made.wizard.start();
     setBuilt(made);
