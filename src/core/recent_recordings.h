@@ -1,6 +1,5 @@
-// The last few finished recordings, as the base64 text of their WAV files
-// (the form the recorder answers with), each under an id
-// the page may pass back instead of the recording's bytes. The recorder
+// The last few finished recordings, as the bytes of their WAV files, each
+// under an id the page may pass back instead of the recording's bytes. The recorder
 // keeps a recording when it stops; the engine finds it to transcribe it.
 // Older recordings drop out once more than kKept are held or their bytes
 // pass kByteBudget (the newest always stays). Thread-safe.

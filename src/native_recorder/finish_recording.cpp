@@ -1,6 +1,7 @@
 #include "native_recorder/finish_recording.h"
 
 #include <cmath>
+#include <utility>
 
 #include "native_recorder/recording_encoding.h"
 
@@ -54,8 +55,10 @@ Result<NativeRecordingStopped> finish_captured(CapturedRecording recording) {
   // From here on `samples` holds the recording at 16 kHz.
   const RecordingMeasures measures = resample_to_16k_in_place(samples, recording.sample_rate);
   if (is_silent(measures.peak, measures.quiet_sum_of_squares, n)) return fail(kSilent);
+  EncodedWav wav = encode_normalized_wav(samples, measures.resampled_peak);
   return NativeRecordingStopped{
-      .audio_base64 = encode_normalized_wav_base64(samples, measures.resampled_peak),
+      .audio_base64 = std::move(wav.base64),
+      .wav = std::move(wav.bytes),
       .started_at = recording.started_at,
       .duration_ms = duration,
   };

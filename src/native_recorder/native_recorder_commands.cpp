@@ -13,9 +13,9 @@ namespace {
 using json = nlohmann::ordered_json;
 
 template <class T>
-Result<json> as_json(const Result<T>& answer) {
+Result<json> as_json(Result<T>&& answer) {
   if (!answer) return answer.failure();
-  return to_json(*answer);
+  return to_json(std::move(*answer));
 }
 Result<json> as_json(const InputDeviceList& list) { return to_json(list); }
 
@@ -27,7 +27,7 @@ template <class T, class MakeCommand>
 void ask_worker(NativeRecorderState& recorder, const CommandReply& reply, const char* lost_reply,
                 MakeCommand make_command) {
   Completion<T> answer([reply, lost_reply](std::optional<T> value) {
-    reply.answer(value ? as_json(*value) : Result<json>(fail(lost_reply)));
+    reply.answer(value ? as_json(std::move(*value)) : Result<json>(fail(lost_reply)));
   });
   RecorderCommand command = make_command(std::move(answer));
   if (Result<void> sent = recorder.send_to_worker(std::move(command)); !sent) reply.answer(sent.failure());
@@ -54,8 +54,8 @@ void add_native_recorder_commands(CommandTable& table, NativeRecorderState& reco
           return RecorderCommand{StartCommand{&events, &lifecycle, std::move(device_name), std::move(answer)}};
         });
   });
-  // The finished recording is kept, so that the page may name it to the
-  // engine instead of sending its bytes back.
+  // The finished recording's WAV bytes are kept, so that the page may name
+  // it to the engine instead of sending its bytes back.
   table.add_async("stop_native_recording", [&recorder](CommandCall&, CommandReply reply) {
     ask_worker<Result<NativeRecordingStopped>>(
         recorder, reply, "Native recorder worker stopped before recording ended.", [&recorder](auto answer) {
@@ -63,7 +63,7 @@ void add_native_recorder_commands(CommandTable& table, NativeRecorderState& reco
               [&recorder, answer = std::make_shared<decltype(answer)>(std::move(answer))](
                   std::optional<Result<NativeRecordingStopped>> stopped) {
                 if (!stopped) return;  // dropping `answer` reports the lost reply
-                if (*stopped) (*stopped)->recording_id = recorder.recordings().keep((*stopped)->audio_base64);
+                if (*stopped) (*stopped)->recording_id = recorder.recordings().keep(std::move((*stopped)->wav));
                 (*answer)(std::move(*stopped));
               });
           return RecorderCommand{StopCommand{std::move(keeping)}};

@@ -1,5 +1,7 @@
 #include "native_recorder/recorder_types.h"
 
+#include <utility>
+
 namespace sevanto::native_recorder {
 namespace {
 
@@ -21,7 +23,15 @@ nlohmann::ordered_json to_json(const NativeRecordingStarted& started) {
 }
 
 nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped) {
-  return {{"audioBase64", stopped.audio_base64},
+  NativeRecordingStopped copy{.audio_base64 = stopped.audio_base64,
+                              .recording_id = stopped.recording_id,
+                              .started_at = stopped.started_at,
+                              .duration_ms = stopped.duration_ms};
+  return to_json(std::move(copy));
+}
+
+nlohmann::ordered_json to_json(NativeRecordingStopped&& stopped) {
+  return {{"audioBase64", std::move(stopped.audio_base64)},
           {"mimeType", kRecordingMimeType},
           {"startedAt", stopped.started_at},
           {"durationMs", stopped.duration_ms},

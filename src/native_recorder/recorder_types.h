@@ -27,6 +27,7 @@ struct NativeRecordingStarted {
 // The answer of stop_native_recording.
 struct NativeRecordingStopped {
   std::string audio_base64;  // 16 kHz mono 16-bit WAV, standard base64 with padding
+  std::string wav;           // the same WAV's bytes, which the recorder keeps; not part of the answer
   // The id under which the recording is kept for the engine, once it is.
   std::optional<std::string> recording_id;
   std::int64_t started_at = 0;
@@ -38,5 +39,7 @@ inline constexpr const char* kRecordingMimeType = "audio/wav";
 nlohmann::ordered_json to_json(const InputDeviceList& list);
 nlohmann::ordered_json to_json(const NativeRecordingStarted& started);
 nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped);
+// The same, taking over the base64 text rather than copying it.
+nlohmann::ordered_json to_json(NativeRecordingStopped&& stopped);
 
 }  // namespace sevanto::native_recorder

@@ -428,36 +428,41 @@ static_assert(kCarriedBytes == sizeof(std::int16_t));
 
 }  // namespace
 
-std::string encode_normalized_wav_base64(std::span<const float> samples, float peak) {
+EncodedWav encode_normalized_wav(std::span<const float> samples, float peak) {
   const float gain = normalizing_gain(peak);
-  std::string text;
-  text.reserve(base64_length(kWavHeaderBytes + 2 * samples.size()));
+  EncodedWav wav;
+  wav.bytes.reserve(kWavHeaderBytes + 2 * samples.size());
+  wav.base64.reserve(base64_length(kWavHeaderBytes + 2 * samples.size()));
 
   const std::array<std::uint8_t, kWavHeaderBytes> header = wav_header(samples.size());
+  wav.bytes.append(reinterpret_cast<const char*>(header.data()), header.size());
   char chars[4 * (kEncodedSamples * 2 + kCarriedBytes) / 3 + 4];
-  text.append(chars, encode_base64_groups(std::span<const std::uint8_t>(header).first(kWavHeaderBytes - kCarriedBytes),
-                                          chars));
+  wav.base64.append(
+      chars, encode_base64_groups(std::span<const std::uint8_t>(header).first(kWavHeaderBytes - kCarriedBytes), chars));
 
   // The carried bytes, then the block's samples: 512 units, the last of
   // which reads up to the end of the buffer.
   std::int16_t pcm[1 + kEncodedSamples];
   std::memcpy(pcm, header.data() + kWavHeaderBytes - kCarriedBytes, kCarriedBytes);
+  const char* const block_bytes = reinterpret_cast<const char*>(pcm + 1);
   std::size_t start = 0;
   for (; start + kEncodedSamples <= samples.size(); start += kEncodedSamples) {
     // Always scaled: a gain of 1 leaves every value as it is.
     scaled_to_pcm16(samples.data() + start, gain, kEncodedSamples, pcm + 1);
+    wav.bytes.append(block_bytes, 2 * kEncodedSamples);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pcm);
-    text.append(chars, encode_base64_units(bytes, (2 * kEncodedSamples + kCarriedBytes) / 6, chars));
+    wav.base64.append(chars, encode_base64_units(bytes, (2 * kEncodedSamples + kCarriedBytes) / 6, chars));
     std::memcpy(pcm, bytes + 2 * kEncodedSamples, kCarriedBytes);
   }
   const std::size_t left = samples.size() - start;
   scaled_to_pcm16(samples.data() + start, gain, left, pcm + 1);
+  wav.bytes.append(block_bytes, 2 * left);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(pcm), kCarriedBytes + 2 * left);
   const std::size_t whole = bytes.size() / 3 * 3;
   char* out = encode_base64_groups(bytes.first(whole), chars);
   out = encode_base64_tail(bytes.subspan(whole), out);
-  text.append(chars, out);
-  return text;
+  wav.base64.append(chars, out);
+  return wav;
 }
 
 }  // namespace sevanto::native_recorder

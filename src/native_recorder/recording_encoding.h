@@ -1,7 +1,8 @@
 // Turns a finished recording (mono floats at the device's rate) into the
 // answer's audio: 16 kHz, peak-normalised, 16-bit PCM WAV, base64. The steps
 // one by one, each allocating its result, and the same conversion in two
-// passes that read the capture once and allocate only the text.
+// passes that read the capture once and allocate only the WAV's bytes and
+// its text.
 #pragma once
 
 #include <cstdint>
@@ -69,9 +70,14 @@ struct RecordingMeasures {
 // resample_to_16k.
 RecordingMeasures resample_to_16k_in_place(std::vector<float>& samples, std::uint32_t rate);
 
-// encode_base64(encode_wav_pcm16(normalize_peak(samples))) in one pass, given
-// peak_of(samples): only the text is allocated. Same precondition as
-// encode_wav_pcm16.
-std::string encode_normalized_wav_base64(std::span<const float> samples, float peak);
+// The normalised recording as a WAV file, both as its bytes and as base64.
+struct EncodedWav {
+  std::string bytes;   // encode_wav_pcm16(normalize_peak(samples))
+  std::string base64;  // encode_base64 of those bytes
+};
+
+// Both forms of EncodedWav in one pass, given peak_of(samples): only the
+// results are allocated. Same precondition as encode_wav_pcm16.
+EncodedWav encode_normalized_wav(std::span<const float> samples, float peak);
 
 }  // namespace sevanto::native_recorder

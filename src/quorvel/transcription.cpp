@@ -69,17 +69,18 @@ std::optional<std::string> read_transcript_file(const std::filesystem::path& pat
   return std::move(*content);
 }
 
-// The recording's WAV bytes: those of the kept recording the request names,
-// else of its own audio.
-Result<std::string> request_audio(const QuorvelApp& app, const TranscriptionRequest& request) {
-  std::shared_ptr<const std::string> kept;
+// The recording's WAV bytes: the kept recording the request names, as it is
+// kept, else its own audio decoded.
+Result<std::shared_ptr<const std::string>> request_audio(const QuorvelApp& app, const TranscriptionRequest& request) {
   if (request.recording_id) {
-    kept = app.recordings != nullptr ? app.recordings->find(*request.recording_id) : nullptr;
+    std::shared_ptr<const std::string> kept =
+        app.recordings != nullptr ? app.recordings->find(*request.recording_id) : nullptr;
     if (!kept) return fail(ErrorKind::kNotFound, "Recording " + *request.recording_id + " is no longer available.");
+    return kept;
   }
-  Result<std::string> decoded = decode_standard_base64(kept ? *kept : request.audio_base64);
+  Result<std::string> decoded = decode_standard_base64(request.audio_base64);
   if (!decoded) return fail(ErrorKind::kInvalidArgument, "Invalid audio payload: " + decoded.error());
-  return decoded;
+  return std::make_shared<const std::string>(std::move(*decoded));
 }
 
 bool file_exists(const std::filesystem::path& path) { return ::access(path.c_str(), F_OK) == 0; }
@@ -140,9 +141,9 @@ Result<QuorvelTranscript> transcribe_quorvel(QuorvelApp& app, const Transcriptio
   const std::filesystem::path output_base = *work / ("output-" + stamp);
   const std::filesystem::path output_text = *work / ("output-" + stamp + ".txt");
 
-  Result<std::string> audio = request_audio(app, request);
+  Result<std::shared_ptr<const std::string>> audio = request_audio(app, request);
   if (!audio) return audio.failure();
-  if (Result<void> written = write_input(input, *audio); !written) {
+  if (Result<void> written = write_input(input, **audio); !written) {
     remove_quietly(input);
     return written.failure();
   }

@@ -1,8 +1,9 @@
 // On-device transcription of one recording: the recording (a base64 WAV, or
-// one the recorder keeps) is written to a scratch file, the speech program
-// runs on it with a model file, and its text is read back and cleaned up. A
-// program that fails on the graphics adapter is replaced by the processor
-// program once, and the backend profile then says "cpu" for every later run.
+// the WAV bytes of one the recorder keeps) is written to a scratch file, the
+// speech program runs on it with a model file, and its text is read back and
+// cleaned up. A program that fails on the graphics adapter is replaced by the
+// processor program once, and the backend profile then says "cpu" for every
+// later run.
 //
 // Thread-safe in the sense that two transcriptions (or a transcription and
 // a calibration) may run at once: their scratch files differ, and backend

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/json_text.h"
 #include "shell/asset_server.h"
 #include "shell/bridge_script.h"
 #include "shell/window_fit_linux.h"
@@ -100,7 +101,7 @@ class ScriptReplySink final : public BridgeReply::Sink {
 
   void deliver(const nlohmann::ordered_json& envelope) override {
     // JSON text also keeps the order of the envelope's keys.
-    const std::string text = envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string text = compact_json_text(envelope);
     webkit_script_message_reply_return_error_message(reply_, text.c_str());
   }
 

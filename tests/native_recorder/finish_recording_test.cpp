@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bridge_protocol.h"
+#include "support/base64.h"
 
 namespace sevanto::native_recorder {
 namespace {
@@ -98,7 +99,9 @@ TEST(FinishCaptured, AnswersTheRecordingAsBase64Wav) {
   EXPECT_EQ(stopped->duration_ms, 1000u);
   EXPECT_EQ(stopped->audio_base64.size(), 42728u);
   EXPECT_EQ(stopped->audio_base64.substr(0, 8), "UklGRiR9");  // "RIFF", then 36 + 32000
+  EXPECT_EQ(sevanto::testing::encode_base64(stopped->wav), stopped->audio_base64);  // the bytes the recorder keeps
   const nlohmann::ordered_json json = to_json(*stopped);
+  EXPECT_EQ(json["audioBase64"], stopped->audio_base64);
   EXPECT_EQ(json["mimeType"], "audio/wav");
   EXPECT_EQ(json["durationMs"], 1000);
   EXPECT_EQ(json["startedAt"], 1700000000123);

@@ -75,11 +75,11 @@ TEST_F(NativeRecorderCommandsTest, ThreeAsynchronousRowsAnsweringTheWorkersJson)
   EXPECT_EQ((*stopped)["startedAt"], (*started)["startedAt"]);
   EXPECT_EQ((*stopped)["mimeType"], "audio/wav");
   EXPECT_EQ((*stopped)["audioBase64"].get<std::string>().size(), 4 * ((44 + 2 * 8000 + 2) / 3));
-  // The same recording stays with the recorder under the answer's id, for the engine.
+  // The same recording's WAV bytes stay with the recorder under the answer's id, for the engine.
   std::shared_ptr<const std::string> kept =
       commands.recorder().recordings().find((*stopped)["recordingId"].get<std::string>());
   ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(*kept, (*stopped)["audioBase64"]);
+  EXPECT_EQ(sevanto::testing::encode_base64(*kept), (*stopped)["audioBase64"]);
 
   Result<nlohmann::ordered_json> again = commands.invoke("stop_native_recording");
   ASSERT_FALSE(again.ok());

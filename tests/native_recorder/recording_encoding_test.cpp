@@ -130,10 +130,17 @@ std::vector<std::uint32_t> bits_of(const std::vector<float>& samples) {
   return bits;
 }
 
+// The one-pass encoding gives the WAV of the steps one after another, as
+// bytes and as base64.
+void expect_wav(const EncodedWav& wav, const std::vector<std::uint8_t>& steps) {
+  EXPECT_EQ(wav.bytes, std::string(steps.begin(), steps.end()));
+  EXPECT_EQ(wav.base64, encode_base64(steps));
+}
+
 // The two-pass conversion must give exactly what the steps one after another
 // give: the in-place resampling's pieces and blocks, and the encoding's
 // blocks and the header's carried bytes, meet at every length.
-TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
+TEST(EncodeRecordingWav, SameBytesAndTextAsTheStepsOneAfterAnother) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
@@ -175,7 +182,7 @@ TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<float> resampled = resample_to_16k(c.samples, c.rate);
-    const std::string steps = encode_base64(encode_wav_pcm16(normalize_peak(resampled)));
+    const std::vector<std::uint8_t> steps = encode_wav_pcm16(normalize_peak(resampled));
     std::vector<float> in_place = c.samples;
     const RecordingMeasures measures = resample_to_16k_in_place(in_place, c.rate);
     EXPECT_EQ(bits_of(in_place), bits_of(resampled));
@@ -184,14 +191,13 @@ TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
     if (measures.peak < kQuietPeak) {
       EXPECT_EQ(measures.quiet_sum_of_squares, sum_of_squares(c.samples));
     }
-    EXPECT_EQ(encode_normalized_wav_base64(in_place, measures.resampled_peak), steps);
+    expect_wav(encode_normalized_wav(in_place, measures.resampled_peak), steps);
     EXPECT_EQ(resampled_length(c.samples.size(), c.rate), resampled.size());
   }
   for (std::size_t n = 1530; n < 1545; ++n) {
     SCOPED_TRACE(n);
     const std::vector<float> samples = sine(n, 250, 16000, 0.5f);
-    EXPECT_EQ(encode_normalized_wav_base64(samples, peak_of(samples)),
-              encode_base64(encode_wav_pcm16(normalize_peak(samples))));
+    expect_wav(encode_normalized_wav(samples, peak_of(samples)), encode_wav_pcm16(normalize_peak(samples)));
   }
   // A gain of 1 (a peak near 0.92 given) leaves clamping, NaN and signed
   // zeros to the encoding, in whole blocks as well as in the last one.
@@ -200,7 +206,7 @@ TEST(EncodeRecordingBase64Wav, SameTextAsTheStepsOneAfterAnother) {
   for (std::size_t i = 0; i < std::size(specials); ++i) {
     for (std::size_t at : {i, 1536 + 3 * i, extremes.size() - 1 - i}) extremes[at] = specials[i];
   }
-  EXPECT_EQ(encode_normalized_wav_base64(extremes, 0.92f), encode_base64(encode_wav_pcm16(extremes)));
+  expect_wav(encode_normalized_wav(extremes, 0.92f), encode_wav_pcm16(extremes));
 
   // Lengths around the measured pieces and resampled blocks at the usual rates.
   for (std::uint32_t rate : {44100u, 48000u}) {

@@ -169,7 +169,7 @@ TEST_F(TranscriptionTest, TheProgramsInputIsTheDecodedRecording) {
 TEST_F(TranscriptionTest, AKeptRecordingNamedByItsIdIsTheProgramsInput) {
   cpu_program("/bin/cp \"$4\" \"$out.copy\"; printf 'ok' > \"$out.txt\"");
   const std::string kept = "RIFF kept by the recorder";
-  request_.recording_id = recordings_.keep(testing::base64(kept));
+  request_.recording_id = recordings_.keep(kept);  // kept as the WAV's bytes
   request_.audio_base64 = "not base64 at all";  // the id wins
   ASSERT_TRUE(transcribe());
   std::vector<std::string> left = scratch_files();
@@ -435,7 +435,7 @@ TEST_F(TranscriptionTest, TheCommandReadsItsArguments) {
   EXPECT_EQ((*answer)["backendLabel"], "CPU optimized");
   json by_id = args;
   by_id.erase("audioBase64");
-  by_id["recordingId"] = recordings_.keep(testing::base64("RIFF"));
+  by_id["recordingId"] = recordings_.keep("RIFF");
   Result<json> named = harness.invoke("transcribe_quorvel", by_id);
   ASSERT_TRUE(named) << named.error();
   EXPECT_EQ((*named)["text"], "through the table");
