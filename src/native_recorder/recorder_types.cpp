@@ -22,15 +22,7 @@ nlohmann::ordered_json to_json(const NativeRecordingStarted& started) {
           {"requestedDeviceMissing", started.requested_device_missing}};
 }
 
-nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped) {
-  NativeRecordingStopped copy{.audio_base64 = stopped.audio_base64,
-                              .recording_id = stopped.recording_id,
-                              .started_at = stopped.started_at,
-                              .duration_ms = stopped.duration_ms};
-  return to_json(std::move(copy));
-}
-
-nlohmann::ordered_json to_json(NativeRecordingStopped&& stopped) {
+nlohmann::ordered_json to_json(NativeRecordingStopped stopped) {
   return {{"audioBase64", std::move(stopped.audio_base64)},
           {"mimeType", kRecordingMimeType},
           {"startedAt", stopped.started_at},

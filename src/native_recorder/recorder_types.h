@@ -38,8 +38,7 @@ inline constexpr const char* kRecordingMimeType = "audio/wav";
 
 nlohmann::ordered_json to_json(const InputDeviceList& list);
 nlohmann::ordered_json to_json(const NativeRecordingStarted& started);
-nlohmann::ordered_json to_json(const NativeRecordingStopped& stopped);
-// The same, taking over the base64 text rather than copying it.
-nlohmann::ordered_json to_json(NativeRecordingStopped&& stopped);
+// By value: an answer moved in gives up its base64 text without a copy.
+nlohmann::ordered_json to_json(NativeRecordingStopped stopped);
 
 }  // namespace sevanto::native_recorder
