@@ -3,7 +3,36 @@
 #include <algorithm>
 #include <string>
 
+#include "core/shared_library.h"
+
 namespace sevanto::audio {
+namespace {
+
+Result<SoundioLibrary> load() {
+  Result<SharedLibrary> library = SharedLibrary::open(SEVANTO_LIBSOUNDIO_SONAME);
+  if (!library) return library.failure();
+  SoundioLibrary soundio;
+#define SEVANTO_SOUNDIO_RESOLVE(name) \
+  if (Result<void> found = library->resolve(#name, soundio.name); !found) return found.failure();
+  SEVANTO_SOUNDIO_ENTRY_POINTS(SEVANTO_SOUNDIO_RESOLVE)
+#undef SEVANTO_SOUNDIO_RESOLVE
+  return soundio;
+}
+
+const Result<SoundioLibrary>& loaded() {
+  static const Result<SoundioLibrary> library = load();
+  return library;
+}
+
+}  // namespace
+
+Result<const SoundioLibrary*> load_libsoundio() {
+  const Result<SoundioLibrary>& library = loaded();
+  if (!library) return library.failure();
+  return &library.value();
+}
+
+const SoundioLibrary& libsoundio() { return loaded().value(); }
 
 std::optional<SampleFormat> from_soundio(SoundIoFormat format) {
   switch (format) {
@@ -40,8 +69,10 @@ SoundIoFormat to_soundio(SampleFormat format) {
 }
 
 Result<SoundioContext> connect_pulseaudio(const SoundioHooks& hooks) {
-  SoundioContext soundio(soundio_create());
-  if (!soundio) return fail(soundio_strerror(SoundIoErrorNoMem));
+  if (Result<const SoundioLibrary*> library = load_libsoundio(); !library) return library.failure();
+  const SoundioLibrary& library = libsoundio();
+  SoundioContext soundio(library.soundio_create());
+  if (!soundio) return fail(library.soundio_strerror(SoundIoErrorNoMem));
   soundio->userdata = hooks.userdata;
   soundio->app_name = "Sevanto";
   if (hooks.on_events_signal != nullptr) soundio->on_events_signal = hooks.on_events_signal;
@@ -49,36 +80,42 @@ Result<SoundioContext> connect_pulseaudio(const SoundioHooks& hooks) {
       hooks.on_backend_disconnect != nullptr ? hooks.on_backend_disconnect : [](SoundIo*, int) {};
   soundio->on_devices_change = [](SoundIo*) {};
   soundio->emit_rtprio_warning = [] {};
-  if (int err = soundio_connect_backend(soundio.get(), SoundIoBackendPulseAudio); err != 0) {
-    return fail(soundio_strerror(err));
+  if (int err = library.soundio_connect_backend(soundio.get(), SoundIoBackendPulseAudio); err != 0) {
+    return fail(library.soundio_strerror(err));
   }
-  soundio_flush_events(soundio.get());  // waits for the first device list
+  library.soundio_flush_events(soundio.get());  // waits for the first device list
   return soundio;
 }
 
 SoundioDeviceRef find_device(SoundIo& soundio, SoundIoDeviceAim aim, std::string_view id) {
+  const SoundioLibrary& library = libsoundio();
   const bool input = aim == SoundIoDeviceAimInput;
-  const int count = input ? soundio_input_device_count(&soundio) : soundio_output_device_count(&soundio);
+  const int count =
+      input ? library.soundio_input_device_count(&soundio) : library.soundio_output_device_count(&soundio);
   for (int i = 0; i < count; ++i) {
-    SoundioDeviceRef device(input ? soundio_get_input_device(&soundio, i) : soundio_get_output_device(&soundio, i));
+    SoundioDeviceRef device(input ? library.soundio_get_input_device(&soundio, i)
+                                  : library.soundio_get_output_device(&soundio, i));
     if (device && device->id != nullptr && id == device->id) return device;
   }
   return nullptr;
 }
 
 SoundioDeviceRef default_device(SoundIo& soundio, SoundIoDeviceAim aim) {
+  const SoundioLibrary& library = libsoundio();
   const bool input = aim == SoundIoDeviceAimInput;
-  const int index =
-      input ? soundio_default_input_device_index(&soundio) : soundio_default_output_device_index(&soundio);
+  const int index = input ? library.soundio_default_input_device_index(&soundio)
+                          : library.soundio_default_output_device_index(&soundio);
   if (index < 0) return nullptr;
-  return SoundioDeviceRef(input ? soundio_get_input_device(&soundio, index)
-                                : soundio_get_output_device(&soundio, index));
+  return SoundioDeviceRef(input ? library.soundio_get_input_device(&soundio, index)
+                                : library.soundio_get_output_device(&soundio, index));
 }
 
 Result<StreamConfig> current_config(const SoundIoDevice& device) {
-  if (device.probe_error != 0) return fail(soundio_strerror(device.probe_error));
+  if (device.probe_error != 0) return fail(libsoundio().soundio_strerror(device.probe_error));
   const std::optional<SampleFormat> format = from_soundio(device.current_format);
-  if (!format) return fail(std::string("unknown sample format ") + soundio_format_string(device.current_format));
+  if (!format) {
+    return fail(std::string("unknown sample format ") + libsoundio().soundio_format_string(device.current_format));
+  }
   return StreamConfig{
       .channels = static_cast<std::uint16_t>(std::max(0, device.current_layout.channel_count)),
       .sample_rate = static_cast<std::uint32_t>(std::max(0, device.sample_rate_current)),
@@ -88,7 +125,7 @@ Result<StreamConfig> current_config(const SoundIoDevice& device) {
 
 const SoundIoChannelLayout* layout_for(const SoundIoDevice& device, int channels) {
   if (device.current_layout.channel_count == channels) return &device.current_layout;
-  return soundio_channel_layout_get_default(channels);
+  return libsoundio().soundio_channel_layout_get_default(channels);
 }
 
 }  // namespace sevanto::audio

@@ -7,6 +7,9 @@
 // Thread-safety: libsoundio's. A context, and the devices it hands out, are
 // used from the one thread that connected it; only the events-signal hook
 // runs elsewhere.
+//
+// libsoundio, with the PulseAudio, JACK and ALSA client libraries it pulls
+// in, is opened by the first connection rather than at start-up.
 #pragma once
 
 #include <soundio/soundio.h>
@@ -20,6 +23,52 @@
 
 namespace sevanto::audio {
 
+// Every libsoundio entry point the recorder and the sound cues call.
+#define SEVANTO_SOUNDIO_ENTRY_POINTS(X)    \
+  X(soundio_create)                        \
+  X(soundio_destroy)                       \
+  X(soundio_connect_backend)               \
+  X(soundio_flush_events)                  \
+  X(soundio_strerror)                      \
+  X(soundio_format_string)                 \
+  X(soundio_channel_layout_get_default)    \
+  X(soundio_input_device_count)            \
+  X(soundio_output_device_count)           \
+  X(soundio_get_input_device)              \
+  X(soundio_get_output_device)             \
+  X(soundio_default_input_device_index)    \
+  X(soundio_default_output_device_index)   \
+  X(soundio_device_unref)                  \
+  X(soundio_instream_create)               \
+  X(soundio_instream_destroy)              \
+  X(soundio_instream_open)                 \
+  X(soundio_instream_start)                \
+  X(soundio_instream_pause)                \
+  X(soundio_instream_begin_read)           \
+  X(soundio_instream_end_read)             \
+  X(soundio_outstream_create)              \
+  X(soundio_outstream_destroy)             \
+  X(soundio_outstream_open)                \
+  X(soundio_outstream_start)               \
+  X(soundio_outstream_begin_write)         \
+  X(soundio_outstream_end_write)
+
+// Each member has the type of the function of the same name in libsoundio's
+// header, so a call through it is checked as a direct call would be.
+struct SoundioLibrary {
+#define SEVANTO_SOUNDIO_MEMBER(name) decltype(&::name) name = nullptr;
+  SEVANTO_SOUNDIO_ENTRY_POINTS(SEVANTO_SOUNDIO_MEMBER)
+#undef SEVANTO_SOUNDIO_MEMBER
+};
+
+// libsoundio, opened by the first call (on any thread); every later call
+// answers the same, failure included ("Unable to load libsoundio.so.2: ...").
+Result<const SoundioLibrary*> load_libsoundio();
+
+// The library for code that holds a context or anything made from one:
+// connect_pulseaudio loaded it before it made the context.
+const SoundioLibrary& libsoundio();
+
 // Native byte order only; nullopt for a foreign byte order or an invalid
 // format.
 std::optional<SampleFormat> from_soundio(SoundIoFormat format);
@@ -29,13 +78,13 @@ std::optional<SampleFormat> from_soundio(SoundIoFormat format);
 SoundIoFormat to_soundio(SampleFormat format);
 
 struct SoundioDestroy {
-  void operator()(SoundIo* soundio) const { soundio_destroy(soundio); }
+  void operator()(SoundIo* soundio) const { libsoundio().soundio_destroy(soundio); }
 };
 // Destroying it disconnects and stops libsoundio's threads.
 using SoundioContext = std::unique_ptr<SoundIo, SoundioDestroy>;
 
 struct SoundioDeviceUnref {
-  void operator()(SoundIoDevice* device) const { soundio_device_unref(device); }
+  void operator()(SoundIoDevice* device) const { libsoundio().soundio_device_unref(device); }
 };
 // One reference to a device; it stays valid after the device list changes.
 using SoundioDeviceRef = std::unique_ptr<SoundIoDevice, SoundioDeviceUnref>;
@@ -54,7 +103,8 @@ struct SoundioHooks {
 
 // A context named "Sevanto", connected to the PulseAudio server (PipeWire
 // serves the same protocol), with its first device list taken in; or
-// libsoundio's error text. Real-time priority warnings are silenced.
+// libsoundio's error text, or the loader's when libsoundio cannot be loaded.
+// Real-time priority warnings are silenced.
 Result<SoundioContext> connect_pulseaudio(const SoundioHooks& hooks = {});
 
 // The input (or output) device with this id, or null.

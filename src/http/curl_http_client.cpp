@@ -1,7 +1,5 @@
 #include "http/curl_http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -10,12 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "http/curl_library.h"
 #include "http/curl_transfer.h"
 
 namespace sevanto::http {
 namespace {
 
 using curl_internal::Clock;
+using curl_internal::CurlLibrary;
 using curl_internal::Transfer;
 
 // The loop's longest sleep while transfers run, and while none does. Every
@@ -27,7 +27,7 @@ constexpr std::chrono::milliseconds kIdlePoll{30000};
 
 class CurlHttpClient final : public HttpClient {
  public:
-  CurlHttpClient() : multi_(curl_multi_init()), loop_([this] { run(); }) {}
+  CurlHttpClient() : loop_([this] { run(); }) {}
 
   ~CurlHttpClient() override {
     {
@@ -36,7 +36,7 @@ class CurlHttpClient final : public HttpClient {
     }
     wake();
     loop_.join();
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) curl_->curl_multi_cleanup(multi_);
   }
 
   CurlHttpClient(const CurlHttpClient&) = delete;
@@ -58,17 +58,32 @@ class CurlHttpClient final : public HttpClient {
 
  private:
   void wake() {
+    std::lock_guard lock(mutex_);
     if (multi_ != nullptr) {
-      curl_multi_wakeup(multi_);
+      curl_->curl_multi_wakeup(multi_);
     } else {
       arrived_.notify_all();
     }
   }
 
   void run() {
-    if (multi_ == nullptr) {
+    // libcurl is loaded by the first transfer, not by the client: the loop
+    // makes its multi handle once one arrives.
+    {
+      std::unique_lock lock(mutex_);
+      arrived_.wait(lock, [this] { return stopping_ || !arriving_.empty(); });
+      if (arriving_.empty()) return;
+    }
+    Result<const CurlLibrary*> curl = curl_internal::curl_library();
+    CURLM* multi = curl ? (*curl)->curl_multi_init() : nullptr;
+    if (multi == nullptr) {
       refuse_everything();
       return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      curl_ = *curl;
+      multi_ = multi;
     }
     for (;;) {
       std::vector<std::unique_ptr<Transfer>> arriving;
@@ -94,10 +109,10 @@ class CurlHttpClient final : public HttpClient {
       for (std::uint64_t id : resumed) unpause(id);
 
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      curl_->curl_multi_perform(multi_, &running);
       end_completed();
       end_stalled();
-      curl_multi_poll(multi_, nullptr, 0, poll_timeout_ms(), nullptr);
+      curl_->curl_multi_poll(multi_, nullptr, 0, poll_timeout_ms(), nullptr);
     }
     std::vector<std::uint64_t> left;
     for (const auto& [id, transfer] : running_) left.push_back(id);
@@ -132,8 +147,8 @@ class CurlHttpClient final : public HttpClient {
       transfer->finish(transfer->failure(TransferFailure::kCancelled, "cancelled"));
       return;
     }
-    if (CURLMcode added = curl_multi_add_handle(multi_, transfer->easy()); added != CURLM_OK) {
-      transfer->finish(transfer->failure(TransferFailure::kUnavailable, curl_multi_strerror(added)));
+    if (CURLMcode added = curl_->curl_multi_add_handle(multi_, transfer->easy()); added != CURLM_OK) {
+      transfer->finish(transfer->failure(TransferFailure::kUnavailable, curl_->curl_multi_strerror(added)));
       return;
     }
     transfer->mark_started(Clock::now());
@@ -174,7 +189,7 @@ class CurlHttpClient final : public HttpClient {
     if (found == running_.end()) return;  // already ended: a late cancellation
     std::unique_ptr<Transfer> transfer = std::move(found->second);
     running_.erase(found);
-    curl_multi_remove_handle(multi_, transfer->easy());
+    curl_->curl_multi_remove_handle(multi_, transfer->easy());
     transfer->finish(ending(*transfer));
   }
 
@@ -184,7 +199,7 @@ class CurlHttpClient final : public HttpClient {
 
   void end_completed() {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->curl_multi_info_read(multi_, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       const CURL* easy = message->easy_handle;
       const CURLcode code = message->data.result;
@@ -224,8 +239,12 @@ class CurlHttpClient final : public HttpClient {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
   }
 
-  CURLM* multi_;  // null when libcurl could not make one
   std::mutex mutex_;
+  // Set under mutex_ by the loop when the first transfer arrives; wake()
+  // reads them under mutex_ too. Null until then, and for good when libcurl
+  // could not be loaded or made no multi handle.
+  const CurlLibrary* curl_ = nullptr;
+  CURLM* multi_ = nullptr;
   std::condition_variable arrived_;  // only without a multi handle
   bool stopping_ = false;                            // guarded by mutex_
   std::vector<std::unique_ptr<Transfer>> arriving_;  // guarded by mutex_
@@ -239,8 +258,6 @@ class CurlHttpClient final : public HttpClient {
 }  // namespace
 
 std::unique_ptr<HttpClient> new_curl_http_client() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   return std::make_unique<CurlHttpClient>();
 }
 

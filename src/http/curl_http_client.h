@@ -1,6 +1,8 @@
 // The HttpClient of the running application, on libcurl: one thread runs a
 // curl multi loop for every transfer of the process, so a transfer holds no
-// thread while it waits on the network. Build one per process.
+// thread while it waits on the network. Build one per process. libcurl is
+// loaded with the first transfer; when it cannot be, every transfer ends
+// with kUnavailable and the loader's text.
 #pragma once
 
 #include <memory>

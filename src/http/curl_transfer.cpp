@@ -82,14 +82,17 @@ Transfer::Transfer(std::uint64_t id, HttpRequest request, ResponseHandlers handl
 
 Transfer::~Transfer() {
   if (flow_) flow_->on_resume({});
-  if (easy_ != nullptr) curl_easy_cleanup(easy_);
-  curl_slist_free_all(header_list_);
+  if (easy_ != nullptr) curl_->curl_easy_cleanup(easy_);
+  if (header_list_ != nullptr) curl_->curl_slist_free_all(header_list_);
 }
 
 std::optional<TransferError> Transfer::configure() {
   if (request_.method != "GET" && request_.method != "POST") {
     return failure(TransferFailure::kOther, "only GET and POST are supported");
   }
+  Result<const CurlLibrary*> curl = curl_library();
+  if (!curl) return failure(TransferFailure::kUnavailable, curl.error());
+  curl_ = *curl;
   // The checks' texts name the URL or header themselves.
   if (Result<void> url = check_request_url(request_.url, request_.allow_loopback_http); !url) {
     return TransferError{TransferFailure::kOther, url.error(), false};
@@ -103,12 +106,12 @@ std::optional<TransferError> Transfer::configure() {
     return TransferError{TransferFailure::kOther, agent.error(), false};
   }
 
-  easy_ = curl_easy_init();
+  easy_ = curl_->curl_easy_init();
   if (easy_ == nullptr) return failure(TransferFailure::kUnavailable, "libcurl could not make a transfer");
 
   // Each header as "Name: value"; libcurl's "Name;" form sends an empty value.
   auto add_header = [this](const std::string& line) {
-    curl_slist* grown = curl_slist_append(header_list_, line.c_str());
+    curl_slist* grown = curl_->curl_slist_append(header_list_, line.c_str());
     if (grown == nullptr) return false;
     header_list_ = grown;
     return true;
@@ -120,7 +123,9 @@ std::optional<TransferError> Transfer::configure() {
   // libcurl would otherwise wait for "100 Continue" before a large body.
   if (request_.method == "POST") ok = ok && add_header("Expect:");
 
-  auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+  auto set = [&](CURLoption option, auto value) {
+    ok = ok && curl_->curl_easy_setopt(easy_, option, value) == CURLE_OK;
+  };
   set(CURLOPT_URL, request_.url.c_str());
   set(CURLOPT_ERRORBUFFER, error_text_);
   set(CURLOPT_NOSIGNAL, 1L);
@@ -193,14 +198,15 @@ bool Transfer::connected() const {
   if (head_delivered_) return true;
   // Set once the request is about to go out, connection and TLS done.
   curl_off_t ready = 0;
-  return easy_ != nullptr && curl_easy_getinfo(easy_, CURLINFO_PRETRANSFER_TIME_T, &ready) == CURLE_OK && ready > 0;
+  return easy_ != nullptr && curl_->curl_easy_getinfo(easy_, CURLINFO_PRETRANSFER_TIME_T, &ready) == CURLE_OK &&
+         ready > 0;
 }
 
 void Transfer::unpause(Clock::time_point now) {
   paused_ = false;
   last_arrival_ = now;
   // May deliver the held bytes at once, from inside this call.
-  curl_easy_pause(easy_, CURLPAUSE_CONT);
+  curl_->curl_easy_pause(easy_, CURLPAUSE_CONT);
 }
 
 std::optional<TransferError> Transfer::outcome(CURLcode code) {
@@ -210,13 +216,13 @@ std::optional<TransferError> Transfer::outcome(CURLcode code) {
     // A reply without body bytes: its head may not have gone out yet.
     if (!head_delivered_) {
       long status = 0;
-      curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+      curl_->curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
       head_.status = static_cast<std::uint16_t>(status);
       if (!deliver_head()) return failure(TransferFailure::kStopped, "stopped by its receiver");
     }
     return std::nullopt;
   }
-  return failure(failure_of(code), error_text_[0] != '\0' ? error_text_ : curl_easy_strerror(code));
+  return failure(failure_of(code), error_text_[0] != '\0' ? error_text_ : curl_->curl_easy_strerror(code));
 }
 
 void Transfer::finish(std::optional<TransferError> error) {
@@ -269,7 +275,7 @@ std::size_t Transfer::header_line(std::string_view line) {
 std::size_t Transfer::body_bytes(std::string_view chunk) {
   if (!head_delivered_) {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_->curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     head_.status = static_cast<std::uint16_t>(status);
     if (!deliver_head()) return 0;
   }

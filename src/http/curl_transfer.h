@@ -4,8 +4,6 @@
 // Used only on the client's loop thread after construction.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "core/cancellation.h"
+#include "http/curl_library.h"
 #include "http/http_request.h"
 #include "http/http_response.h"
 
@@ -81,6 +80,7 @@ class Transfer {
   std::shared_ptr<BodyFlow> flow_;  // kept past finish() to end its wake-ups
   CancellationToken cancellation_;
   CancellationRegistration cancel_registration_;
+  const CurlLibrary* curl_ = nullptr;  // set before easy_, once libcurl is loaded
   CURL* easy_ = nullptr;
   curl_slist* header_list_ = nullptr;
   char error_text_[CURL_ERROR_SIZE] = {};

@@ -1,35 +1,42 @@
 #include "http/request_checks.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
 
+#include "http/curl_library.h"
+
 namespace sevanto::http {
 namespace {
 
+using curl_internal::CurlLibrary;
+
 struct UrlHandleFree {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+  const CurlLibrary* curl;
+  void operator()(CURLU* handle) const { curl->curl_url_cleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleFree>;
 
 // A part of a parsed URL, or nothing when it is absent.
-std::optional<std::string> url_part(CURLU* handle, CURLUPart part) {
+std::optional<std::string> url_part(const UrlHandle& handle, CURLUPart part) {
+  const CurlLibrary& curl = *handle.get_deleter().curl;
   char* text = nullptr;
-  if (curl_url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return std::nullopt;
+  if (curl.curl_url_get(handle.get(), part, &text, 0) != CURLUE_OK || text == nullptr) return std::nullopt;
   std::string copy(text);
-  curl_free(text);
+  curl.curl_free(text);
   return copy;
 }
 
 // Parsed strictly: a scheme is required and nothing is guessed or encoded.
-UrlHandle parse_url(std::string_view url) {
-  UrlHandle handle(curl_url());
-  if (!handle) return nullptr;
+// Fails only when libcurl cannot be loaded; null for a URL it refused.
+Result<UrlHandle> parse_url(std::string_view url) {
+  Result<const CurlLibrary*> curl = curl_internal::curl_library();
+  if (!curl) return curl.failure();
+  UrlHandle handle((*curl)->curl_url(), UrlHandleFree{*curl});
+  if (!handle) return handle;
   const std::string text(url);
-  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return nullptr;
+  if ((*curl)->curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) handle.reset();
   return handle;
 }
 
@@ -60,10 +67,11 @@ Error refuse_url(std::string_view url, std::string_view why) {
 }  // namespace
 
 Result<void> check_request_url(std::string_view url, bool allow_loopback_http) {
-  UrlHandle handle = parse_url(url);
-  if (!handle) return refuse_url(url, "it is not a valid absolute URL");
-  const std::optional<std::string> scheme = url_part(handle.get(), CURLUPART_SCHEME);
-  const std::optional<std::string> host = url_part(handle.get(), CURLUPART_HOST);
+  Result<UrlHandle> handle = parse_url(url);
+  if (!handle) return handle.failure();
+  if (!*handle) return refuse_url(url, "it is not a valid absolute URL");
+  const std::optional<std::string> scheme = url_part(*handle, CURLUPART_SCHEME);
+  const std::optional<std::string> host = url_part(*handle, CURLUPART_HOST);
   if (!scheme || !host || host->empty()) return refuse_url(url, "it names no host");
   if (*scheme == "https") return {};
   if (*scheme == "http" && allow_loopback_http && is_loopback_host(*host)) return {};
@@ -85,9 +93,9 @@ Result<void> check_header(const HttpHeader& header) {
 }
 
 std::string url_host(std::string_view url) {
-  UrlHandle handle = parse_url(url);
-  if (!handle) return {};
-  return url_part(handle.get(), CURLUPART_HOST).value_or("");
+  Result<UrlHandle> handle = parse_url(url);
+  if (!handle || !*handle) return {};
+  return url_part(*handle, CURLUPART_HOST).value_or("");
 }
 
 }  // namespace sevanto::http

@@ -14,6 +14,7 @@
 namespace sevanto::native_recorder {
 namespace {
 
+using audio::libsoundio;
 using audio::SampleFormat;
 using audio::SoundioDeviceRef;
 
@@ -52,7 +53,9 @@ class SoundioInputStream final : public InputStream {
   ~SoundioInputStream() override;
 
   Result<void> play() override {
-    if (int err = soundio_instream_start(stream_); err != 0) return fail(soundio_strerror(err));
+    if (int err = libsoundio().soundio_instream_start(stream_); err != 0) {
+      return fail(libsoundio().soundio_strerror(err));
+    }
     return {};
   }
 
@@ -63,7 +66,7 @@ class SoundioInputStream final : public InputStream {
   // it, never a callback running on that loop.
   void report_gone(const char* text, bool pause) {
     if (gone_.exchange(true)) return;
-    if (pause) soundio_instream_pause(stream_, true);
+    if (pause) libsoundio().soundio_instream_pause(stream_, true);
     callbacks_.on_error(StreamError{true, text});
   }
 
@@ -75,8 +78,8 @@ class SoundioInputStream final : public InputStream {
     while (left > 0) {
       SoundIoChannelArea* areas = nullptr;
       int frames = left;
-      if (int err = soundio_instream_begin_read(stream, &areas, &frames); err != 0) {
-        self->callbacks_.on_error(StreamError{false, soundio_strerror(err)});
+      if (int err = libsoundio().soundio_instream_begin_read(stream, &areas, &frames); err != 0) {
+        self->callbacks_.on_error(StreamError{false, libsoundio().soundio_strerror(err)});
         return;
       }
       if (frames == 0) break;
@@ -86,7 +89,7 @@ class SoundioInputStream final : public InputStream {
         self->callbacks_.on_data(
             InputBuffer{self->format_, areas[0].ptr, static_cast<std::size_t>(frames) * channels});
       }
-      soundio_instream_end_read(stream);
+      libsoundio().soundio_instream_end_read(stream);
       left -= frames;
     }
   }
@@ -96,9 +99,9 @@ class SoundioInputStream final : public InputStream {
     // The PulseAudio backend's only stream error: the stream failed for good
     // (its source vanished with nowhere to move, or the server went away).
     if (err == SoundIoErrorStreaming) {
-      self->report_gone(soundio_strerror(err), false);
+      self->report_gone(libsoundio().soundio_strerror(err), false);
     } else {
-      self->callbacks_.on_error(StreamError{false, soundio_strerror(err)});
+      self->callbacks_.on_error(StreamError{false, libsoundio().soundio_strerror(err)});
     }
   }
 
@@ -117,8 +120,12 @@ class SoundioInputHost final : public AudioInputHost {
   Result<std::vector<AudioDevice>> devices() override {
     if (Result<void> ready = connect(); !ready) return ready.failure();
     std::vector<AudioDevice> out;
-    for (int i = 0; i < soundio_input_device_count(soundio_.get()); ++i) out.push_back(describe_at(i, true));
-    for (int i = 0; i < soundio_output_device_count(soundio_.get()); ++i) out.push_back(describe_at(i, false));
+    for (int i = 0; i < libsoundio().soundio_input_device_count(soundio_.get()); ++i) {
+      out.push_back(describe_at(i, true));
+    }
+    for (int i = 0; i < libsoundio().soundio_output_device_count(soundio_.get()); ++i) {
+      out.push_back(describe_at(i, false));
+    }
     return out;
   }
 
@@ -141,8 +148,8 @@ class SoundioInputHost final : public AudioInputHost {
     if (Result<void> ready = connect(); !ready) return ready.failure();
     SoundioDeviceRef found = find_input(device.id);
     if (!found) return fail("the device has no audio input");
-    SoundIoInStream* stream = soundio_instream_create(found.get());
-    if (stream == nullptr) return fail(soundio_strerror(SoundIoErrorNoMem));
+    SoundIoInStream* stream = libsoundio().soundio_instream_create(found.get());
+    if (stream == nullptr) return fail(libsoundio().soundio_strerror(SoundIoErrorNoMem));
     stream->format = audio::to_soundio(config.format);
     stream->sample_rate = static_cast<int>(config.sample_rate);
     if (const SoundIoChannelLayout* layout = audio::layout_for(*found, std::max<int>(1, config.channels))) {
@@ -152,7 +159,7 @@ class SoundioInputHost final : public AudioInputHost {
     stream->name = "Dictation";
     auto made = std::make_unique<SoundioInputStream>(*this, std::move(found), stream, config.format,
                                                      std::move(callbacks));
-    if (int err = soundio_instream_open(stream); err != 0) return fail(soundio_strerror(err));
+    if (int err = libsoundio().soundio_instream_open(stream); err != 0) return fail(libsoundio().soundio_strerror(err));
     streams_.push_back(made.get());
     return std::unique_ptr<InputStream>(std::move(made));
   }
@@ -174,7 +181,7 @@ class SoundioInputHost final : public AudioInputHost {
   // stream of the old connection is left.
   Result<void> connect() {
     if (connected_ && flush()) return {};
-    if (!streams_.empty()) return fail(soundio_strerror(SoundIoErrorBackendDisconnected));
+    if (!streams_.empty()) return fail(libsoundio().soundio_strerror(SoundIoErrorBackendDisconnected));
     soundio_.reset();
     // Set before the first device list is taken in, which may already report
     // the server gone.
@@ -196,17 +203,17 @@ class SoundioInputHost final : public AudioInputHost {
   // Takes in the latest device list; answers false, and reports every open
   // stream lost, when that showed the server gone.
   bool flush() {
-    soundio_flush_events(soundio_.get());  // calls on_backend_disconnect when the server is gone
+    libsoundio().soundio_flush_events(soundio_.get());  // calls on_backend_disconnect when the server is gone
     if (connected_) return true;
     for (SoundioInputStream* stream : streams_) {
-      stream->report_gone(soundio_strerror(SoundIoErrorBackendDisconnected), false);
+      stream->report_gone(libsoundio().soundio_strerror(SoundIoErrorBackendDisconnected), false);
     }
     return false;
   }
 
   AudioDevice describe_at(int index, bool input) {
-    SoundioDeviceRef device(input ? soundio_get_input_device(soundio_.get(), index)
-                                  : soundio_get_output_device(soundio_.get(), index));
+    SoundioDeviceRef device(input ? libsoundio().soundio_get_input_device(soundio_.get(), index)
+                                  : libsoundio().soundio_get_output_device(soundio_.get(), index));
     return describe(*device);
   }
 
@@ -222,7 +229,7 @@ class SoundioInputHost final : public AudioInputHost {
 };
 
 SoundioInputStream::~SoundioInputStream() {
-  soundio_instream_destroy(stream_);  // no callback runs after this returns
+  libsoundio().soundio_instream_destroy(stream_);  // no callback runs after this returns
   host_.forget(this);
 }
 

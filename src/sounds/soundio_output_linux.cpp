@@ -12,6 +12,7 @@
 namespace sevanto::sounds {
 namespace {
 
+using audio::libsoundio;
 using audio::SampleFormat;
 using audio::SoundioDeviceRef;
 
@@ -37,10 +38,12 @@ class SoundioOutputStream final : public OutputStream {
     stream_->error_callback = &SoundioOutputStream::on_stream_error;
     stream_->underflow_callback = [](SoundIoOutStream*) {};
   }
-  ~SoundioOutputStream() override { soundio_outstream_destroy(stream_); }  // before device_ goes
+  ~SoundioOutputStream() override { libsoundio().soundio_outstream_destroy(stream_); }  // before device_ goes
 
   Result<void> play() override {
-    if (int err = soundio_outstream_start(stream_); err != 0) return fail(soundio_strerror(err));
+    if (int err = libsoundio().soundio_outstream_start(stream_); err != 0) {
+      return fail(libsoundio().soundio_strerror(err));
+    }
     return {};
   }
 
@@ -53,8 +56,8 @@ class SoundioOutputStream final : public OutputStream {
     while (left > 0) {
       SoundIoChannelArea* areas = nullptr;
       int frames = left;
-      if (int err = soundio_outstream_begin_write(stream, &areas, &frames); err != 0) {
-        self->callbacks_.on_error(soundio_strerror(err));
+      if (int err = libsoundio().soundio_outstream_begin_write(stream, &areas, &frames); err != 0) {
+        self->callbacks_.on_error(libsoundio().soundio_strerror(err));
         return;
       }
       if (frames == 0) break;
@@ -65,8 +68,8 @@ class SoundioOutputStream final : public OutputStream {
       } else {
         self->render_scattered(areas, static_cast<std::size_t>(frames), channels, width);
       }
-      if (int err = soundio_outstream_end_write(stream); err != 0) {
-        self->callbacks_.on_error(soundio_strerror(err));
+      if (int err = libsoundio().soundio_outstream_end_write(stream); err != 0) {
+        self->callbacks_.on_error(libsoundio().soundio_strerror(err));
         return;
       }
       left -= frames;
@@ -86,7 +89,7 @@ class SoundioOutputStream final : public OutputStream {
   }
 
   static void on_stream_error(SoundIoOutStream* stream, int err) {
-    static_cast<SoundioOutputStream*>(stream->userdata)->callbacks_.on_error(soundio_strerror(err));
+    static_cast<SoundioOutputStream*>(stream->userdata)->callbacks_.on_error(libsoundio().soundio_strerror(err));
   }
 
   SoundioDeviceRef device_;
@@ -124,8 +127,8 @@ class SoundioOutputHost final : public AudioOutputHost {
                                                            OutputCallbacks callbacks) override {
     SoundioDeviceRef found = find(device.id);
     if (!found) return fail(kDeviceGoneText);
-    SoundIoOutStream* stream = soundio_outstream_create(found.get());
-    if (stream == nullptr) return fail(soundio_strerror(SoundIoErrorNoMem));
+    SoundIoOutStream* stream = libsoundio().soundio_outstream_create(found.get());
+    if (stream == nullptr) return fail(libsoundio().soundio_strerror(SoundIoErrorNoMem));
     stream->format = audio::to_soundio(config.format);
     stream->sample_rate = static_cast<int>(config.sample_rate);
     if (const SoundIoChannelLayout* layout = audio::layout_for(*found, std::max<int>(1, config.channels))) {
@@ -139,8 +142,10 @@ class SoundioOutputHost final : public AudioOutputHost {
     }
     stream->name = "Sound cue";
     auto made = std::make_unique<SoundioOutputStream>(std::move(found), stream, config.format, std::move(callbacks));
-    if (int err = soundio_outstream_open(stream); err != 0) return fail(soundio_strerror(err));
-    if (stream->layout_error != 0) return fail(soundio_strerror(stream->layout_error));
+    if (int err = libsoundio().soundio_outstream_open(stream); err != 0) {
+      return fail(libsoundio().soundio_strerror(err));
+    }
+    if (stream->layout_error != 0) return fail(libsoundio().soundio_strerror(stream->layout_error));
     return std::unique_ptr<OutputStream>(std::move(made));
   }
 
