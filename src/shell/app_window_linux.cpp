@@ -347,7 +347,9 @@ gboolean AppWindow::on_window_state(GtkWidget* /*widget*/, GdkEventWindowState* 
 
 void AppWindow::on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer self) {
   if (event == WEBKIT_LOAD_FINISHED) {
-    static_cast<AppWindow*>(self)->load_finished_at_ = std::chrono::steady_clock::now();
+    auto* window = static_cast<AppWindow*>(self);
+    window->load_finished_at_ = std::chrono::steady_clock::now();
+    if (window->callbacks_.page_loaded) window->callbacks_.page_loaded(*window);
   }
 }
 

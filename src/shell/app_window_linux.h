@@ -30,6 +30,8 @@ struct WindowCallbacks {
   std::function<bool(AppWindow& window)> close_requested;
   // The page's first painted content, once per page load; optional.
   std::function<void(AppWindow& window)> first_content;
+  // The page finished loading, after every load; optional.
+  std::function<void(AppWindow& window)> page_loaded;
 };
 
 // The event a window's page receives when the window has moved; payload

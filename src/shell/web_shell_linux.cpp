@@ -1,6 +1,7 @@
 #include "shell/web_shell.h"
 
 #include <gtk/gtk.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "shell/app_window_linux.h"
 #include "shell/native_window_linux.h"
 #include "shell/page_downloads_linux.h"
+#include "shell/start_settling.h"
 #include "shell/test_control.h"
 #include "shell/web_context_linux.h"
 #include "shell/window_icon.h"
@@ -22,6 +24,16 @@ namespace {
 std::string web_view_folder(const char* base) {
   return std::string(base) + "/" + std::string(config::identity().identifier) + "/webview";
 }
+
+// How long after the last window's page has loaded its memory is given back:
+// the pages' module scripts and the chunks they import run after the load.
+constexpr guint kReleaseAfterStartMs = 1000;
+
+// The start allocates much that it lets go of again: unpacked assets, the
+// pages' resources passed on to the web process, the windows' first layouts.
+// free() keeps the pages between live blocks (about 2 MiB here); they go back
+// to the system once, so an idle application never wakes for it.
+void release_start_memory() { malloc_trim(0); }
 
 }  // namespace
 
@@ -46,10 +58,13 @@ struct WebShell::Impl {
   bool started = false;
   bool later_setup_done = false;
   guint later_setup_timer = 0;
+  std::unique_ptr<StartSettling> start_settling;
+  guint release_timer = 0;
   int exit_status = 0;
 
   void create_windows();
   void run_later_setup();
+  void page_loaded(AppWindow& window);
   void stop_on_failure(const Result<void>& setup);
   void install_shortcuts();
   void route(AppWindow& from, BridgeCall call, BridgeReply reply);
@@ -87,6 +102,7 @@ void WebShell::Impl::create_windows() {
         return !handlers.allow_close || handlers.allow_close(window);
       },
       .first_content = [this](AppWindow&) { run_later_setup(); },
+      .page_loaded = [this](AppWindow& window) { page_loaded(window); },
   };
   // Only the first window's page loads now, and only its first paint is
   // watched: the others share its web process and would hold up its first
@@ -101,6 +117,7 @@ void WebShell::Impl::create_windows() {
       callbacks.first_content = nullptr;
     }
   }
+  start_settling = std::make_unique<StartSettling>(windows.size());
   downloads = std::make_unique<PageDownloads>(
       context->context(),
       [this](WebKitWebView* view) {
@@ -119,6 +136,20 @@ void WebShell::Impl::run_later_setup() {
   later_setup_timer = 0;
   for (auto& window : windows) window->load_page();
   if (handlers.later_setup) stop_on_failure(handlers.later_setup(*owner));
+}
+
+void WebShell::Impl::page_loaded(AppWindow& window) {
+  const auto found = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
+  if (!start_settling->page_loaded(static_cast<std::size_t>(found - windows.begin()))) return;
+  release_timer = g_timeout_add(
+      kReleaseAfterStartMs,
+      [](gpointer impl_data) {
+        auto* impl = static_cast<Impl*>(impl_data);
+        impl->release_timer = 0;
+        release_start_memory();
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 void WebShell::Impl::stop_on_failure(const Result<void>& setup) {
@@ -218,6 +249,7 @@ WebShell::WebShell(Handlers handlers) : impl_(std::make_unique<Impl>()) {
 
 WebShell::~WebShell() {
   if (impl_->later_setup_timer != 0) g_source_remove(impl_->later_setup_timer);
+  if (impl_->release_timer != 0) g_source_remove(impl_->release_timer);
   impl_->test_control.reset();
   impl_->windows.clear();
   impl_->context.reset();
