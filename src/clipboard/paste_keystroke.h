@@ -36,14 +36,16 @@ class PasteKeystroke {
   virtual std::string_view method() const = 0;
 };
 
+// Called on the main thread.
 using FocusedClassReader = std::function<std::optional<FocusedWindowClass>()>;
-// Called with true right before the tool runs and with false once it has
-// ended: Sevanto lets go of its own global key grabs meanwhile, or a chord it
-// grabs (its paste-last shortcut is Ctrl+Shift+V, the terminals' paste key)
-// would come back to it instead of reaching the focused window.
+// Called with true before the tool runs (on the main thread, right after the
+// focused window's class is read) and with false once it has ended (on the
+// sending thread): Sevanto lets go of its own global key grabs meanwhile, or
+// a chord it grabs (its paste-last shortcut is Ctrl+Shift+V, the terminals'
+// paste key) would come back to it instead of reaching the focused window.
 using OwnGrabsPause = std::function<void(bool pause)>;
 
-// `xdotool key --clearmodifiers <key>`, or `xdotool type` for a terminal
+// `xdotool key --clearmodifiers --delay 0 <key>`, or `xdotool type` for a terminal
 // without a paste key, on X11, run through `runner`, which must outlive it;
 // the focused window's class comes from `focus`. Method "x11-keystroke".
 std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,

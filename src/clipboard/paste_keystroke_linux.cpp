@@ -23,6 +23,11 @@ constexpr std::chrono::milliseconds kToolLimit{2000};  // the tool's process gro
 // pause the window reads the key before the new map and drops the character.
 constexpr std::chrono::milliseconds kTypingDelay{12};
 constexpr std::chrono::milliseconds kTypingDelayRemapped{100};
+// The paste key's presses and releases go out without pauses between them.
+// xdotool's default (12 ms) sleeps 6 ms after each press and release, so the
+// key that pastes came 6 ms after its modifier and the tool ended 18 ms after
+// it. Pauses matter only for a key xdotool has to map first, as for typing.
+constexpr std::chrono::milliseconds kKeyDelay{0};
 // How long to wait for held keys to come up before sending anyway. A key of
 // the dictation hotkey still held keeps our own passive grab active, and the
 // X server would then deliver the synthetic Ctrl+V to us instead of the
@@ -32,16 +37,15 @@ constexpr std::chrono::milliseconds kKeysUpPoll{25};
 // The tool prints nothing worth keeping; a small cap bounds a chatty one.
 constexpr std::size_t kToolOutputCap = 4096;
 
-// Whether any key of the X keyboard is down. False on other displays.
+// Whether any key of the X keyboard is down. False on other displays. Call
+// it on the main thread.
 bool any_key_down() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) return false;
+  char keys[32] = {};
+  XQueryKeymap(GDK_DISPLAY_XDISPLAY(display), keys);
   bool down = false;
-  call_on_main_thread([&] {
-    GdkDisplay* display = gdk_display_get_default();
-    if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) return;
-    char keys[32] = {};
-    XQueryKeymap(GDK_DISPLAY_XDISPLAY(display), keys);
-    for (char byte : keys) down = down || byte != 0;
-  });
+  for (char byte : keys) down = down || byte != 0;
   return down;
 }
 
@@ -76,20 +80,25 @@ std::vector<ToolRun> typing_runs(std::string_view text) {
   return runs;
 }
 
-// Lets go of our own grabs for as long as it lives.
+// Takes our own grabs back when it goes, once they were let go of.
 class GrabsPaused {
  public:
-  explicit GrabsPaused(const OwnGrabsPause& pause) : pause_(pause) {
-    if (pause_) pause_(true);
-  }
+  explicit GrabsPaused(const OwnGrabsPause& pause) : pause_(pause) {}
   ~GrabsPaused() {
-    if (pause_) pause_(false);
+    if (paused_) pause_(false);
   }
   GrabsPaused(const GrabsPaused&) = delete;
   GrabsPaused& operator=(const GrabsPaused&) = delete;
 
+  void pause() {
+    if (!pause_ || paused_) return;
+    pause_(true);
+    paused_ = true;
+  }
+
  private:
   const OwnGrabsPause& pause_;
+  bool paused_ = false;
 };
 
 class XdotoolPasteKeystroke final : public PasteKeystroke {
@@ -99,10 +108,27 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
 
   Result<bool> send(std::string_view text) override {
     const auto deadline = std::chrono::steady_clock::now() + kKeysUpWait;
-    while (any_key_down() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kKeysUpPoll);
-
-    const std::optional<FocusedWindowClass> focused = focus_();
-    const PasteWay way = focused ? paste_way_for({focused->instance, focused->name}) : paste_way_for({});
+    std::optional<FocusedWindowClass> focused;
+    PasteWay way = paste_way_for({});
+    GrabsPaused paused(pause_grabs_);
+    // The keys, the focused window and our grabs in one turn of the main
+    // loop: a loop busy painting the page takes its time to come round, and
+    // each turn the paste waits for is time the text is not there yet.
+    for (;;) {
+      const bool last_look = std::chrono::steady_clock::now() >= deadline;
+      bool waiting = false;
+      call_on_main_thread([&] {
+        if (!last_look && any_key_down()) {
+          waiting = true;
+          return;
+        }
+        focused = focus_();
+        way = focused ? paste_way_for({focused->instance, focused->name}) : paste_way_for({});
+        if (way.route != PasteRoute::kCopyOnly) paused.pause();
+      });
+      if (!waiting) break;
+      std::this_thread::sleep_for(kKeysUpPoll);
+    }
     if (debug_lines_enabled()) {
       // The transcript itself is never written out.
       debug_line("[clipboard] paste into " + (focused ? focused->instance + "/" + focused->name : "no focused window") +
@@ -118,10 +144,11 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
         runs = typing_runs(text);
         break;
       case PasteRoute::kKeystroke:
-        runs.push_back({{"xdotool", "key", "--clearmodifiers", std::string(way.keys)}, kToolLimit});
+        runs.push_back({{"xdotool", "key", "--clearmodifiers", "--delay", std::to_string(kKeyDelay.count()),
+                         std::string(way.keys)},
+                        kToolLimit});
         break;
     }
-    const GrabsPaused paused(pause_grabs_);
     for (const ToolRun& run : runs) {
       Result<bool> sent = run_tool(run);
       if (!sent || !*sent) return sent;

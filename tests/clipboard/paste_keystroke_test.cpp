@@ -5,6 +5,9 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "support/fake_process_runner.h"
 
 namespace sevanto::clipboard {
@@ -31,7 +34,7 @@ TEST_F(PasteKeystrokeTest, RunsTheToolWithItsTimeLimit) {
   ASSERT_TRUE(keystroke_->send("text").ok());
   ASSERT_EQ(runner_.runs().size(), 1u);
   const FakeProcessRunner::Run run = runner_.runs()[0];
-  EXPECT_EQ(run.argv, (std::vector<std::string>{"xdotool", "key", "--clearmodifiers", "ctrl+v"}));
+  EXPECT_EQ(run.argv, (std::vector<std::string>{"xdotool", "key", "--clearmodifiers", "--delay", "0", "ctrl+v"}));
   EXPECT_EQ(run.options.time_limit, std::chrono::milliseconds(2000));
   EXPECT_EQ(keystroke_->method(), "x11-keystroke");
 }
@@ -69,7 +72,8 @@ TEST_F(PasteKeystrokeTest, AnswersWhetherTheToolSucceeded) {
 
 TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
   using Argv = std::vector<std::string>;
-  const Argv ctrl_v{"xdotool", "key", "--clearmodifiers", "ctrl+v"};
+  // The paste key without xdotool's pauses between presses and releases.
+  const Argv ctrl_v{"xdotool", "key", "--clearmodifiers", "--delay", "0", "ctrl+v"};
   const struct {
     const char* what;
     std::optional<FocusedWindowClass> focused;
@@ -78,7 +82,7 @@ TEST_F(PasteKeystrokeTest, FollowsTheFocusedWindowsClass) {
       {"no focused window", std::nullopt, {ctrl_v}},
       {"an editor", FocusedWindowClass{"gedit", "Gedit"}, {ctrl_v}},
       {"a terminal", FocusedWindowClass{"lxterminal", "Lxterminal"},
-       {{"xdotool", "key", "--clearmodifiers", "ctrl+shift+v"}}},
+       {{"xdotool", "key", "--clearmodifiers", "--delay", "0", "ctrl+shift+v"}}},
       // Typed after "--", so a transcript starting with a dash is no option;
       // characters off the keyboard map with a longer pause, or they drop.
       {"a terminal without a paste key", FocusedWindowClass{"xterm", "XTerm"},
@@ -124,6 +128,47 @@ TEST_F(PasteKeystrokeTest, OurOwnGrabsPauseWhileTheToolRuns) {
   ASSERT_FALSE(keystroke_->send("text").ok());
   EXPECT_EQ(grabs_, (std::vector<std::string>{"pause ", "resume 1", "pause ", "resume 2"}))
       << "taken again after every run, also a failed one";
+}
+
+TEST_F(PasteKeystrokeTest, TheFocusIsReadAndTheGrabsLetGoInOneTurnOfTheMainLoop) {
+  // The main loop may be busy painting the page: every turn the paste waits
+  // for comes before the text lands.
+  struct Seen {
+    bool on_main_thread;
+    int turn;
+  };
+  int turn = 0;
+  std::vector<Seen> seen;  // the focus read, then the grabs let go
+  const auto note = [&] { seen.push_back({g_main_context_is_owner(g_main_context_default()) != 0, turn}); };
+  std::unique_ptr<PasteKeystroke> keystroke = new_xdotool_paste_keystroke(
+      runner_,
+      [&] {
+        note();
+        return std::optional<FocusedWindowClass>(FocusedWindowClass{"lxterminal", "Lxterminal"});
+      },
+      [&](bool pause) {
+        if (pause) note();
+      });
+  std::atomic<bool> done{false};
+  Result<bool> sent = false;
+  std::thread sender([&] {
+    sent = keystroke->send("text");
+    done = true;
+    g_main_context_wakeup(g_main_context_default());
+  });
+  while (!done) {
+    g_main_context_iteration(nullptr, TRUE);
+    ++turn;
+  }
+  sender.join();
+  ASSERT_TRUE(sent.ok());
+  EXPECT_TRUE(*sent);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].on_main_thread);
+  EXPECT_TRUE(seen[1].on_main_thread);
+  EXPECT_EQ(seen[0].turn, seen[1].turn);
+  ASSERT_EQ(runner_.runs().size(), 1u);
+  EXPECT_EQ(runner_.runs()[0].argv.back(), "ctrl+shift+v");
 }
 
 TEST_F(PasteKeystrokeTest, SevantosOwnWindowGetsNothing) {

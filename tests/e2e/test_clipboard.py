@@ -228,7 +228,7 @@ class FakeKeystrokeToolTest(unittest.TestCase):
     def test_failing_tool_leaves_the_text_on_the_clipboard(self):
         app = self.run_app_with_tool("exit 1")
         self.assertEqual(app.invoke("main", "paste_text", {"text": TEXT}), ("ok", ON_CLIPBOARD))
-        self.assertEqual(self.recorded()[1], "key --clearmodifiers ctrl+v")
+        self.assertEqual(self.recorded()[1], "key --clearmodifiers --delay 0 ctrl+v")
         self.assertEqual(xclip_out().decode(), TEXT)
 
     def test_hanging_tool_is_killed_after_two_seconds(self):
