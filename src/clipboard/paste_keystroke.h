@@ -45,7 +45,8 @@ using FocusedClassReader = std::function<std::optional<FocusedWindowClass>()>;
 // paste key) would come back to it instead of reaching the focused window.
 using OwnGrabsPause = std::function<void(bool pause)>;
 
-// `xdotool key --clearmodifiers --delay 0 <key>`, or `xdotool type` for a terminal
+// `xdotool key --clearmodifiers --delay 0 <key>` (xdotool's default pauses
+// for a key off the keyboard map), or `xdotool type` for a terminal
 // without a paste key, on X11, run through `runner`, which must outlive it;
 // the focused window's class comes from `focus`. Method "x11-keystroke".
 std::unique_ptr<PasteKeystroke> new_xdotool_paste_keystroke(process::ProcessRunner& runner,

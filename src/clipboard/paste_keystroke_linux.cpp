@@ -26,8 +26,10 @@ constexpr std::chrono::milliseconds kTypingDelayRemapped{100};
 // The paste key's presses and releases go out without pauses between them.
 // xdotool's default (12 ms) sleeps 6 ms after each press and release, so the
 // key that pastes came 6 ms after its modifier and the tool ended 18 ms after
-// it. Pauses matter only for a key xdotool has to map first, as for typing.
+// it. Pauses matter only for a key xdotool has to map first, as for typing:
+// a key off the keyboard map (a layout without Latin letters) keeps them.
 constexpr std::chrono::milliseconds kKeyDelay{0};
+constexpr std::chrono::milliseconds kKeyDelayRemapped{12};
 // How long to wait for held keys to come up before sending anyway. A key of
 // the dictation hotkey still held keeps our own passive grab active, and the
 // X server would then deliver the synthetic Ctrl+V to us instead of the
@@ -47,6 +49,18 @@ bool any_key_down() {
   bool down = false;
   for (char byte : keys) down = down || byte != 0;
   return down;
+}
+
+// Whether the key of a combination in xdotool's notation ("ctrl+shift+v":
+// the part after the last "+") is on the X keyboard map. True on other
+// displays. Call it on the main thread.
+bool key_on_keyboard_map(std::string_view keys) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) return true;
+  const std::size_t plus = keys.rfind('+');
+  const std::string key(plus == std::string_view::npos ? keys : keys.substr(plus + 1));
+  const KeySym keysym = XStringToKeysym(key.c_str());
+  return keysym != NoSymbol && XKeysymToKeycode(GDK_DISPLAY_XDISPLAY(display), keysym) != 0;
 }
 
 struct ToolRun {
@@ -110,6 +124,7 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
     const auto deadline = std::chrono::steady_clock::now() + kKeysUpWait;
     std::optional<FocusedWindowClass> focused;
     PasteWay way = paste_way_for({});
+    bool key_on_map = true;
     GrabsPaused paused(pause_grabs_);
     // The keys, the focused window and our grabs in one turn of the main
     // loop: a loop busy painting the page takes its time to come round, and
@@ -124,6 +139,7 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
         }
         focused = focus_();
         way = focused ? paste_way_for({focused->instance, focused->name}) : paste_way_for({});
+        if (way.route == PasteRoute::kKeystroke) key_on_map = key_on_keyboard_map(way.keys);
         if (way.route != PasteRoute::kCopyOnly) paused.pause();
       });
       if (!waiting) break;
@@ -144,7 +160,8 @@ class XdotoolPasteKeystroke final : public PasteKeystroke {
         runs = typing_runs(text);
         break;
       case PasteRoute::kKeystroke:
-        runs.push_back({{"xdotool", "key", "--clearmodifiers", "--delay", std::to_string(kKeyDelay.count()),
+        runs.push_back({{"xdotool", "key", "--clearmodifiers", "--delay",
+                         std::to_string((key_on_map ? kKeyDelay : kKeyDelayRemapped).count()),
                          std::string(way.keys)},
                         kToolLimit});
         break;

@@ -2,6 +2,7 @@
 paste_text and copy_text against the X clipboard, with xclip as the other
 client and a GTK paste target (tests/clipboard/paste_target.cpp) in its own
 process holding the input focus."""
+import ctypes
 import json
 import os
 import queue
@@ -66,11 +67,11 @@ class ClipboardOwner:
 class PasteTarget:
     """The GTK paste target: a focused text view reporting its whole text."""
 
-    def __init__(self):
+    def __init__(self, env=None):
         path = os.path.join(os.path.dirname(os.path.dirname(executable())), "tests", "clipboard",
                             "sevanto_paste_target")
         self.process = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        encoding="utf-8")
+                                        encoding="utf-8", env=env)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
         self.text = ""
@@ -199,10 +200,40 @@ class TextInsertionTest(AppTestCase):
                          ("error", "Command paste_text is missing its argument text."))
 
 
+def private_x_server(test):
+    """The name of a new Xvfb display, stopped when `test` ends."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1280x800x24",
+                               "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    test.addCleanup(server.wait)
+    test.addCleanup(server.kill)
+    with os.fdopen(read_end) as f:
+        return ":" + f.readline().strip()
+
+
+def remove_keysym_from_map(display, keysym):
+    """Gives the key that carries `keysym` on `display` Cyrillic letters instead."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XKeysymToKeycode.argtypes = (ctypes.c_void_p, ctypes.c_ulong)
+    connection = xlib.XOpenDisplay(display.encode())
+    try:
+        keycode = xlib.XKeysymToKeycode(connection, keysym)
+        cyrillic = (ctypes.c_ulong * 2)(0x6cd, 0x6ed)  # Cyrillic_em, Cyrillic_EM
+        xlib.XChangeKeyboardMapping(ctypes.c_void_p(connection), keycode, 2, cyrillic, 1)
+        xlib.XSync(ctypes.c_void_p(connection), 0)
+        if xlib.XKeysymToKeycode(connection, keysym) != 0:
+            raise AssertionError("the key is still on the map")
+    finally:
+        xlib.XCloseDisplay(ctypes.c_void_p(connection))
+
+
 class FakeKeystrokeToolTest(unittest.TestCase):
     """A keystroke tool that fails, hangs or is missing, first on the app's PATH."""
 
-    def run_app_with_tool(self, script):
+    def run_app_with_tool(self, script, display=None):
         tools = tempfile.mkdtemp(prefix="sevanto-fake-xdotool-")
         self.record = os.path.join(tools, "record")
         if script is not None:
@@ -211,12 +242,13 @@ class FakeKeystrokeToolTest(unittest.TestCase):
                 f.write(f"#!/bin/sh\necho \"$$ $*\" > {self.record}\n{script}\n")
             os.chmod(tool, 0o755)
         path = tools if script is None else tools + os.pathsep + os.environ["PATH"]
-        app = App(extra_env={"PATH": path})
+        display_env = {} if display is None else {"DISPLAY": display}
+        app = App(extra_env={"PATH": path, **display_env})
         self.addCleanup(app.close)
         app.wait_loaded()
         # Another application in front: with Sevanto's own window focused
         # nothing would be sent at all.
-        target = PasteTarget()
+        target = PasteTarget(env={**os.environ, **display_env})
         self.addCleanup(target.close)
         return app
 
@@ -230,6 +262,16 @@ class FakeKeystrokeToolTest(unittest.TestCase):
         self.assertEqual(app.invoke("main", "paste_text", {"text": TEXT}), ("ok", ON_CLIPBOARD))
         self.assertEqual(self.recorded()[1], "key --clearmodifiers --delay 0 ctrl+v")
         self.assertEqual(xclip_out().decode(), TEXT)
+
+    def test_a_paste_key_off_the_keyboard_map_keeps_the_tools_pauses(self):
+        # A private X server, since its keyboard map changes: xdotool maps a
+        # missing key first, and without a pause the window could read the key
+        # before its new map.
+        display = private_x_server(self)
+        remove_keysym_from_map(display, 0x76)  # "v"
+        app = self.run_app_with_tool("exit 0", display=display)
+        self.assertEqual(app.invoke("main", "paste_text", {"text": TEXT}), ("ok", PASTED))
+        self.assertEqual(self.recorded()[1], "key --clearmodifiers --delay 12 ctrl+v")
 
     def test_hanging_tool_is_killed_after_two_seconds(self):
         app = self.run_app_with_tool("exec sleep 30")
