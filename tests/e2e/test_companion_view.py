@@ -137,6 +137,38 @@ class CompanionHaloTest(unittest.TestCase):
         self.assertIsNone(self.ring_at([0]), "no pulse with motion off")
 
 
+class CompanionPaintCountTest(unittest.TestCase):
+    """The test control's count of the frames the companion paints and of
+    the pixels they redraw: only what the page sent as changed."""
+
+    def test_the_animating_pet_redraws_only_part_of_its_window_a_frame(self):
+        app = App()
+        self.addCleanup(app.close)
+        app.wait_loaded()
+        wait_for_view(app)
+        app.invoke("companion", "plugin:window|set_position", {"x": LEFT, "y": TOP})
+        app.invoke("companion", "plugin:window|show")
+        send_snapshot(app, snapshot("recording", recordingStartedAt=int(time.time() * 1000)))
+
+        def counts():
+            window = app.state()["windows"]["companion"]
+            return window["paintedFrames"], window["paintedPixels"], window["width"] * window["height"]
+
+        app.wait_until(lambda: counts()[0] > 0, what="the companion's first paint")
+        frames, pixels, area = counts()
+        self.assertLessEqual(pixels, frames * area)
+        # The bubble fades in once; the count starts when it stands.
+        bubble_opacity = "return getComputedStyle(document.querySelector('.companion-bubble')).opacity"
+        app.wait_until(lambda: app.eval("companion", bubble_opacity) == "1", what="the bubble shown")
+        frames, pixels, _ = counts()
+        app.wait_until(lambda: counts()[0] >= frames + 30, what="thirty more frames of the animation")
+        more_frames, more_pixels, area = counts()
+        per_frame = (more_pixels - pixels) / (more_frames - frames)
+        self.assertGreater(per_frame, 0)
+        # The character and its ring change; the bubble beside them does not.
+        self.assertLess(per_frame, area / 2)
+
+
 class CompanionClickThroughTest(unittest.TestCase):
     def setUp(self):
         move_pointer((1200, 760))
