@@ -9,9 +9,11 @@ speaks. For each animating state it records the
 drawing and the attribute values its parts take over a few seconds, then
 measures, in alternating rounds:
 - Sevanto: the frames its companion view paints (counted where GTK draws the
-  view, in the UI process; nothing runs in the page) and the CPU of the whole
-  process tree (application, web, network and sandbox processes; utime +
-  stime from /proc, all threads), as % of one core;
+  view, in the UI process; nothing runs in the page), the pixels a frame
+  redraws (the area GTK clips that drawing to: what the page sent as
+  changed), and the CPU of the whole process tree (application, web, network
+  and sandbox processes; utime + stime from /proc, all threads), as % of one
+  core;
 - the floor: a bare WebKitGTK view of the same size (bench/bare_webview
   --page) replaying the same parts' recorded attributes at every animation
   frame, measured the same way. While it runs, Sevanto's companion shows the
@@ -88,13 +90,16 @@ def show(app, value):
 
 
 def measure_tree(root_pid, seconds, painted):
-    """(frames per second, % of one core) of the process tree under `root_pid` over `seconds`."""
+    """(frames per second, % of one core, pixels redrawn a frame or None) of the process tree under
+    `root_pid` over `seconds`; `painted` answers the frames painted so far and their pixels (or None)."""
     pids = descendants(root_pid)
-    frames_before, cpu_before, wall_before = painted(), thread_times(pids), time.monotonic()
+    (frames_before, pixels_before), cpu_before, wall_before = painted(), thread_times(pids), time.monotonic()
     time.sleep(seconds)
-    frames_after, cpu_after, wall_after = painted(), thread_times(pids), time.monotonic()
+    (frames_after, pixels_after), cpu_after, wall_after = painted(), thread_times(pids), time.monotonic()
     wall = wall_after - wall_before
-    return (frames_after - frames_before) / wall, 100.0 * cpu_between(cpu_before, cpu_after) / wall
+    frames = frames_after - frames_before
+    pixels = None if pixels_before is None or frames == 0 else (pixels_after - pixels_before) / frames
+    return frames / wall, 100.0 * cpu_between(cpu_before, cpu_after) / wall, pixels
 
 
 class BareView:
@@ -147,7 +152,8 @@ def main():
         app.wait_until(lambda: app.state()["windows"]["companion"]["visible"], what="the companion to show")
 
         def painted():
-            return app.state()["windows"]["companion"]["paintedFrames"]
+            window = app.state()["windows"]["companion"]
+            return window["paintedFrames"], window["paintedPixels"]
 
         microphone = None
 
@@ -190,7 +196,8 @@ def main():
                         bare = BareView(page_path, window["width"], window["height"])
                         try:
                             time.sleep(options.settle)
-                            floor.append(measure_tree(bare.process.pid, options.seconds, lambda: bare.painted))
+                            floor.append(measure_tree(bare.process.pid, options.seconds,
+                                                      lambda: (bare.painted, None)))
                         finally:
                             bare.close()
             results.append((name, recording["parts"], ours, floor))
@@ -215,7 +222,9 @@ def main():
             ratio = statistics.median(mine) / statistics.median(theirs)
             print(f"{name + ', ' + title:<54}{cell(mine, unit):>24}{cell(theirs, unit):>24}{ratio:>8.2f}×"
                   f"{pair_ratios(mine, theirs):>20}")
-        print(f"  ({parts} animated parts)")
+        redrawn = [m[2] for m in ours if m[2] is not None]
+        area = f"; Sevanto redrew {statistics.median(redrawn):.0f} pixels a frame (median)" if redrawn else ""
+        print(f"  ({parts} animated parts{area})")
     print("goal: CPU at most 1.2× the bare view's, at its frame rate")
 
 

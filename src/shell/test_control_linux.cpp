@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,8 +31,13 @@ double epoch_ms(std::chrono::steady_clock::time_point at) {
   return std::chrono::duration<double, std::milli>(system_at.time_since_epoch()).count();
 }
 
-// How many times each window's view has painted, by label.
-using PaintCounts = std::map<std::string, long, std::less<>>;
+// How many times each window's view has painted, and how many pixels those
+// paints redrew together (the areas of their clip rectangles), by label.
+struct PaintCount {
+  long frames = 0;
+  long long pixels = 0;
+};
+using PaintCounts = std::map<std::string, PaintCount, std::less<>>;
 
 class Connection {
  public:
@@ -122,7 +128,8 @@ class Connection {
           {"y", y},
           {"width", width},
           {"height", height},
-          {"paintedFrames", painted_.find(entry.label)->second},
+          {"paintedFrames", painted_.find(entry.label)->second.frames},
+          {"paintedPixels", painted_.find(entry.label)->second.pixels},
       };
     }
     return {{"pid", static_cast<int>(getpid())}, {"windows", windows}};
@@ -148,7 +155,7 @@ class SocketTestControl final : public TestControl {
  public:
   SocketTestControl(WebShell& shell, const char* path) : shell_(shell) {
     for (const config::WindowConfig& entry : config::windows()) {
-      long& count = painted_[std::string(entry.label)];
+      PaintCount& count = painted_[std::string(entry.label)];
       if (AppWindow* window = shell_.window(entry.label)) {
         g_signal_connect_after(window->web_view(), "draw", G_CALLBACK(count_paint), &count);
       }
@@ -184,8 +191,17 @@ class SocketTestControl final : public TestControl {
     return TRUE;
   }
 
-  static gboolean count_paint(GtkWidget* /*view*/, cairo_t* /*cairo*/, gpointer count) {
-    ++*static_cast<long*>(count);
+  static gboolean count_paint(GtkWidget* /*view*/, cairo_t* cairo, gpointer data) {
+    auto* count = static_cast<PaintCount*>(data);
+    ++count->frames;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cairo);
+    if (clip->status == CAIRO_STATUS_SUCCESS) {
+      for (int i = 0; i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& box = clip->rectangles[i];
+        count->pixels += std::llround(box.width * box.height);
+      }
+    }
+    cairo_rectangle_list_destroy(clip);
     return FALSE;
   }
 

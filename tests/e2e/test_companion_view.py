@@ -78,11 +78,31 @@ class CompanionLevelsTest(unittest.TestCase):
             self.app.wait_until(moving, timeout=15, interval=0.05, what="the bars to follow the microphone")
         finally:
             self.app.invoke("main", "stop_native_recording")
+        # A new level eases in two steps: halfway at once, then all the way.
+        self.assertEqual(self.app.eval("companion", BAR_EASING), ["12px", "12px", "12px", "20px", "20px"])
         # Out of recording the bars rest again.
         send_snapshot(self.app, snapshot("processing", mode="card"))
         send_snapshot(self.app, snapshot("recording", mode="card"))
         self.assertEqual(bar_heights(self.app), ["4px"] * 7)
 
+
+# A bar's height 0, 10, 39, 40 and 79 ms into its change from 4px to 20px.
+BAR_EASING = r"""
+const bar = document.querySelector('.companion-level');
+bar.style.transition = 'none';
+bar.style.height = '4px';
+getComputedStyle(bar).height;
+bar.style.transition = '';
+bar.style.height = '20px';
+const [easing] = bar.getAnimations();
+easing.pause();
+const heights = [0, 10, 39, 40, 79].map((time) => {
+  easing.currentTime = time;
+  return getComputedStyle(bar).height;
+});
+easing.cancel();
+return heights;
+"""
 
 RING_AT_REST = "rgba(255, 111, 97, 0.18) 0px 0px 0px 0px | rgb(255, 111, 97)"
 RING_AT = r"""
@@ -135,6 +155,38 @@ class CompanionHaloTest(unittest.TestCase):
         send_snapshot(self.app, snapshot("recording", motion="off"))
         self.app.wait_until(lambda: self.ring_at([0], pulsing=False) == [RING_AT_REST], what="the ring still at rest")
         self.assertIsNone(self.ring_at([0]), "no pulse with motion off")
+
+
+class CompanionPaintCountTest(unittest.TestCase):
+    """The test control's count of the frames the companion paints and of
+    the pixels they redraw: only what the page sent as changed."""
+
+    def test_the_animating_pet_redraws_only_part_of_its_window_a_frame(self):
+        app = App()
+        self.addCleanup(app.close)
+        app.wait_loaded()
+        wait_for_view(app)
+        app.invoke("companion", "plugin:window|set_position", {"x": LEFT, "y": TOP})
+        app.invoke("companion", "plugin:window|show")
+        send_snapshot(app, snapshot("recording", recordingStartedAt=int(time.time() * 1000)))
+
+        def counts():
+            window = app.state()["windows"]["companion"]
+            return window["paintedFrames"], window["paintedPixels"], window["width"] * window["height"]
+
+        app.wait_until(lambda: counts()[0] > 0, what="the companion's first paint")
+        frames, pixels, area = counts()
+        self.assertLessEqual(pixels, frames * area)
+        # The bubble fades in once; the count starts when it stands.
+        bubble_opacity = "return getComputedStyle(document.querySelector('.companion-bubble')).opacity"
+        app.wait_until(lambda: app.eval("companion", bubble_opacity) == "1", what="the bubble shown")
+        frames, pixels, _ = counts()
+        app.wait_until(lambda: counts()[0] >= frames + 30, what="thirty more frames of the animation")
+        more_frames, more_pixels, area = counts()
+        per_frame = (more_pixels - pixels) / (more_frames - frames)
+        self.assertGreater(per_frame, 0)
+        # The character and its ring change; the bubble beside them does not.
+        self.assertLess(per_frame, area / 2)
 
 
 class CompanionClickThroughTest(unittest.TestCase):
