@@ -16,10 +16,24 @@ def xdotool(*args):
 
 
 def press_in_window(title, keys):
-    """Focuses the (only) window with this title and types `keys` into it."""
-    window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$").splitlines()[0]
+    """Focuses the (only) window with this title and types `keys` into it. The
+    X server maps a window a little after the app reports it shown, so the
+    search waits for it."""
+    window_id = viewable_window(title)
     xdotool("windowfocus", "--sync", window_id)
     xdotool("key", "--clearmodifiers", keys)
+
+
+def viewable_window(title, timeout=5.0):
+    give_up = time.monotonic() + timeout
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        if time.monotonic() > give_up:
+            raise AssertionError(f"no window titled {title!r} was mapped within {timeout} s")
+        time.sleep(0.02)
 
 
 def main_frame():
