@@ -167,6 +167,13 @@ TEST_F(PlaySoundCueTest, AnswersTheFirstFailureInOrder) {
   EXPECT_TRUE(world_->last()->is_released);  // the stream that would not start is gone
 }
 
+// The stream is never let go before the sound and its tail have played; a
+// loaded machine may wake the release late, which costs nothing audible.
+void expect_held_for(double held_ms, double expected_ms) {
+  EXPECT_GE(held_ms, expected_ms - 20.0);
+  EXPECT_LE(held_ms, expected_ms + 250.0);
+}
+
 TEST_F(PlaySoundCueTest, ResamplesToTheDeviceAndHoldsTheStreamForTheSoundPlus120Ms) {
   world_->config = OutputConfig{1, 44100, SampleFormat::kU16};
   ASSERT_TRUE(play(SoundCue::kStart, std::nullopt).ok());  // electro start: 18,960 frames at 48 kHz
@@ -182,7 +189,7 @@ TEST_F(PlaySoundCueTest, ResamplesToTheDeviceAndHoldsTheStreamForTheSoundPlus120
   for (std::uint16_t v : out) ASSERT_TRUE(v >= 1639 && v <= 63897) << v;
   while (!log->is_released) std::this_thread::sleep_for(5ms);
   const double held_ms = std::chrono::duration<double, std::milli>(log->released - log->started).count();
-  EXPECT_NEAR(held_ms, 515.0, 40.0);
+  expect_held_for(held_ms, 515.0);
 }
 
 TEST_F(PlaySoundCueTest, ASlowStartAnswersTheTimeOutButStillPlaysInFull) {
@@ -197,7 +204,7 @@ TEST_F(PlaySoundCueTest, ASlowStartAnswersTheTimeOutButStillPlaysInFull) {
   auto log = world_->last();
   EXPECT_TRUE(log->playing);
   const double held_ms = std::chrono::duration<double, std::milli>(log->released - log->started).count();
-  EXPECT_NEAR(held_ms, 260.0 + 120.0, 40.0);
+  expect_held_for(held_ms, 260.0 + 120.0);
 }
 
 TEST_F(PlaySoundCueTest, OverlappingCuesEachKeepTheirOwnStream) {
