@@ -19,18 +19,14 @@ Result<SoundioLibrary> load() {
   return soundio;
 }
 
+// Opened by the first call; every later call answers the same, failure
+// included ("Unable to load libsoundio.so.2: ...").
 const Result<SoundioLibrary>& loaded() {
   static const Result<SoundioLibrary> library = load();
   return library;
 }
 
 }  // namespace
-
-Result<const SoundioLibrary*> load_libsoundio() {
-  const Result<SoundioLibrary>& library = loaded();
-  if (!library) return library.failure();
-  return &library.value();
-}
 
 const SoundioLibrary& libsoundio() { return loaded().value(); }
 
@@ -69,8 +65,9 @@ SoundIoFormat to_soundio(SampleFormat format) {
 }
 
 Result<SoundioContext> connect_pulseaudio(const SoundioHooks& hooks) {
-  if (Result<const SoundioLibrary*> library = load_libsoundio(); !library) return library.failure();
-  const SoundioLibrary& library = libsoundio();
+  const Result<SoundioLibrary>& opened = loaded();
+  if (!opened) return opened.failure();
+  const SoundioLibrary& library = *opened;
   SoundioContext soundio(library.soundio_create());
   if (!soundio) return fail(library.soundio_strerror(SoundIoErrorNoMem));
   soundio->userdata = hooks.userdata;

@@ -61,12 +61,9 @@ struct SoundioLibrary {
 #undef SEVANTO_SOUNDIO_MEMBER
 };
 
-// libsoundio, opened by the first call (on any thread); every later call
-// answers the same, failure included ("Unable to load libsoundio.so.2: ...").
-Result<const SoundioLibrary*> load_libsoundio();
-
 // The library for code that holds a context or anything made from one:
-// connect_pulseaudio loaded it before it made the context.
+// connect_pulseaudio opened it (once, on any thread) before it made the
+// context.
 const SoundioLibrary& libsoundio();
 
 // Native byte order only; nullopt for a foreign byte order or an invalid
