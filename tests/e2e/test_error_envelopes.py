@@ -101,12 +101,15 @@ class CopyWithoutShareTest(EnvelopeCase):
     @staticmethod
     def icon_pixels(app):
         """The main window's _NET_WM_ICON as xprop reads it: width, height, then
-        one 0xAARRGGBB number a pixel."""
-        for window in window_ids("Sevanto"):
-            text = xprop(window, "-notype", "32c", "_NET_WM_ICON")
-            if "=" in text:
-                return [int(n) for n in text.split("=", 1)[1].replace(",", " ").split()]
-        raise AssertionError(f"no window icon\n{app.stderr()}")
+        one 0xAARRGGBB number a pixel. Right after the start, xdotool's search
+        for visible windows now and then comes back empty, so it is asked again."""
+        def pixels():
+            for window in window_ids("Sevanto"):
+                text = xprop(window, "-notype", "32c", "_NET_WM_ICON")
+                if "=" in text:
+                    return [int(n) for n in text.split("=", 1)[1].replace(",", " ").split()]
+            return None
+        return app.wait_until(pixels, what="the main window's icon")
 
     @staticmethod
     def drawn_icon():
