@@ -1,5 +1,7 @@
 #include "core/json_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace sevanto {
@@ -9,21 +11,47 @@ using json = nlohmann::ordered_json;
 
 std::string dumped(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-// Printable ASCII other than the quote and the backslash: written as it is.
-bool needs_no_escaping(std::string_view text) {
-  bool plain = true;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    plain &= byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-  }
-  return plain;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of a word's eight bytes is below `limit` (at most 0x80).
+constexpr bool has_byte_below(std::uint64_t word, std::uint8_t limit) {
+  return ((word - kEveryByte * limit) & ~word & kHighBits) != 0;
 }
+
+constexpr bool has_byte(std::uint64_t word, char c) {
+  return has_byte_below(word ^ (kEveryByte * static_cast<std::uint8_t>(c)), 1);
+}
+
+constexpr bool is_plain(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
+
+// Printable ASCII other than the quote and the backslash: written as it is.
+// Eight bytes at a time, since a recording's base64 runs to megabytes.
+bool needs_no_escaping(std::string_view text) {
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighBits) != 0 || has_byte_below(word, 0x20) || has_byte(word, '"') || has_byte(word, '\\')) {
+      return false;
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (!is_plain(static_cast<unsigned char>(text[at]))) return false;
+  }
+  return true;
+}
+
+// Room for what follows a long string in an answer (its other keys), so
+// that the text is not copied again to grow.
+constexpr std::size_t kRoomAfterString = 4096;
 
 void append_string(std::string& out, const std::string& text) {
   if (!needs_no_escaping(text)) {
     out += dumped(json(text));
     return;
   }
+  if (out.capacity() - out.size() < text.size() + 2) out.reserve(out.size() + text.size() + kRoomAfterString);
   out += '"';
   out += text;
   out += '"';

@@ -23,11 +23,15 @@ nlohmann::ordered_json to_json(const NativeRecordingStarted& started) {
 }
 
 nlohmann::ordered_json to_json(NativeRecordingStopped stopped) {
-  return {{"audioBase64", std::move(stopped.audio_base64)},
-          {"mimeType", kRecordingMimeType},
-          {"startedAt", stopped.started_at},
-          {"durationMs", stopped.duration_ms},
-          {"recordingId", optional_text(stopped.recording_id)}};
+  // The base64 text is moved in afterwards: a braced list copies every value
+  // it holds, which for a minute's recording is 2.6 MB of fresh pages.
+  nlohmann::ordered_json answer = {{"audioBase64", nullptr},
+                                   {"mimeType", kRecordingMimeType},
+                                   {"startedAt", stopped.started_at},
+                                   {"durationMs", stopped.duration_ms},
+                                   {"recordingId", optional_text(stopped.recording_id)}};
+  answer["audioBase64"] = std::move(stopped.audio_base64);
+  return answer;
 }
 
 }  // namespace sevanto::native_recorder

@@ -37,5 +37,20 @@ TEST(CompactJsonText, WritesWhatDumpWritesByteForByte) {
   }
 }
 
+// The plain test reads eight bytes at a time, then the rest one by one: a byte
+// to escape, or a plain one next to those, at every place of both.
+TEST(CompactJsonText, FindsWhatNeedsEscapingAtEveryPlaceInAString) {
+  const std::string special[] = {"\"", "\\", "\x1f", std::string("\0", 1), "\x7f", " ", "!", "#", "[", "]", "\xc3\xa9"};
+  for (const std::string& byte : special) {
+    for (std::size_t at = 0; at < 21; ++at) {
+      std::string text(21, 'Q');
+      text.replace(at, 1, byte);
+      SCOPED_TRACE(testing::Message() << "byte " << static_cast<int>(static_cast<unsigned char>(byte[0])) << " at " << at);
+      const json value = {{"text", text}};
+      EXPECT_EQ(compact_json_text(value), dumped(value));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sevanto

@@ -105,6 +105,14 @@ TEST(FinishCaptured, AnswersTheRecordingAsBase64Wav) {
   EXPECT_EQ(json["mimeType"], "audio/wav");
   EXPECT_EQ(json["durationMs"], 1000);
   EXPECT_EQ(json["startedAt"], 1700000000123);
+  std::vector<std::string> keys;
+  for (auto item = json.begin(); item != json.end(); ++item) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"audioBase64", "mimeType", "startedAt", "durationMs", "recordingId"}));
+
+  // Moved in, the answer takes over the text's buffer: a minute's recording is 2.6 MB.
+  NativeRecordingStopped moved = *stopped;
+  const char* text = moved.audio_base64.data();
+  EXPECT_EQ(to_json(std::move(moved))["audioBase64"].get_ref<const std::string&>().data(), text);
 
   // The duration is that of the samples at the device's rate, truncated.
   Result<NativeRecordingStopped> odd = finish_captured(recording(44099, 44100));
