@@ -9,6 +9,7 @@ import unittest
 
 from harness import App, AppTestCase, executable
 from test_companion import WindowManager
+from test_install import window_ids
 
 
 def xdotool(*args):
@@ -26,14 +27,11 @@ def press_in_window(title, keys):
 
 def viewable_window(title, timeout=5.0):
     give_up = time.monotonic() + timeout
-    while True:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
+    while not (found := window_ids(re.escape(title))):
         if time.monotonic() > give_up:
             raise AssertionError(f"no window titled {title!r} was mapped within {timeout} s")
         time.sleep(0.02)
+    return found[0]
 
 
 def main_frame():
