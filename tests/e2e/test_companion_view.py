@@ -78,30 +78,21 @@ class CompanionLevelsTest(unittest.TestCase):
             self.app.wait_until(moving, timeout=15, interval=0.05, what="the bars to follow the microphone")
         finally:
             self.app.invoke("main", "stop_native_recording")
-        # A new level eases in two steps: halfway at once, then all the way.
-        self.assertEqual(self.app.eval("companion", BAR_EASING), ["12px", "12px", "12px", "20px", "20px"])
+        # A new level shows at once: easing would keep the page repainting between events.
+        self.assertEqual(self.app.eval("companion", BAR_CHANGE), {"height": "20px", "animations": 0})
         # Out of recording the bars rest again.
         send_snapshot(self.app, snapshot("processing", mode="card"))
         send_snapshot(self.app, snapshot("recording", mode="card"))
         self.assertEqual(bar_heights(self.app), ["4px"] * 7)
 
 
-# A bar's height 0, 10, 39, 40 and 79 ms into its change from 4px to 20px.
-BAR_EASING = r"""
+# A bar's height and its running animations right after a change from 4px to 20px.
+BAR_CHANGE = r"""
 const bar = document.querySelector('.companion-level');
-bar.style.transition = 'none';
 bar.style.height = '4px';
 getComputedStyle(bar).height;
-bar.style.transition = '';
 bar.style.height = '20px';
-const [easing] = bar.getAnimations();
-easing.pause();
-const heights = [0, 10, 39, 40, 79].map((time) => {
-  easing.currentTime = time;
-  return getComputedStyle(bar).height;
-});
-easing.cancel();
-return heights;
+return { height: getComputedStyle(bar).height, animations: bar.getAnimations().length };
 """
 
 RING_AT_REST = "rgba(255, 111, 97, 0.18) 0px 0px 0px 0px | rgb(255, 111, 97)"

@@ -9,3 +9,12 @@ interface ReadableStore<State> {
 export function useStore<State>(store: ReadableStore<State>): State {
   return useSyncExternalStore(store.subscribe, store.getSnapshot);
 }
+
+/**
+ * The part of a core store's snapshot that `select` picks; re-renders only
+ * when that part changes. `select` answers a part the snapshot holds, never a
+ * value built anew, which would count as a change every time.
+ */
+export function useStorePart<State, Part>(store: ReadableStore<State>, select: (state: State) => Part): Part {
+  return useSyncExternalStore(store.subscribe, () => select(store.getSnapshot()));
+}

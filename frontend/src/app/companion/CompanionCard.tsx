@@ -1,22 +1,24 @@
 // The compact status card.
+import type { ReactNode } from 'react';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { attentionLines, phaseChip } from '../../core/companion/companionContent';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
-import { EngineBadge, HideButton, LevelBars } from './CompanionParts';
+import { EngineBadge, HideButton } from './CompanionParts';
 
 export interface CompanionCardProps {
   texts: InterfaceTexts;
   snapshot: CompanionSnapshot;
-  bands: readonly number[];
+  /** The level bars, shown while recording. */
+  levels: ReactNode;
   elapsed: string;
   onHide(): void;
 }
 
-function CardBody({ texts, snapshot, bands, elapsed }: Omit<CompanionCardProps, 'onHide'>) {
+function CardBody({ texts, snapshot, levels, elapsed }: Omit<CompanionCardProps, 'onHide'>) {
   if (snapshot.phase === 'recording') {
     return (
       <div className="companion-card__body companion-card__body--live">
-        <LevelBars bands={bands} />
+        {levels}
         <span className="companion-timer">{elapsed}</span>
         {snapshot.recordingLine !== '' && <span className="companion-line">{snapshot.recordingLine}</span>}
       </div>
@@ -38,7 +40,7 @@ function CardBody({ texts, snapshot, bands, elapsed }: Omit<CompanionCardProps, 
   );
 }
 
-export function CompanionCard({ texts, snapshot, bands, elapsed, onHide }: CompanionCardProps) {
+export function CompanionCard({ texts, snapshot, levels, elapsed, onHide }: CompanionCardProps) {
   return (
     <section className="companion-card">
       <header className="companion-card__head">
@@ -47,7 +49,7 @@ export function CompanionCard({ texts, snapshot, bands, elapsed, onHide }: Compa
         <EngineBadge badge={snapshot.engineBadge} base="companion-engine-badge" />
         <span className="companion-chip">{phaseChip(snapshot.phase, texts.companion)}</span>
       </header>
-      <CardBody texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} />
+      <CardBody texts={texts} snapshot={snapshot} levels={levels} elapsed={elapsed} />
       {snapshot.nextRecordingLine !== '' && <p className="companion-line companion-line--next">{snapshot.nextRecordingLine}</p>}
       {snapshot.phase === 'complete' && snapshot.transcriptPreview !== '' && (
         <p className="companion-line companion-line--preview">{snapshot.transcriptPreview}</p>

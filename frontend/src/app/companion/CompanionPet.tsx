@@ -1,23 +1,24 @@
 // The animated character with its speech bubble.
-import type { Ref } from 'react';
+import type { ReactNode, Ref } from 'react';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { phaseSentence } from '../../core/companion/companionContent';
 import type { InterfaceTexts } from '../../core/texts/InterfaceTexts';
 import { CompanionAvatar } from '../characters/CompanionAvatar';
 import { CheckIcon, CrossIcon } from './companionIcons';
-import { EngineBadge, HideButton, LevelBars } from './CompanionParts';
+import { EngineBadge, HideButton } from './CompanionParts';
 
 export interface CompanionPetProps {
   texts: InterfaceTexts;
   snapshot: CompanionSnapshot;
-  bands: readonly number[];
+  /** The level bars, shown while recording. */
+  levels: ReactNode;
   elapsed: string;
   avatarRef: Ref<HTMLDivElement>;
   bubbleRef: Ref<HTMLDivElement>;
   onHide(): void;
 }
 
-export function CompanionPet({ texts, snapshot, bands, elapsed, avatarRef, bubbleRef, onHide }: CompanionPetProps) {
+export function CompanionPet({ texts, snapshot, levels, elapsed, avatarRef, bubbleRef, onHide }: CompanionPetProps) {
   const isRecording = snapshot.phase === 'recording';
   return (
     <>
@@ -40,7 +41,7 @@ export function CompanionPet({ texts, snapshot, bands, elapsed, avatarRef, bubbl
         </button>
         <div className="companion-bubble__title">
           <span className="companion-pill">{snapshot.title}</span>
-          {isRecording && <LevelBars bands={bands} />}
+          {isRecording && levels}
           {isRecording && <span className="companion-timer">{elapsed}</span>}
         </div>
         {snapshot.recordingLine !== '' && <span className="companion-line">{snapshot.recordingLine}</span>}

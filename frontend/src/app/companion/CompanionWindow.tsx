@@ -5,12 +5,13 @@ import type { AppCore } from '../../core/app/createAppCore';
 import type { CompanionSnapshot } from '../../core/bridge/types/companionTypes';
 import { elapsedText } from '../../core/companion/companionContent';
 import { companionDepsFromCore } from '../../core/companion/companionDepsFromCore';
-import { initialCompanionSnapshot } from '../../core/companion/companionWindowStore';
+import { initialCompanionSnapshot, type CompanionWindowStore } from '../../core/companion/companionWindowStore';
 import { createCompanionWindow, type CompanionWindow as CompanionLogic, type CompanionWindowDeps } from '../../core/companion/createCompanionWindow';
 import { useInterfaceTexts } from '../useInterfaceTexts';
-import { useStore } from '../useStore';
+import { useStorePart } from '../useStore';
 import { CompanionCard } from './CompanionCard';
 import { CompanionMenu } from './CompanionMenu';
+import { LevelBars } from './CompanionParts';
 import { CompanionPet } from './CompanionPet';
 
 export interface CompanionWindowProps {
@@ -33,8 +34,18 @@ function boxOf(element: HTMLElement | null, root: HTMLElement | null) {
   return { x: x - origin.x, y: y - origin.y, width, height };
 }
 
+/**
+ * The level bars, re-rendered on their own at each level event (up to 12.5 a
+ * second while the user speaks) instead of with the whole companion.
+ */
+function CompanionLevels({ store }: { store: CompanionWindowStore }) {
+  return <LevelBars bands={useStorePart(store, (state) => state.bands)} />;
+}
+
 function CompanionView({ companion }: { companion: CompanionLogic }) {
-  const { snapshot, bands, now, isMenuOpen } = useStore(companion.store);
+  const snapshot = useStorePart(companion.store, (state) => state.snapshot);
+  const now = useStorePart(companion.store, (state) => state.now);
+  const isMenuOpen = useStorePart(companion.store, (state) => state.isMenuOpen);
   const avatarRef = useRef<HTMLDivElement>(null);
   const bubbleRef = useRef<HTMLDivElement>(null);
   const rootRef = useRef<HTMLElement>(null);
@@ -68,6 +79,7 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
   const elapsed = elapsedText(now, snapshot.recordingStartedAt);
   const hide = () => companion.hideCompanion();
   const texts = useInterfaceTexts(snapshot.displayLocale);
+  const levels = <CompanionLevels store={companion.store} />;
 
   return (
     <main
@@ -84,9 +96,9 @@ function CompanionView({ companion }: { companion: CompanionLogic }) {
       onPointerLeave={() => companion.pointerLeftRoot()}
     >
       {mode === 'pet' ? (
-        <CompanionPet texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} avatarRef={avatarRef} bubbleRef={bubbleRef} onHide={hide} />
+        <CompanionPet texts={texts} snapshot={snapshot} levels={levels} elapsed={elapsed} avatarRef={avatarRef} bubbleRef={bubbleRef} onHide={hide} />
       ) : (
-        <CompanionCard texts={texts} snapshot={snapshot} bands={bands} elapsed={elapsed} onHide={hide} />
+        <CompanionCard texts={texts} snapshot={snapshot} levels={levels} elapsed={elapsed} onHide={hide} />
       )}
       {isMenuOpen && (
         <CompanionMenu
