@@ -16,8 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Records when each check started; each check takes `duration`, then
-// reports that it ended (whatever it answered: here, as if it failed).
+// Records when each check started and ended; each check takes `duration`,
+// then reports that it ended (whatever it answered: here, as if it failed).
 class RecordingChecks {
  public:
   explicit RecordingChecks(milliseconds duration) : duration_(duration) {}
@@ -30,6 +30,10 @@ class RecordingChecks {
       }
       changed_.notify_all();
       std::this_thread::sleep_for(duration_);
+      {
+        std::lock_guard lock(mutex_);
+        ends_.push_back(Clock::now());
+      }
       finished();
     };
   }
@@ -40,11 +44,17 @@ class RecordingChecks {
     return starts_;
   }
 
+  Clock::time_point first_end() {
+    std::lock_guard lock(mutex_);
+    return ends_.front();
+  }
+
  private:
   milliseconds duration_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Clock::time_point> starts_;
+  std::vector<Clock::time_point> ends_;
 };
 
 milliseconds between(Clock::time_point a, Clock::time_point b) {
@@ -71,12 +81,15 @@ TEST(UpdateScheduleTest, FirstCheckAfterTheDelayThenOnePerPeriodEvenWhenChecksFa
   const auto starts = checks.wait_for(4, milliseconds(3000));
   ASSERT_GE(starts.size(), 4u);
   EXPECT_GE(between(started, starts[0]), milliseconds(150));
-  // The interval starts when the first check has ended (20 ms), and its
-  // first tick is used up: the second check comes a whole period later.
-  EXPECT_GE(between(starts[0], starts[1]), milliseconds(220));
-  for (std::size_t i = 2; i < starts.size(); ++i) {
-    EXPECT_GE(between(starts[i - 1], starts[i]), milliseconds(150)) << i;
-    EXPECT_LE(between(starts[i - 1], starts[i]), milliseconds(400)) << i;
+  // The ticks come every period from the end of the first check, its first
+  // tick used up: check k starts at the k-th tick, never before it. A check
+  // that starts late (a busy machine) moves no later one, so the grid is
+  // measured from that end rather than from the check before.
+  const auto first_end = checks.first_end();
+  for (std::size_t k = 1; k < starts.size(); ++k) {
+    const auto tick = first_end + milliseconds(200) * static_cast<int>(k);
+    EXPECT_GE(starts[k], tick) << k;
+    EXPECT_LE(between(tick, starts[k]), milliseconds(200)) << k;
   }
 }
 
