@@ -85,6 +85,33 @@ class CompanionLevelsTest(unittest.TestCase):
         send_snapshot(self.app, snapshot("recording", mode="card"))
         self.assertEqual(bar_heights(self.app), ["4px"] * 7)
 
+    def test_a_new_level_in_the_card_repaints_the_bars_alone(self):
+        self.app.invoke("companion", "plugin:window|set_position", {"x": LEFT, "y": TOP})
+        self.app.invoke("companion", "plugin:window|show")
+        send_snapshot(self.app, snapshot("recording", mode="card", recordingStartedAt=int(time.time() * 1000)))
+        self.app.wait_until(lambda: len(bar_heights(self.app)) == 7, what="the level bars")
+
+        def painted():
+            window = self.app.state()["windows"]["companion"]
+            return window["paintedFrames"], window["paintedPixels"]
+
+        self.app.wait_until(lambda: painted()[0] > 0, what="the card's first paint")
+        time.sleep(0.5)  # the card settles at its size
+        status, started = self.app.invoke("main", "start_native_recording", {"deviceName": None})
+        self.assertEqual(status, "ok", started)
+        try:
+            self.app.wait_until(lambda: set(bar_heights(self.app)) != {"4px"}, timeout=15, what="the first level")
+            frames, pixels = painted()
+            self.app.wait_until(lambda: painted()[0] >= frames + 20, what="twenty more frames of moving bars")
+            more_frames, more_pixels = painted()
+        finally:
+            self.app.invoke("main", "stop_native_recording")
+        row = self.app.eval("companion", """
+            const box = document.querySelector('.companion-card__body').getBoundingClientRect();
+            return box.width * box.height""")
+        # The bars change and, once a second, the timer; the row around them does not.
+        self.assertLess((more_pixels - pixels) / (more_frames - frames), row / 3)
+
 
 # A bar's height and its running animations right after a change from 4px to 20px.
 BAR_CHANGE = r"""
