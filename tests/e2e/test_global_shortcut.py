@@ -2,12 +2,12 @@
 through the shell's global-shortcut facility, pressed on the X server, and
 reported back to the page that registered them. Uses the test hook that test
 builds put on window (window.__SEVANTO_TEST_HOOKS__)."""
-import re
 import subprocess
 import time
 import unittest
 
 from harness import App, AppTestCase
+from test_lifecycle import viewable_window
 
 CORE = "const core = window.__SEVANTO_TEST_HOOKS__.core;"
 
@@ -81,7 +81,7 @@ class QuitWithShortcutsTest(unittest.TestCase):
             app.wait_loaded()
             app.wait_test_hooks(("main",))
             app.eval("main", CORE + "await core.globalShortcuts.register(['Alt+Shift+Q', 'Super+F7'], () => {});")
-            window_id = xdotool("search", "--onlyvisible", "--name", f"^{re.escape('Sevanto')}$").splitlines()[0]
+            window_id = viewable_window("Sevanto")
             xdotool("windowfocus", "--sync", window_id)
             xdotool("key", "--clearmodifiers", "ctrl+q")
             self.assertEqual(app.wait_exit(10), 0, app.stderr())

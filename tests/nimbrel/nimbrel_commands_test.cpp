@@ -200,7 +200,11 @@ TEST_F(NimbrelCommandsTest, RepliesNestedDeeperThanThePageTakesAreUnexpected) {
 }
 
 TEST_F(NimbrelCommandsTest, TransportFailuresAreTheNetworkErrorText) {
-  use_limits({.connect = 300ms, .total = 600ms});
+  // Short limits only where the case is a timeout: a TLS handshake or a 16 MB
+  // upload on a busy machine may take longer than those, and must still end
+  // in its own error.
+  const NimbrelLimits tight{.connect = 300ms, .total = 600ms};
+  const NimbrelLimits roomy{.connect = 10s, .total = 30s};
   sevanto::testing::TemporaryFolder folder;
   std::unique_ptr<LoopbackHttpServer> untrusted = sevanto::testing::make_untrusted_https_server(folder.path());
   sevanto::testing::UnansweredPort unanswered;
@@ -230,18 +234,21 @@ TEST_F(NimbrelCommandsTest, TransportFailuresAreTheNetworkErrorText) {
     const char* what;
     json args;
     const std::string& error;
+    NimbrelLimits limits;
   };
   const Case cases[] = {
-      {"refused", arguments("http://127.0.0.1:" + std::to_string(sevanto::testing::refusing_port())), kUnreachable},
-      {"untrusted certificate", arguments(untrusted->url()), kUnreachable},
-      {"reset while the body is sent", large_upload, kUnreachable},
+      {"refused", arguments("http://127.0.0.1:" + std::to_string(sevanto::testing::refusing_port())), kUnreachable,
+       roomy},
+      {"untrusted certificate", arguments(untrusted->url()), kUnreachable, roomy},
+      {"reset while the body is sent", large_upload, kUnreachable, roomy},
       {"no connection within the connect limit", arguments("http://127.0.0.1:" + std::to_string(unanswered.port())),
-       kTimedOut},
-      {"no reply within the total limit", arguments(silent.url()), kTimedOut},
-      {"redirect to plain http", arguments(redirects.url()), kNetworkError},
-      {"not HTTP", arguments(not_http.url()), kNetworkError},
+       kTimedOut, tight},
+      {"no reply within the total limit", arguments(silent.url()), kTimedOut, tight},
+      {"redirect to plain http", arguments(redirects.url()), kNetworkError, roomy},
+      {"not HTTP", arguments(not_http.url()), kNetworkError, roomy},
   };
   for (const Case& c : cases) {
+    use_limits(c.limits);
     Result<json> answer = transcribe(c.args);
     ASSERT_FALSE(answer) << c.what;
     EXPECT_EQ(answer.error(), c.error) << c.what;
