@@ -1,8 +1,8 @@
-import type { z } from 'zod';
+import type * as z from 'zod/mini';
 import type { NativeCommandName } from '../../generated/nativeCommandList';
 import type { NativeBridge } from './nativeBridge';
 import { nativeCommands, type CommandAnswer, type CommandArgs } from './nativeCommands';
-import { describeSchemaIssues } from './describeSchemaIssues';
+import { checkShape, describeSchemaIssues } from './describeSchemaIssues';
 import { en } from '../texts/locales/en';
 
 /** A native answer that does not have the shape its command promises. */
@@ -36,14 +36,14 @@ export async function callCommand<Name extends NativeCommandName>(
  * "plugin:global-shortcut|register") the same way: through the bridge, its
  * answer checked against `answer`. Fails as callCommand does.
  */
-export async function callChecked<Answer extends z.ZodType>(
+export async function callChecked<Answer extends z.ZodMiniType>(
   bridge: NativeBridge,
   command: string,
   args: Record<string, unknown>,
   answer: Answer,
 ): Promise<z.output<Answer>> {
   const sent = await bridge.invoke(command, args);
-  const checked = answer.safeParse(sent);
+  const checked = checkShape(answer, sent);
   if (!checked.success) throw new CommandAnswerError(command, describeSchemaIssues(checked.error));
   // The answer exactly as sent: the schemas transform nothing, and parsing would drop keys they do not name.
   return sent as z.output<Answer>;

@@ -3,7 +3,7 @@
 // and the answer it sends back, each built when its command is first called.
 // The names come from the generated list, and `satisfies` makes the compiler
 // refuse a missing or an extra command.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import type { NativeCommandName } from '../../generated/nativeCommandList';
 import { builtOnFirstUse } from './builtOnFirstUse';
 import {
@@ -40,12 +40,12 @@ import {
   previewPermissionStatusSchema,
 } from './types/shellTypes';
 
-export interface CommandSchema<Args extends z.ZodType, Answer extends z.ZodType> {
+export interface CommandSchema<Args extends z.ZodMiniType, Answer extends z.ZodMiniType> {
   readonly args: Args;
   readonly answer: Answer;
 }
 
-function command<Args extends z.ZodType, Answer extends z.ZodType>(args: Args, answer: Answer) {
+function command<Args extends z.ZodMiniType, Answer extends z.ZodMiniType>(args: Args, answer: Answer) {
   return { args, answer } as const satisfies CommandSchema<Args, Answer>;
 }
 
@@ -53,7 +53,7 @@ const noArgs = z.object({});
 const nothing = z.null();
 const modelIdArgs = z.object({ modelId: z.string() });
 // An unsigned 32-bit count, as the history decodes it.
-const count = z.int().min(0).max(4294967295);
+const count = z.int().check(z.minimum(0), z.maximum(4294967295));
 
 export const nativeCommands = builtOnFirstUse({
   request_permissions: () => command(noArgs, z.union([permissionStatusSchema, previewPermissionStatusSchema])),
@@ -67,13 +67,13 @@ export const nativeCommands = builtOnFirstUse({
   start_dictation: () => command(noArgs, z.string()),
   stop_dictation: () => command(noArgs, z.string()),
   answer_dictation_request: () => command(
-    z.object({ requestId: z.string(), accepted: z.boolean(), error: z.string().optional() }),
+    z.object({ requestId: z.string(), accepted: z.boolean(), error: z.optional(z.string()) }),
     nothing,
   ),
   clipboard_marker: () => command(noArgs, clipboardMarkerSchema),
   copy_text: () => command(z.object({ text: z.string() }), copyResultSchema),
   paste_text: () => command(
-    z.object({ text: z.string(), expectedClipboardMarker: clipboardMarkerSchema.nullable() }),
+    z.object({ text: z.string(), expectedClipboardMarker: z.nullable(clipboardMarkerSchema) }),
     pasteResultSchema,
   ),
   companion_set_hit_shapes: () => command(z.object({ shapes: z.array(hitShapeSchema), solid: z.boolean() }), nothing),
@@ -82,9 +82,9 @@ export const nativeCommands = builtOnFirstUse({
   set_launch_at_login: () => command(z.object({ enabled: z.boolean() }), launchAtLoginStateSchema),
   open_launch_at_login_settings: () => command(noArgs, nothing),
   list_input_devices: () => command(noArgs, inputDeviceListSchema),
-  start_native_recording: () => command(z.object({ deviceName: z.string().nullable() }), nativeRecordingStartedSchema),
+  start_native_recording: () => command(z.object({ deviceName: z.nullable(z.string()) }), nativeRecordingStartedSchema),
   stop_native_recording: () => command(noArgs, nativeRecordingStoppedSchema),
-  play_sound_cue: () => command(z.object({ cue: soundCueSchema, variant: z.string().nullable() }), nothing),
+  play_sound_cue: () => command(z.object({ cue: soundCueSchema, variant: z.nullable(z.string()) }), nothing),
   quorvel_status: () => command(noArgs, quorvelStatusSchema),
   quorvel_models: () => command(noArgs, z.array(quorvelModelSchema)),
   select_quorvel_model: () => command(modelIdArgs, quorvelStatusSchema),
@@ -92,12 +92,12 @@ export const nativeCommands = builtOnFirstUse({
   delete_quorvel_model: () => command(modelIdArgs, quorvelStatusSchema),
   download_quorvel_model: () => command(modelIdArgs, quorvelStatusSchema),
   cancel_quorvel_download: () => command(modelIdArgs, z.boolean()),
-  choose_model_file: () => command(noArgs, z.string().nullable()),
+  choose_model_file: () => command(noArgs, z.nullable(z.string())),
   transcribe_quorvel: () => command(
     z.object({
-      audioBase64: z.string().optional(),
-      recordingId: z.string().optional(),
-      modelId: z.string().optional(),
+      audioBase64: z.optional(z.string()),
+      recordingId: z.optional(z.string()),
+      modelId: z.optional(z.string()),
       language: z.string(),
       promptTerms: z.array(z.string()),
       mode: z.string(),
@@ -117,12 +117,12 @@ export const nativeCommands = builtOnFirstUse({
   list_sessions: () => command(noArgs, z.array(localSessionSchema)),
   delete_session: () => command(z.object({ sessionId: z.string() }), nothing),
   clear_sessions: () => command(noArgs, nothing),
-  prune_sessions: () => command(z.object({ maxAgeDays: count.nullable(), maxCount: count }), pruneResultSchema),
+  prune_sessions: () => command(z.object({ maxAgeDays: z.nullable(count), maxCount: count }), pruneResultSchema),
   nimbrel_transcription_request: () => command(
     z.object({
       apiBaseUrl: z.string(),
-      authorization: z.string().nullable(),
-      userId: z.string().nullable(),
+      authorization: z.nullable(z.string()),
+      userId: z.nullable(z.string()),
       body: z.unknown(),
     }),
     nimbrelHttpResponseSchema,
@@ -130,7 +130,7 @@ export const nativeCommands = builtOnFirstUse({
   network_diagnostics_check: () => command(noArgs, networkDiagnosticsReportSchema),
   updater_check_now: () => command(noArgs, checkResultSchema),
   updater_install: () => command(noArgs, nothing),
-} satisfies Record<NativeCommandName, () => CommandSchema<z.ZodType, z.ZodType>>);
+} satisfies Record<NativeCommandName, () => CommandSchema<z.ZodMiniType, z.ZodMiniType>>);
 
 export type NativeCommands = typeof nativeCommands;
 export type CommandArgs<Name extends NativeCommandName> = z.input<NativeCommands[Name]['args']>;

@@ -24,11 +24,11 @@ describe('listenToEvent', () => {
   });
 
   it.each([
-    ['companion-audio-levels', { bands: [0.5, 0.5] }, 'bands'],
-    ['companion-audio-levels', { bands: [0, 0, 0, 0, 0, 0, 1.5] }, 'bands.6'],
-    ['companion-pointer', 'inside', 'the value'],
-    ['quorvel-download-failed', { modelId: 'small' }, 'message'],
-  ] as const)('reports a malformed %s payload instead of handing it on', async (event, payload, where) => {
+    ['companion-audio-levels', { bands: [0.5, 0.5] }, 'bands: Too small: expected array to have exactly 7 items'],
+    ['companion-audio-levels', { bands: [0, 0, 0, 0, 0, 0, 1.5] }, 'bands.6: Too big: expected number to be <=1'],
+    ['companion-pointer', 'inside', 'the value: Invalid input: expected boolean, received string'],
+    ['quorvel-download-failed', { modelId: 'small' }, 'message: Invalid input: expected string, received undefined'],
+  ] as const)('reports a malformed %s payload, worded in English, instead of handing it on', async (event, payload, detail) => {
     const bridge = createFakeBridge();
     const handler = vi.fn();
     const onMalformed = vi.fn();
@@ -37,7 +37,7 @@ describe('listenToEvent', () => {
     bridge.deliver(event, payload);
     expect(handler).not.toHaveBeenCalled();
     expect(onMalformed).toHaveBeenCalledExactlyOnceWith(
-      expect.stringMatching(new RegExp(`^The event ${event} arrived with an unexpected payload \\(${where}: `)),
+      `The event ${event} arrived with an unexpected payload (${detail}).`,
     );
   });
 

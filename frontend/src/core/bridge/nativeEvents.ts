@@ -1,18 +1,18 @@
 // The events the views use, native and between the two windows, with the
 // schema of each payload, built when the event is first listened to.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import type { NativeBridge, ReleaseListener, WindowLabel } from './nativeBridge';
 import { builtOnFirstUse } from './builtOnFirstUse';
-import { describeSchemaIssues } from './describeSchemaIssues';
+import { checkShape, describeSchemaIssues } from './describeSchemaIssues';
 import { audioLevelsPayloadSchema } from './types/audioTypes';
 import { companionSnapshotSchema, windowPositionSchema } from './types/companionTypes';
-import { downloadOutcomePayloadSchema, downloadProgressPayloadSchema } from './types/quorvelTypes';
+import { downloadFailurePayloadSchema, downloadOutcomePayloadSchema, downloadProgressPayloadSchema } from './types/quorvelTypes';
 import { updateAnnouncementSchema } from './types/serviceTypes';
 import { en } from '../texts/locales/en';
 
 const emptyObject = () => z.object({});
 
-const dictationRequestSchema = () => z.object({ requestId: z.string() }).nullable();
+const dictationRequestSchema = () => z.nullable(z.object({ requestId: z.string() }));
 
 export const appEvents = builtOnFirstUse({
   'companion-state': () => companionSnapshotSchema,
@@ -27,7 +27,7 @@ export const appEvents = builtOnFirstUse({
   'companion-ready': emptyObject,
   'quorvel-download-progress': () => downloadProgressPayloadSchema,
   'quorvel-download-done': () => downloadOutcomePayloadSchema,
-  'quorvel-download-failed': () => downloadOutcomePayloadSchema.unwrap().required({ message: true }),
+  'quorvel-download-failed': () => downloadFailurePayloadSchema,
   'quorvel-download-cancelled': () => downloadOutcomePayloadSchema,
   'sevanto://update-available': () => updateAnnouncementSchema,
   // The start_dictation and stop_dictation commands, passed on to "main". The
@@ -84,7 +84,7 @@ export function listenToEvent<Name extends AppEventName>(
     .listen(event, (record) => {
       if (isReleased) return;
       const payload = payloadOf(record);
-      const checked = schema.safeParse(payload);
+      const checked = checkShape(schema, payload);
       if (!checked.success) {
         report(en.failures.unexpectedPayload(event, describeSchemaIssues(checked.error)));
         return;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import { buildVersion } from '../services/serviceAddresses';
 import { callChecked } from './callCommand';
 import type { NativeBridge } from './nativeBridge';

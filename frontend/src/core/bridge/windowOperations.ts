@@ -1,13 +1,13 @@
 // The shell's window operations that the views use. Positions and outer
 // sizes are physical pixels; setSize takes logical points.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import { callChecked } from './callCommand';
 import type { NativeBridge, ReleaseListener, WindowLabel } from './nativeBridge';
 
 const pointSchema = z.object({ x: z.number(), y: z.number() });
 const sizeSchema = z.object({ width: z.number(), height: z.number() });
 const monitorSchema = z.object({
-  name: z.string().nullable(),
+  name: z.nullable(z.string()),
   scaleFactor: z.number(),
   position: pointSchema,
   size: sizeSchema,
@@ -27,7 +27,7 @@ export interface WorkArea {
 // The shell's own event when a window has moved, sent to that window.
 const kWindowMovedEvent = 'sevanto://window-moved';
 
-function windowCommand<T>(bridge: NativeBridge, operation: string, args: Record<string, unknown>, schema: z.ZodType<T>): Promise<T> {
+function windowCommand<T>(bridge: NativeBridge, operation: string, args: Record<string, unknown>, schema: z.ZodMiniType<T>): Promise<T> {
   return callChecked(bridge, `plugin:window|${operation}`, args, schema);
 }
 
@@ -45,7 +45,7 @@ export function createShellWindow(bridge: NativeBridge, label: WindowLabel) {
     startDragging: () => act('start_dragging'),
     outerPosition: () => windowCommand(bridge, 'outer_position', { label }, pointSchema),
     outerSize: () => windowCommand(bridge, 'outer_size', { label }, sizeSchema),
-    currentMonitor: () => windowCommand(bridge, 'current_monitor', { label }, monitorSchema.nullable()),
+    currentMonitor: () => windowCommand(bridge, 'current_monitor', { label }, z.nullable(monitorSchema)),
     /** Listens to this page's own window being moved; the release works as for listenToEvent. */
     onMoved(handler: (position: PhysicalPoint) => void): Promise<ReleaseListener> {
       return bridge.listen(kWindowMovedEvent, (record) => {
@@ -66,7 +66,7 @@ export function createWindowOperations(bridge: NativeBridge) {
       return labels.includes(label) ? createShellWindow(bridge, label) : null;
     },
 
-    primaryMonitor: () => windowCommand(bridge, 'primary_monitor', {}, monitorSchema.nullable()),
+    primaryMonitor: () => windowCommand(bridge, 'primary_monitor', {}, z.nullable(monitorSchema)),
 
     /** The work areas of all monitors in the shell's order; empty when they cannot be listed. */
     async monitorWorkAreas(): Promise<WorkArea[]> {

@@ -3,7 +3,7 @@
 // whether one is registered. The shell sends each event to the registering
 // window as "global-shortcut" with the handler's number; this page keeps the
 // handlers and hands each event to the one it names.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import { callChecked } from '../bridge/callCommand';
 import type { NativeBridge, ReleaseListener } from '../bridge/nativeBridge';
 
@@ -29,7 +29,7 @@ export const SHORTCUT_EVENT = 'global-shortcut';
 const shortcutEventSchema = z.object({
   shortcut: z.string(),
   state: z.enum(['Pressed', 'Released']),
-  handler: z.number().int().nonnegative(),
+  handler: z.int().check(z.nonnegative()),
 });
 
 function asList(shortcuts: string | readonly string[]): string[] {

@@ -32,7 +32,7 @@ const kNoClipboardMarker: ClipboardMarker = { kind: 'empty', signature: '' };
 // The record keeps whatever summary an entry has; the answer carries only one of the native shape.
 function withNativeSummary(entry: LocalSession): LocalSession {
   const { summary } = entry;
-  return summary === undefined || legacySummarySchema.nullable().safeParse(summary).success ? entry : { ...entry, summary: null };
+  return summary === undefined || summary === null || legacySummarySchema.safeParse(summary).success ? entry : { ...entry, summary: null };
 }
 
 function refusing(sentence: string): StandIn {

@@ -1,7 +1,7 @@
 // What a usage-statistics event may carry, and how its payload is built. The
 // schema is strict: a key it does not know makes the payload invalid, so no
 // field can slip out by accident.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const analyticsEvents = [
   'app_first_open',
@@ -50,20 +50,20 @@ const kCatalogueModelIds = ['tiny', 'base', 'small', 'medium-q5_0', 'large-v3-tu
 // Built on first use: most pages send no statistics before their first paint.
 export const analyticsPayloadSchema = z.lazy(() => z.strictObject({
   event: z.enum(analyticsEvents),
-  anonymousIdHash: z.string().regex(/^[0-9a-f]{64}$/).optional(),
+  anonymousIdHash: z.optional(z.string().check(z.regex(/^[0-9a-f]{64}$/))),
   platform: z.enum(analyticsPlatforms),
-  eventId: z.uuid().optional(),
-  appVersion: z.string().trim().max(160).optional(),
-  privacyMode: z.enum(['local-only', 'nimbrel']).optional(),
-  provider: z.enum(['local-whisper', 'nimbrel']).optional(),
-  modelTier: z.enum(['fast', 'medium', 'slow', 'unknown']).optional(),
-  modelId: z.enum(kCatalogueModelIds).optional(),
-  language: z.enum(['auto', 'en', 'de', 'fr', 'es', 'it', 'nl', 'pt', 'zh', 'ja', 'ko', 'vi']).optional(),
-  mode: z.enum(['dictation', 'email', 'message', 'raw', 'prompt']).optional(),
-  durationSeconds: z.int().min(0).max(86_400).optional(),
-  wordCount: z.int().min(0).max(1_000_000).optional(),
-  outcome: z.enum(['pasted', 'copied', 'kept', 'discarded']).optional(),
-  errorCode: z.enum(analyticsErrorCodes).optional(),
+  eventId: z.optional(z.uuid()),
+  appVersion: z.optional(z.string().check(z.trim(), z.maxLength(160))),
+  privacyMode: z.optional(z.enum(['local-only', 'nimbrel'])),
+  provider: z.optional(z.enum(['local-whisper', 'nimbrel'])),
+  modelTier: z.optional(z.enum(['fast', 'medium', 'slow', 'unknown'])),
+  modelId: z.optional(z.enum(kCatalogueModelIds)),
+  language: z.optional(z.enum(['auto', 'en', 'de', 'fr', 'es', 'it', 'nl', 'pt', 'zh', 'ja', 'ko', 'vi'])),
+  mode: z.optional(z.enum(['dictation', 'email', 'message', 'raw', 'prompt'])),
+  durationSeconds: z.optional(z.int().check(z.minimum(0), z.maximum(86_400))),
+  wordCount: z.optional(z.int().check(z.minimum(0), z.maximum(1_000_000))),
+  outcome: z.optional(z.enum(['pasted', 'copied', 'kept', 'discarded'])),
+  errorCode: z.optional(z.enum(analyticsErrorCodes)),
 }));
 
 /** A payload as it is sent; built by buildAnalyticsPayload, checked before it leaves. */

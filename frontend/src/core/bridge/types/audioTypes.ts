@@ -1,10 +1,10 @@
 // What the recorder and the sound cues take and answer.
 // Schemas with parts are built on first use (z.lazy): the first script of a
 // page checks none of them before its first paint.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const inputDeviceListSchema = z.lazy(() => z.object({
-  defaultName: z.string().nullable(),
+  defaultName: z.nullable(z.string()),
   devices: z.array(z.string()),
 }));
 export type InputDeviceList = z.infer<typeof inputDeviceListSchema>;
@@ -12,7 +12,7 @@ export type InputDeviceList = z.infer<typeof inputDeviceListSchema>;
 export const nativeRecordingStartedSchema = z.lazy(() => z.object({
   startedAt: z.number(),
   sampleRate: z.number(),
-  deviceName: z.string().nullable(),
+  deviceName: z.nullable(z.string()),
   requestedDeviceMissing: z.boolean(),
 }));
 export type NativeRecordingStarted = z.infer<typeof nativeRecordingStartedSchema>;
@@ -23,12 +23,12 @@ export const nativeRecordingStoppedSchema = z.lazy(() => z.object({
   startedAt: z.number(),
   durationMs: z.number(),
   /** The id under which the recorder keeps the recording for the engine. */
-  recordingId: z.string().nullable().optional(),
+  recordingId: z.optional(z.nullable(z.string())),
 }));
 export type NativeRecordingStopped = z.infer<typeof nativeRecordingStoppedSchema>;
 
 export const audioLevelsPayloadSchema = z.lazy(() => z.object({
-  bands: z.array(z.number().min(0).max(1)).length(7),
+  bands: z.array(z.number().check(z.minimum(0), z.maximum(1))).check(z.length(7)),
 }));
 export type AudioLevelsPayload = z.infer<typeof audioLevelsPayloadSchema>;
 

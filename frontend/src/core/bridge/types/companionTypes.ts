@@ -1,7 +1,7 @@
 // What the two windows send each other.
 // Schemas with parts are built on first use (z.lazy): the first script of a
 // page checks none of them before its first paint.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const engineBadgeSchema = z.lazy(() => z.object({
   label: z.string(),
@@ -15,8 +15,8 @@ export const companionSnapshotSchema = z.lazy(() => z.object({
   displayMode: z.enum(['card', 'pet']),
   avatar: z.string(),
   motion: z.enum(['quiet', 'natural', 'lively', 'off']),
-  customAvatarDataUrl: z.string().optional(),
-  customAvatarName: z.string().optional(),
+  customAvatarDataUrl: z.optional(z.string()),
+  customAvatarName: z.optional(z.string()),
   phase: z.enum(['idle', 'recording', 'processing', 'complete', 'error', 'blocked']),
   hotkey: z.string(),
   title: z.string(),
@@ -24,17 +24,17 @@ export const companionSnapshotSchema = z.lazy(() => z.object({
   summary: z.string(),
   transcriptPreview: z.string(),
   pasteStatus: z.string(),
-  recordingStartedAt: z.number().optional(),
+  recordingStartedAt: z.optional(z.number()),
   wordCount: z.int(),
   selectedMode: z.string(),
-  activeEngine: z.string().nullable(),
+  activeEngine: z.nullable(z.string()),
   nimbrelLocked: z.boolean(),
-  blockedReason: z.string().optional(),
+  blockedReason: z.optional(z.string()),
   engineBadge: engineBadgeSchema,
   recordingLine: z.string(),
   nextRecordingLine: z.string(),
   /** The display language of the companion's own controls; English when absent. */
-  displayLocale: z.string().optional(),
+  displayLocale: z.optional(z.string()),
 }));
 export type CompanionSnapshot = z.infer<typeof companionSnapshotSchema>;
 

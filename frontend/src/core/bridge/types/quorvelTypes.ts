@@ -1,7 +1,7 @@
 // What the on-device engine's commands and events carry.
 // Schemas with parts are built on first use (z.lazy): the first script of a
 // page checks none of them before its first paint.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const transcriptionProfileSchema = z.enum(['fast', 'balanced', 'quality']);
 export type TranscriptionProfile = z.infer<typeof transcriptionProfileSchema>;
@@ -10,8 +10,8 @@ export const engineBackendSchema = z.enum(['cpu', 'vulkan', 'metal']);
 
 export const quorvelStatusSchema = z.lazy(() => z.object({
   ready: z.boolean(),
-  binaryPath: z.string().nullish(),
-  modelPath: z.string().nullish(),
+  binaryPath: z.nullish(z.string()),
+  modelPath: z.nullish(z.string()),
   modelId: z.string(),
   modelName: z.string(),
   backend: engineBackendSchema,
@@ -34,8 +34,8 @@ export const quorvelModelSchema = z.lazy(() => z.object({
   notes: z.string(),
   installed: z.boolean(),
   selected: z.boolean(),
-  path: z.string().nullish(),
-  sizeBytes: z.number().nullish(),
+  path: z.nullish(z.string()),
+  sizeBytes: z.nullish(z.number()),
 }));
 export type QuorvelModel = z.infer<typeof quorvelModelSchema>;
 
@@ -51,7 +51,7 @@ export type QuorvelTranscript = z.infer<typeof quorvelTranscriptSchema>;
 
 export const gpuInfoSchema = z.lazy(() => z.object({
   name: z.string(),
-  vramBytes: z.number().nullish(),
+  vramBytes: z.nullish(z.number()),
 }));
 export type GpuInfo = z.infer<typeof gpuInfoSchema>;
 
@@ -62,7 +62,7 @@ export const hardwareProfileSchema = z.lazy(() => z.object({
   platform: z.string(),
   arch: z.string(),
   cpuCores: z.number(),
-  memoryTotalBytes: z.number().nullish(),
+  memoryTotalBytes: z.nullish(z.number()),
   accelerators: z.array(z.string()),
   performanceClass: performanceClassSchema,
   recommendedModelId: z.string(),
@@ -99,6 +99,12 @@ export type DownloadProgressPayload = z.infer<typeof downloadProgressPayloadSche
 
 export const downloadOutcomePayloadSchema = z.lazy(() => z.object({
   modelId: z.string(),
-  message: z.string().optional(),
+  message: z.optional(z.string()),
 }));
 export type DownloadOutcomePayload = z.infer<typeof downloadOutcomePayloadSchema>;
+
+/** A failed download always says why. */
+export const downloadFailurePayloadSchema = z.lazy(() => z.object({
+  modelId: z.string(),
+  message: z.string(),
+}));

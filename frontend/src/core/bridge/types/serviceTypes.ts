@@ -1,7 +1,7 @@
 // What the history, Nimbrel, connection-check and update commands carry.
 // Schemas with parts are built on first use (z.lazy): the first script of a
 // page checks none of them before its first paint.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const legacySummarySchema = z.lazy(() => z.object({
   summary: z.string(),
@@ -22,17 +22,17 @@ export const localSessionSchema = z.lazy(() => z.object({
   createdAt: z.string(),
   durationSeconds: z.int(),
   wordCount: z.int(),
-  rawText: z.string().nullish(),
+  rawText: z.nullish(z.string()),
   text: z.string(),
-  summary: legacySummarySchema.nullish(),
+  summary: z.nullish(legacySummarySchema),
 }));
 export type LocalSession = z.infer<typeof localSessionSchema>;
 
-export const pruneResultSchema = z.lazy(() => z.object({ deleted: z.int().nonnegative() }));
+export const pruneResultSchema = z.lazy(() => z.object({ deleted: z.int().check(z.nonnegative()) }));
 export type PruneResult = z.infer<typeof pruneResultSchema>;
 
 export const nimbrelHttpResponseSchema = z.lazy(() => z.object({
-  status: z.int().min(0).max(65535),
+  status: z.int().check(z.minimum(0), z.maximum(65535)),
   body: z.unknown(),
 }));
 export type NimbrelHttpResponse = z.infer<typeof nimbrelHttpResponseSchema>;
@@ -44,7 +44,7 @@ export const networkDiagnosticItemSchema = z.lazy(() => z.object({
   message: z.string(),
   detail: z.string(),
   code: z.enum(['', 'ok', 'refused', 'timeout', 'connect', 'other']),
-  statusCode: z.int().optional(),
+  statusCode: z.optional(z.int()),
 }));
 export type NetworkDiagnosticItem = z.infer<typeof networkDiagnosticItemSchema>;
 
@@ -56,22 +56,24 @@ export const networkDiagnosticsReportSchema = z.lazy(() => z.object({
 }));
 export type NetworkDiagnosticsReport = z.infer<typeof networkDiagnosticsReportSchema>;
 
-export const updateInfoSchema = z.lazy(() => z.object({
+const updateInfoFields = () => ({
   version: z.string(),
   currentVersion: z.string(),
   pubDate: z.string(),
   notes: z.string(),
-}));
+});
+
+export const updateInfoSchema = z.lazy(() => z.object(updateInfoFields()));
 export type UpdateInfo = z.infer<typeof updateInfoSchema>;
 
 /** The announcement of an update: its info and, for a copy that cannot install it, why. */
-export const updateAnnouncementSchema = z.lazy(() => updateInfoSchema.unwrap().extend({ cannotInstall: z.string().optional() }));
+export const updateAnnouncementSchema = z.lazy(() => z.object({ ...updateInfoFields(), cannotInstall: z.optional(z.string()) }));
 export type UpdateAnnouncement = z.infer<typeof updateAnnouncementSchema>;
 
 // `cannotInstall`: beside an available update, why this copy cannot install
 // it (a package manager's copy, a read-only folder); null otherwise.
 export const checkResultSchema = z.lazy(() => z.discriminatedUnion('kind', [
-  z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null(), cannotInstall: z.string().nullish() }),
+  z.object({ kind: z.literal('available'), info: updateInfoSchema, error: z.null(), cannotInstall: z.nullish(z.string()) }),
   z.object({ kind: z.literal('upToDate'), info: z.null(), error: z.null() }),
   z.object({ kind: z.literal('failed'), info: z.null(), error: z.string() }),
 ]));

@@ -3,7 +3,7 @@
 // what passes is what the native side sent.
 // Schemas with parts are built on first use (z.lazy): the first script of a
 // page checks none of them before its first paint.
-import { z } from 'zod';
+import * as z from 'zod/mini';
 
 export const dataLocationsSchema = z.lazy(() => z.object({
   dataDir: z.string(),
@@ -12,7 +12,7 @@ export const dataLocationsSchema = z.lazy(() => z.object({
   workDir: z.string(),
   cacheDir: z.string(),
   /** The web view's storage; older shells do not send it. */
-  webViewDir: z.string().optional(),
+  webViewDir: z.optional(z.string()),
 }));
 export type DataLocations = z.infer<typeof dataLocationsSchema>;
 
