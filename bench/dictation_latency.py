@@ -388,7 +388,7 @@ def take_off_wrapper(parts, overhead, outside):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=10, help="timed dictations of each length")
-    parser.add_argument("--warmup", type=int, default=1, help="untimed dictations first (at least one)")
+    parser.add_argument("--warmup", type=int, default=1, help="untimed dictations of each length first (at least one)")
     parser.add_argument("--seconds", type=float, nargs="+", default=[1.5, 5.0], help="lengths of the recordings")
     parser.add_argument("--trace", action="store_true", help="print every run's page trace")
     options = parser.parse_args()
@@ -400,13 +400,16 @@ def main():
         overhead, outside = wrapper_overhead_ms(scratch)
         bench = Bench(scratch, max(options.seconds))
         try:
-            bench.start(max(1, options.warmup) + options.runs * len(options.seconds))
-            expected = None
+            bench.start((max(1, options.warmup) + options.runs) * len(options.seconds))
+            # The echo model says its sentence once per 30 s window the engine
+            # reads, so each length has its own text: learn it untimed.
+            expected = {}
             for _ in range(max(1, options.warmup)):
-                expected = bench.dictate()
+                for seconds in options.seconds:
+                    expected[seconds] = bench.dictate(seconds=seconds)
             for run in range(options.runs):
                 for seconds in options.seconds:
-                    moments, trace = bench.dictate(expected, seconds)
+                    moments, trace = bench.dictate(expected[seconds], seconds)
                     parts, calls = analyse(moments, trace)
                     take_off_wrapper(parts, overhead, outside)
                     parts["bare"] = bench.bare_run_ms()
@@ -429,7 +432,7 @@ def main():
 
     print()
     print(f"Dictation latency, toggle mode, {options.runs} dictations of each length (after "
-          f"{max(1, options.warmup)} untimed), whisper-cli {bench.program}")
+          f"{max(1, options.warmup)} untimed of each), whisper-cli {bench.program}")
     print(f"  the whisper-cli wrapper adds {overhead:.1f} ms to a run, {outside:.1f} ms of it outside its notes "
           "(in 'transcribe_quorvel called -> whisper-cli started' and 'ended -> answered');\n"
           f"  the whole wait and its ratio are taken without the {overhead:.1f} ms, the app's share and the figure "
