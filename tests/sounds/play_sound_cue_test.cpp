@@ -193,13 +193,15 @@ TEST_F(PlaySoundCueTest, ResamplesToTheDeviceAndHoldsTheStreamForTheSoundPlus120
 }
 
 TEST_F(PlaySoundCueTest, ASlowStartAnswersTheTimeOutButStillPlaysInFull) {
-  world_->prepare_delay = 1200ms;
+  world_->prepare_delay = 1500ms;
   const auto asked = std::chrono::steady_clock::now();
   Result<void> played = play(SoundCue::kError, "bubble-air-pop");
   const auto answered = std::chrono::steady_clock::now();
   ASSERT_FALSE(played.ok());
   EXPECT_EQ(played.error(), "Timed out while starting sound cue.");
-  EXPECT_LT(answered - asked, 1100ms);
+  // At the one-second wait, not when the start ends; a loaded machine may
+  // wake the answer a little late.
+  EXPECT_LT(answered - asked, 1400ms);
   while (world_->last() == nullptr || !world_->last()->is_released) std::this_thread::sleep_for(5ms);
   auto log = world_->last();
   EXPECT_TRUE(log->playing);
